@@ -1,0 +1,17 @@
+# kelvara_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [QTEST])
+# Builds one test executable and registers it with CTest. Every test runs on the offscreen
+# platform so widget tests need no display; GoogleTest executables get gtest_main unless QTEST.
+function(kelvara_add_test)
+    cmake_parse_arguments(T "QTEST" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    if(T_QTEST)
+        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
+    else()
+        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    endif()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVARA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+        TIMEOUT 600)
+endfunction()

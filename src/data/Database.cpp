@@ -1,0 +1,188 @@
+#include "data/Database.h"
+
+#include "data/DatabaseError.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <limits>
+
+namespace kelvara {
+
+namespace {
+
+QString nextConnectionName() {
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("kelvara-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QSqlQuery prepare(const QSqlDatabase& db, const QString& fileName, const QString& sql,
+                  const QVariantList& params) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+        throw DatabaseError(QStringLiteral("A statement on %1 failed: %2\n%3")
+                                .arg(fileName, query.lastError().text(), sql));
+    }
+    for (const QVariant& value : params) {
+        query.addBindValue(value);
+    }
+    return query;
+}
+
+void run(QSqlQuery& query, const QString& fileName, const QString& sql) {
+    if (!query.exec()) {
+        throw DatabaseError(QStringLiteral("A statement on %1 failed: %2\n%3")
+                                .arg(fileName, query.lastError().text(), sql));
+    }
+}
+
+} // namespace
+
+int Rows::columnIndex(const QString& name) const {
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+Database::Database(const QString& fileName, const QDir& folder) : m_fileName(fileName) {
+    const QString path = folder.absoluteFilePath(fileName);
+    if (!QFileInfo(path).isFile()) {
+        throw DatabaseError(QStringLiteral("Kelvara cannot open %1 in %2: the file is not there.")
+                                .arg(fileName, QDir::toNativeSeparators(folder.absolutePath())));
+    }
+    openPath(path);
+}
+
+Database::Database(const QString& path, CreateTag) : m_fileName(QFileInfo(path).fileName()) {
+    openPath(path);
+}
+
+Database Database::create(const QString& path) { return Database(path, CreateTag{}); }
+
+Database::Database(Database&& other) noexcept
+    : m_connection(std::move(other.m_connection)), m_fileName(std::move(other.m_fileName)) {
+    other.m_connection.clear();
+}
+
+void Database::openPath(const QString& path) {
+    m_connection = nextConnectionName();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        const QString reason = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+        m_connection.clear();
+        throw DatabaseError(QStringLiteral("Kelvara cannot open %1 in %2: %3")
+                                .arg(m_fileName,
+                                     QDir::toNativeSeparators(QFileInfo(path).absolutePath()), reason));
+    }
+}
+
+Database::~Database() {
+    if (m_connection.isEmpty()) {
+        return;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+Rows Database::query(const QString& sql, const QVariantList& params) const {
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query = prepare(db, m_fileName, sql, params);
+    run(query, m_fileName, sql);
+    Rows rows;
+    const QSqlRecord record = query.record();
+    const int columnCount = record.count();
+    for (int i = 0; i < columnCount; ++i) {
+        rows.columns.append(record.fieldName(i));
+    }
+    while (query.next()) {
+        QVector<QVariant> row;
+        row.reserve(columnCount);
+        for (int i = 0; i < columnCount; ++i) {
+            row.append(query.value(i));
+        }
+        rows.values.append(std::move(row));
+    }
+    if (query.lastError().isValid()) {
+        throw DatabaseError(QStringLiteral("Reading from %1 failed: %2\n%3")
+                                .arg(m_fileName, query.lastError().text(), sql));
+    }
+    return rows;
+}
+
+int Database::execute(const QString& sql, const QVariantList& params) const {
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query = prepare(db, m_fileName, sql, params);
+    run(query, m_fileName, sql);
+    return query.numRowsAffected();
+}
+
+void Database::executeMany(const QString& sql, const QVector<QVariantList>& paramRows) const {
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query = prepare(db, m_fileName, sql, {});
+    for (const QVariantList& params : paramRows) {
+        for (int i = 0; i < params.size(); ++i) {
+            query.bindValue(i, params[i]);
+        }
+        run(query, m_fileName, sql);
+    }
+}
+
+bool Database::hasTable(const QString& table) const {
+    return !query(QStringLiteral("select name from sqlite_master where type = 'table' and name = ? "
+                                 "collate nocase"),
+                  {table})
+                .isEmpty();
+}
+
+bool Database::hasIndex(const QString& index) const {
+    return !query(QStringLiteral("select name from sqlite_master where type = 'index' and name = ? "
+                                 "collate nocase"),
+                  {index})
+                .isEmpty();
+}
+
+void Database::begin() { execute(QStringLiteral("begin")); }
+void Database::commit() { execute(QStringLiteral("commit")); }
+void Database::rollback() {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery(db).exec(QStringLiteral("rollback"));
+}
+
+namespace {
+
+template <typename Int> Int toFitting(const QVariant& value, const QString& what, const char* typeName) {
+    bool ok = false;
+    const qlonglong number = value.isNull() ? 0 : value.toLongLong(&ok);
+    if (value.isNull() || !ok || number < std::numeric_limits<Int>::min() ||
+        number > std::numeric_limits<Int>::max()) {
+        throw DatabaseError(QStringLiteral("The value %1 of %2 does not fit a %3.")
+                                .arg(value.isNull() ? QStringLiteral("null") : value.toString(), what,
+                                     QLatin1StringView(typeName)));
+    }
+    return static_cast<Int>(number);
+}
+
+} // namespace
+
+qint16 toInt16(const QVariant& value, const QString& what) {
+    return toFitting<qint16>(value, what, "16-bit integer");
+}
+
+qint32 toInt32(const QVariant& value, const QString& what) {
+    return toFitting<qint32>(value, what, "32-bit integer");
+}
+
+} // namespace kelvara

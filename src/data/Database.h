@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace kelvara {
+
+// The three database files, by the bare names under which the program finds them.
+inline const QString kDictionaryFile = QStringLiteral("Dictionary.mdb");
+inline const QString kCanonWordFile = QStringLiteral("CanonWord.mdb");
+inline const QString kAncillaryFile = QStringLiteral("Ancillary.mdb");
+
+// The whole result of a query, read at once: the row count is known before the first row is used.
+// A null value is a null QVariant, distinct from empty text; integers come back as qlonglong.
+struct Rows {
+    QStringList columns;
+    QVector<QVector<QVariant>> values;
+
+    int count() const { return static_cast<int>(values.size()); }
+    bool isEmpty() const { return values.isEmpty(); }
+    const QVector<QVariant>& operator[](int row) const { return values[row]; }
+    // The column's place in the select list, matched regardless of letter case; -1 if absent.
+    int columnIndex(const QString& name) const;
+};
+
+// One open connection to one database file; it closes when the object goes. Each operation of the
+// program opens its own. Every value from outside the statement text is bound as a parameter.
+class Database {
+public:
+    // Opens `fileName` in `folder` (the working directory unless given). A missing file is an
+    // error, never created empty.
+    explicit Database(const QString& fileName, const QDir& folder = QDir::current());
+    // Opens or creates the file: only the data builder and test fixtures make new files.
+    static Database create(const QString& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    Database(Database&& other) noexcept;
+
+    Rows query(const QString& sql, const QVariantList& params = {}) const;
+    // An INSERT, DELETE, UPDATE or DDL statement; returns the number of rows it changed.
+    int execute(const QString& sql, const QVariantList& params = {}) const;
+    // Runs one statement for each parameter row, prepared once (inside a transaction by the caller).
+    void executeMany(const QString& sql, const QVector<QVariantList>& paramRows) const;
+
+    // Runs `work` inside one transaction: committed when it returns, rolled back when it throws.
+    template <typename Work> void inTransaction(Work&& work) {
+        begin();
+        try {
+            work();
+        } catch (...) {
+            rollback();
+            throw;
+        }
+        commit();
+    }
+
+    bool hasTable(const QString& table) const;
+    bool hasIndex(const QString& index) const;
+    QString fileName() const { return m_fileName; }
+
+private:
+    struct CreateTag {};
+    Database(const QString& path, CreateTag);
+    void openPath(const QString& path);
+    void begin();
+    void commit();
+    void rollback();
+
+    QString m_connection;
+    QString m_fileName;
+};
+
+// A stored value as a 16-bit signed integer, as the program carries counts, identifiers and Defn.
+// A null, a non-number or a number outside -32768..32767 is a DatabaseError naming `what`.
+qint16 toInt16(const QVariant& value, const QString& what);
+// The same for 32-bit values.
+qint32 toInt32(const QVariant& value, const QString& what);
+
+} // namespace kelvara

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+namespace kelvara {
+
+class Database;
+
+// One column of a table: its name as the program writes it, whether it holds a whole number, and
+// whether it may be null.
+struct ColumnLayout {
+    QString name;
+    bool integer = false;
+    bool nullable = false;
+};
+
+// One table with its columns in their fixed order (the order of SavedWord and CanonWordFound is
+// part of what the program reads by position).
+struct TableLayout {
+    QString file;  // Dictionary.mdb, CanonWord.mdb or Ancillary.mdb
+    QString name;
+    QVector<ColumnLayout> columns;
+
+    QString columnList() const;  // "A, B, C"
+    int columnIndex(const QString& column) const;  // case-insensitive; -1 if absent
+};
+
+// Every table of the three files.
+const QVector<TableLayout>& allTables();
+const TableLayout& tableLayout(const QString& name);  // throws DatabaseError for an unknown name
+
+// The tables of Ancillary.mdb that the program only reads: the data builder replaces them.
+QVector<QString> ancillaryReadOnlyTables();
+
+// Creates the tables of `file` that are missing, then the indexes the look-ups use. Existing
+// tables and their rows are left alone.
+void createSchema(const Database& db, const QString& file);
+
+// Creates the look-up indexes of `file` where their table exists and they are missing.
+void createIndexes(const Database& db, const QString& file);
+
+// The CREATE TABLE statement of one table.
+QString createTableStatement(const TableLayout& table);
+
+} // namespace kelvara

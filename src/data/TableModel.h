@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QAbstractTableModel>
+
+namespace kelvara {
+
+// A grid's data source: the whole result of one statement on one database file, read at once so
+// its row count is exact, and re-read on refresh(). The display role shows Pali letters in Unicode;
+// Qt::EditRole gives the stored value (null stays null). Owned by the screen that shows it.
+class TableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TableModel(QObject* parent = nullptr);
+
+    // Sets the file and statement (a table named in full becomes "select * from <table>") and
+    // reads it.
+    void setSource(const QString& fileName, const QString& statement, const QVariantList& params = {});
+    // Reads the source again; the model is reset.
+    void refresh();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The stored value of the named column (any letter case) at `row`; an invalid QVariant when the
+    // row or column does not exist.
+    QVariant value(int row, const QString& column) const;
+    int columnIndex(const QString& column) const { return m_rows.columnIndex(column); }
+    const Rows& rows() const { return m_rows; }
+
+private:
+    QString m_fileName;
+    QString m_statement;
+    QVariantList m_params;
+    Rows m_rows;
+};
+
+} // namespace kelvara

@@ -1,0 +1,56 @@
+#include "pali/PaliText.h"
+
+#include "pali/PaliLetters.h"
+
+namespace kelvara {
+
+namespace {
+
+template <typename Replace> QString mapLetters(const QString& text, Replace replace) {
+    QString out;
+    out.reserve(text.size() + 8);
+    for (QChar c : text) {
+        if (const PaliLetter* letter = letterForCsx(c)) {
+            replace(out, *letter);
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString StripAccents(const QString& text) {
+    return mapLetters(text, [](QString& out, const PaliLetter& l) { out.append(l.plain); });
+}
+
+QString AccentsToCodes(const QString& text) {
+    return mapLetters(text, [](QString& out, const PaliLetter& l) { out.append(QLatin1StringView(l.code)); });
+}
+
+QString toDisplay(const QString& csx) {
+    return mapLetters(csx, [](QString& out, const PaliLetter& l) { out.append(l.unicode); });
+}
+
+QChar fromDisplay(QChar shown) {
+    if (shown == kNiggahitaDotAbove) {
+        return kPaliLetters[3].csx;
+    }
+    for (const PaliLetter& letter : kPaliLetters) {
+        if (letter.unicode == shown) {
+            return letter.csx;
+        }
+    }
+    return shown;
+}
+
+QString fromDisplay(const QString& shown) {
+    QString out = shown;
+    for (QChar& c : out) {
+        c = fromDisplay(c);
+    }
+    return out;
+}
+
+} // namespace kelvara

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace kelvara {
+
+// Each of the ten Pali letters replaced by its plain letter (ā → a, ṇ → n); everything else,
+// capitals included, is kept.
+QString StripAccents(const QString& text);
+
+// Each of the ten Pali letters replaced by its two-character typing code (ā → aa, ṅ → "n).
+QString AccentsToCodes(const QString& text);
+
+// Stored (CSX+) text as it is shown: the ten letters become their Unicode Pali letters.
+QString toDisplay(const QString& csx);
+
+// Text as a user sees or types it back to stored form: the ten Unicode Pali letters (and ṁ,
+// read as ṃ) become their CSX+ letters. Other characters are kept.
+QString fromDisplay(const QString& shown);
+
+// One shown character mapped back to its stored character (see fromDisplay).
+QChar fromDisplay(QChar shown);
+
+} // namespace kelvara
