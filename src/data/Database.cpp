@@ -24,8 +24,8 @@ QSqlQuery prepare(const QSqlDatabase& db, const QString& fileName, const QString
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        throw DatabaseError(QStringLiteral("A statement on %1 failed: %2\n%3")
-                                .arg(fileName, query.lastError().text(), sql));
+        throw DatabaseError(
+            QStringLiteral("A statement on %1 failed: %2\n%3").arg(fileName, query.lastError().text(), sql));
     }
     for (const QVariant& value : params) {
         query.addBindValue(value);
@@ -35,8 +35,8 @@ QSqlQuery prepare(const QSqlDatabase& db, const QString& fileName, const QString
 
 void run(QSqlQuery& query, const QString& fileName, const QString& sql) {
     if (!query.exec()) {
-        throw DatabaseError(QStringLiteral("A statement on %1 failed: %2\n%3")
-                                .arg(fileName, query.lastError().text(), sql));
+        throw DatabaseError(
+            QStringLiteral("A statement on %1 failed: %2\n%3").arg(fileName, query.lastError().text(), sql));
     }
 }
 
@@ -64,7 +64,9 @@ Database::Database(const QString& path, CreateTag) : m_fileName(QFileInfo(path).
     openPath(path);
 }
 
-Database Database::create(const QString& path) { return Database(path, CreateTag{}); }
+Database Database::create(const QString& path) {
+    return Database(path, CreateTag{});
+}
 
 Database::Database(Database&& other) noexcept
     : m_connection(std::move(other.m_connection)), m_fileName(std::move(other.m_fileName)) {
@@ -80,9 +82,9 @@ void Database::openPath(const QString& path) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connection);
         m_connection.clear();
-        throw DatabaseError(QStringLiteral("Kelvara cannot open %1 in %2: %3")
-                                .arg(m_fileName,
-                                     QDir::toNativeSeparators(QFileInfo(path).absolutePath()), reason));
+        throw DatabaseError(
+            QStringLiteral("Kelvara cannot open %1 in %2: %3")
+                .arg(m_fileName, QDir::toNativeSeparators(QFileInfo(path).absolutePath()), reason));
     }
 }
 
@@ -116,8 +118,8 @@ Rows Database::query(const QString& sql, const QVariantList& params) const {
         rows.values.append(std::move(row));
     }
     if (query.lastError().isValid()) {
-        throw DatabaseError(QStringLiteral("Reading from %1 failed: %2\n%3")
-                                .arg(m_fileName, query.lastError().text(), sql));
+        throw DatabaseError(
+            QStringLiteral("Reading from %1 failed: %2\n%3").arg(m_fileName, query.lastError().text(), sql));
     }
     return rows;
 }
@@ -154,8 +156,12 @@ bool Database::hasIndex(const QString& index) const {
                 .isEmpty();
 }
 
-void Database::begin() { execute(QStringLiteral("begin")); }
-void Database::commit() { execute(QStringLiteral("commit")); }
+void Database::begin() {
+    execute(QStringLiteral("begin"));
+}
+void Database::commit() {
+    execute(QStringLiteral("commit"));
+}
 void Database::rollback() {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery(db).exec(QStringLiteral("rollback"));

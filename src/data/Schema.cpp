@@ -7,23 +7,39 @@ namespace kelvara {
 
 namespace {
 
-ColumnLayout text(const char* name) { return {QLatin1StringView(name).toString(), false, false}; }
-ColumnLayout nullableText(const char* name) { return {QLatin1StringView(name).toString(), false, true}; }
-ColumnLayout integer(const char* name) { return {QLatin1StringView(name).toString(), true, false}; }
-ColumnLayout nullableInteger(const char* name) { return {QLatin1StringView(name).toString(), true, true}; }
+ColumnLayout text(const char* name) {
+    return {QLatin1StringView(name).toString(), false, false};
+}
+ColumnLayout nullableText(const char* name) {
+    return {QLatin1StringView(name).toString(), false, true};
+}
+ColumnLayout integer(const char* name) {
+    return {QLatin1StringView(name).toString(), true, false};
+}
+ColumnLayout nullableInteger(const char* name) {
+    return {QLatin1StringView(name).toString(), true, true};
+}
 
 // The twelve columns of one dictionary entry, shared by PaliDictionary and SavedWord.
 QVector<ColumnLayout> entryColumns() {
-    return {text("Pali"),         integer("Defn"),         text("NoAccentSort"),
-            nullableText("Grammar"), text("Meaning"),      text("Source"),
-            text("InflectGroup"), nullableText("InflectInfo"), nullableText("BaseWord"),
-            nullableInteger("BaseDefn"), nullableText("FuncStem"), text("Regular")};
+    return {text("Pali"),
+            integer("Defn"),
+            text("NoAccentSort"),
+            nullableText("Grammar"),
+            text("Meaning"),
+            text("Source"),
+            text("InflectGroup"),
+            nullableText("InflectInfo"),
+            nullableText("BaseWord"),
+            nullableInteger("BaseDefn"),
+            nullableText("FuncStem"),
+            text("Regular")};
 }
 
 QVector<TableLayout> buildTables() {
     QVector<ColumnLayout> saved{integer("SavedWordID")};
     saved += entryColumns();
-    const QVector<ColumnLayout> counts{integer("Digha"),    integer("Majjhima"), integer("Samyutta"),
+    const QVector<ColumnLayout> counts{integer("Digha"),     integer("Majjhima"), integer("Samyutta"),
                                        integer("Anguttara"), integer("Khuddaka"), integer("Vinaya"),
                                        integer("Abhidhamma")};
     QVector<ColumnLayout> canon{text("PaliWord")};
@@ -48,13 +64,12 @@ QVector<TableLayout> buildTables() {
          {text("baseWord"), integer("BaseDefn"), text("Inflected"), integer("CaseID"), integer("CaseSeq")}},
         {kAncillaryFile,
          QStringLiteral("verbInflection"),
-         {text("VerbInflectInfo"), nullableInteger("TenseCode"), integer("PersonCode"),
-          integer("InflectSeq"), text("Inflection")}},
+         {text("VerbInflectInfo"), nullableInteger("TenseCode"), integer("PersonCode"), integer("InflectSeq"),
+          text("Inflection")}},
         {kAncillaryFile,
          QStringLiteral("IrregularVerb"),
-         {text("BaseVerb"), integer("BaseVerbDefn"), text("CurrentVerbForm"),
-          integer("CurrentVerbFormDefn"), nullableInteger("InsertTense"), integer("PersCode"),
-          integer("PersSeq"), text("InflectedForm")}},
+         {text("BaseVerb"), integer("BaseVerbDefn"), text("CurrentVerbForm"), integer("CurrentVerbFormDefn"),
+          nullableInteger("InsertTense"), integer("PersCode"), integer("PersSeq"), text("InflectedForm")}},
     };
 }
 
@@ -123,14 +138,16 @@ QVector<QString> ancillaryReadOnlyTables() {
 QString createTableStatement(const TableLayout& table) {
     QStringList columns;
     for (const ColumnLayout& column : table.columns) {
-        QString definition = column.name + (column.integer ? QStringLiteral(" INTEGER") : QStringLiteral(" TEXT"));
+        QString definition =
+            column.name + (column.integer ? QStringLiteral(" INTEGER") : QStringLiteral(" TEXT"));
         if (table.name == QLatin1StringView("SavedWord") && column.name == QLatin1StringView("SavedWordID")) {
             // The identifier keys the row; rows then come back in identifier order.
             definition += QStringLiteral(" PRIMARY KEY");
         }
         columns.append(definition);
     }
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table.name, columns.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+        .arg(table.name, columns.join(QStringLiteral(", ")));
 }
 
 void createIndexes(const Database& db, const QString& file) {

@@ -18,17 +18,17 @@ struct ColumnLayout {
 // One table with its columns in their fixed order (the order of SavedWord and CanonWordFound is
 // part of what the program reads by position).
 struct TableLayout {
-    QString file;  // Dictionary.mdb, CanonWord.mdb or Ancillary.mdb
+    QString file; // Dictionary.mdb, CanonWord.mdb or Ancillary.mdb
     QString name;
     QVector<ColumnLayout> columns;
 
-    QString columnList() const;  // "A, B, C"
-    int columnIndex(const QString& column) const;  // case-insensitive; -1 if absent
+    QString columnList() const;                   // "A, B, C"
+    int columnIndex(const QString& column) const; // case-insensitive; -1 if absent
 };
 
 // Every table of the three files.
 const QVector<TableLayout>& allTables();
-const TableLayout& tableLayout(const QString& name);  // throws DatabaseError for an unknown name
+const TableLayout& tableLayout(const QString& name); // throws DatabaseError for an unknown name
 
 // The tables of Ancillary.mdb that the program only reads: the data builder replaces them.
 QVector<QString> ancillaryReadOnlyTables();

@@ -42,7 +42,7 @@ TextBoxState typeKey(TextBoxState box, QChar typed) {
         return box;
     }
     if (composed.insert.unicode() < 32 || composed.insert.unicode() == 127) {
-        return box;  // other control characters insert nothing in a single-line box
+        return box; // other control characters insert nothing in a single-line box
     }
     box.text.insert(box.caret, composed.insert);
     box.caret += 1;

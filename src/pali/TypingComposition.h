@@ -21,7 +21,7 @@ KeyComposition composeKey(const QString& boxText, QChar typed);
 struct TextBoxState {
     QString text;
     int caret = 0;
-    int selectionStart = -1;  // -1: no selection
+    int selectionStart = -1; // -1: no selection
     int selectionLength = 0;
 };
 

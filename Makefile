@@ -1,0 +1,35 @@
+# The two commands a user needs:
+#   make run   installs what is missing, builds, builds the databases (once) and starts Kelvara
+#   make test  installs what is missing, builds and runs every test
+.PHONY: run test deps build data screenshot clean
+
+BUILD_DIR   := build/dev
+DATA_HOME   := $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)
+KELVARA_DIR := $(DATA_HOME)/kelvara
+# The full Canon word counts, used when this machine has them; otherwise the sample counts.
+CANON_COUNTS ?= $(wildcard $(CURDIR)/../shared/data/canon-word-counts.tsv)
+
+run: data
+	cd "$(KELVARA_DIR)" && exec "$(CURDIR)/$(BUILD_DIR)/src/app/kelvara"
+
+test: build
+	ctest --preset dev
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@[ -f $(BUILD_DIR)/build.ninja ] || cmake --preset dev
+	cmake --build --preset dev
+
+# Rebuilds the databases only when their sources changed; the saved words are always kept.
+data: build
+	$(BUILD_DIR)/tools/kelvara-build --if-stale --out "$(KELVARA_DIR)" \
+	    $(if $(CANON_COUNTS),--canon "$(CANON_COUNTS)")
+
+screenshot: build data
+	@scripts/install-deps.sh --screenshot
+	scripts/screenshot.sh "$(KELVARA_DIR)" docs/main-window.png
+
+clean:
+	rm -rf build

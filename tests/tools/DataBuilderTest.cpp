@@ -1,0 +1,167 @@
+#include "DataBuilder.h"
+#include "data/Database.h"
+#include "data/DatabaseError.h"
+#include "pali/PaliText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+using namespace kelvara;
+
+namespace {
+
+void writeFile(const QString& path, const QString& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+class DataBuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        writeFile(sources("PaliDictionary/words.tsv"),
+                  QStringLiteral("# a few entries\n"
+                                 "Pali\tDefn\tGrammar\tMeaning\tSource\tInflectGroup\tInflectInfo\tRegular\n"
+                                 "dhamma\t1\tmasc\tteaching\tS\tN\ta_m\tY\n"
+                                 "ñāṇa\t1\t\tknowledge\tS\tN\ta_n\tY\n"
+                                 "akkha\t2\tnt\tone's die\tS\tN\ta_n\tY\n"
+                                 "akkha\t1\tmasc\taxle\tS\tN\ta_m\tY\n"
+                                 "saṁgha\t1\tmasc\tcommunity\tS\tN\ta_m\tY\n"));
+        writeFile(
+            sources("CanonWord/sample.tsv"),
+            QStringLiteral("PaliWord\tDigha\tMajjhima\tSamyutta\tAnguttara\tKhuddaka\tVinaya\tAbhidhamma\n"
+                           "dhammo\t1\t2\t3\t4\t5\t6\t7\n"));
+        writeFile(
+            sources("NounInflection/a.tsv"),
+            QStringLiteral("InflectNounGroup\tCaseID\tCaseSeq\tInflection\nam\t0\t1\to\nam\t1\t1\tā\n"));
+    }
+    QString sources(const char* relative = "") const {
+        return m_dir.filePath(QStringLiteral("src/") + QLatin1StringView(relative));
+    }
+    QDir out() const { return QDir(m_dir.filePath(QStringLiteral("out"))); }
+    BuildOptions options() const { return {sources(), QString(), out().path()}; }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(DataBuilderTest, BuildsEntriesInPaliOrderWithDerivedColumns) {
+    DataBuilder(options()).build();
+    const Database db(kDictionaryFile, out());
+    const Rows rows =
+        db.query(QStringLiteral("select Pali, Defn, NoAccentSort, Grammar, Meaning from PaliDictionary"));
+    ASSERT_EQ(rows.count(), 5);
+    QStringList order;
+    for (const auto& row : rows.values) {
+        order.append(toDisplay(row[0].toString()) + QString::number(row[1].toInt()));
+    }
+    // Pali alphabet: a … ñ … d … s; the same word by Defn.
+    EXPECT_EQ(order.join(u' '), QStringLiteral("akkha1 akkha2 ñāṇa1 dhamma1 saṃgha1"));
+    EXPECT_EQ(rows[2][0].toString(), fromDisplay(QStringLiteral("ñāṇa")));
+    EXPECT_EQ(rows[2][2].toString(), QStringLiteral("nana"));
+    EXPECT_TRUE(rows[2][3].isNull()); // an empty Grammar cell is null
+    EXPECT_EQ(rows[1][4].toString(), QStringLiteral("one's die"));
+
+    const Database ancillary(kAncillaryFile, out());
+    const Rows endings =
+        ancillary.query(QStringLiteral("select Inflection from NounInflection where CaseID = 1"));
+    ASSERT_EQ(endings.count(), 1);
+    EXPECT_EQ(endings[0][0].toString(), QString(QChar(0xE0)));
+}
+
+TEST_F(DataBuilderTest, SavedWordsSurviveEveryRebuild) {
+    DataBuilder(options()).build();
+    {
+        const Database db(kAncillaryFile, out());
+        db.execute(
+            QStringLiteral("insert into SavedWord (SavedWordID, Pali, Defn, Meaning) values (1, 'dhamma', 1, "
+                           "'kept'), (2, 'x', 1, 'also kept')"));
+        db.execute(QStringLiteral("insert into CanonWordFound (PaliWord, Total) values ('dhammo', 28)"));
+    }
+    writeFile(sources("NounInflection/a.tsv"),
+              QStringLiteral("InflectNounGroup\tCaseID\tCaseSeq\tInflection\nam\t0\t1\to\n"));
+    DataBuilder(options()).build();
+    const Database db(kAncillaryFile, out());
+    const Rows saved = db.query(QStringLiteral("select SavedWordID, Meaning from SavedWord"));
+    ASSERT_EQ(saved.count(), 2);
+    EXPECT_EQ(saved[1][1].toString(), QStringLiteral("also kept"));
+    EXPECT_EQ(db.query(QStringLiteral("select * from CanonWordFound")).count(), 1);
+    EXPECT_EQ(db.query(QStringLiteral("select * from NounInflection")).count(), 1); // replaced
+}
+
+TEST_F(DataBuilderTest, BadSourceFailsAndLeavesTheOldFilesWhole) {
+    DataBuilder(options()).build();
+    {
+        const Database db(kAncillaryFile, out());
+        db.execute(QStringLiteral("insert into SavedWord (SavedWordID, Pali) values (1, 'dhamma')"));
+    }
+    const struct {
+        const char* file;
+        const char* text;
+    } badSources[] = {
+        {"NounInflection/a.tsv", "InflectNounGroup\tCaseID\tCaseSeq\tInflection\nam\tzero\t1\to\n"},
+        {"NounInflection/a.tsv", "InflectNounGroup\tCaseID\tCaseSeq\tInflection\nam\t0\t1\n"},
+        {"NounInflection/a.tsv", "InflectNounGroup\tCaseNumber\tCaseSeq\tInflection\n"},
+        {"PaliDictionary/words.tsv", "Pali\tDefn\nx\t1\n"}, // lacks Meaning, Source, …
+    };
+    for (const auto& bad : badSources) {
+        SCOPED_TRACE(bad.text);
+        QFile original(sources(bad.file));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray kept = original.readAll();
+        original.close();
+        writeFile(sources(bad.file), QString::fromUtf8(bad.text));
+        EXPECT_THROW(DataBuilder(options()).build(), DatabaseError);
+        writeFile(sources(bad.file), QString::fromUtf8(kept));
+
+        EXPECT_EQ(
+            Database(kDictionaryFile, out()).query(QStringLiteral("select * from PaliDictionary")).count(),
+            5);
+        const Database db(kAncillaryFile, out());
+        EXPECT_EQ(db.query(QStringLiteral("select * from SavedWord")).count(), 1);
+        EXPECT_EQ(db.query(QStringLiteral("select * from NounInflection")).count(), 2);
+    }
+}
+
+TEST_F(DataBuilderTest, KnowsWhenItsFilesAreCurrent) {
+    DataBuilder builder(options());
+    EXPECT_FALSE(builder.isCurrent());
+    builder.build();
+    EXPECT_TRUE(builder.isCurrent());
+    writeFile(sources("CanonWord/sample.tsv"),
+              QStringLiteral("PaliWord\tDigha\tMajjhima\tSamyutta\tAnguttara\tKhuddaka\tVinaya\tAbhidhamma\n"
+                             "dhammo\t1\t2\t3\t4\t5\t6\t8\n"));
+    EXPECT_FALSE(builder.isCurrent());
+    builder.build();
+    EXPECT_TRUE(builder.isCurrent());
+    QFile::remove(out().filePath(kCanonWordFile));
+    EXPECT_FALSE(builder.isCurrent());
+}
+
+// The shipped sources must build, and the full Canon counts where this machine has them.
+TEST(ShippedData, BuildsFromTheRepositorySources) {
+    const QString sourceDir = qEnvironmentVariable("KELVARA_SOURCE_DIR");
+    if (sourceDir.isEmpty()) {
+        GTEST_SKIP() << "KELVARA_SOURCE_DIR is not set";
+    }
+    QTemporaryDir dir;
+    const QString canon = QDir(sourceDir).filePath(QStringLiteral("../shared/data/canon-word-counts.tsv"));
+    const bool haveCanon = QFileInfo::exists(canon);
+    const BuildReport report = DataBuilder({QDir(sourceDir).filePath(QStringLiteral("data")),
+                                            haveCanon ? canon : QString(), dir.path()})
+                                   .build();
+    EXPECT_GT(report.rowsPerTable.value(QStringLiteral("PaliDictionary")), 0);
+    if (haveCanon) {
+        EXPECT_EQ(report.rowsPerTable.value(QStringLiteral("CanonWord")), 150738);
+        const Rows rows = Database(kCanonWordFile, QDir(dir.path()))
+                              .query(QStringLiteral("select * from CanonWord where paliword = ?"),
+                                     {QStringLiteral("bhikkhave")});
+        ASSERT_EQ(rows.count(), 1);
+        EXPECT_EQ(rows[0][1].toInt(), 927);
+        EXPECT_EQ(rows[0][7].toInt(), 252);
+    }
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "DataBuilder.h"
+
+#include "TsvTable.h"
+#include "data/Database.h"
+#include "data/DatabaseError.h"
+#include "data/Schema.h"
+#include "pali/PaliOrder.h"
+#include "pali/PaliText.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <filesystem>
+
+namespace kelvara {
+
+namespace {
+
+// Raised whenever the layout of the built files or the way rows are derived changes, so that an
+// older build is redone.
+constexpr int kBuildFormat = 1;
+const QString kStampFile = QStringLiteral(".kelvara-build-stamp");
+
+QString insertStatement(const TableLayout& table) {
+    QStringList marks;
+    for (qsizetype i = 0; i < table.columns.size(); ++i) {
+        marks.append(QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table.name, table.columnList(), marks.join(QStringLiteral(", ")));
+}
+
+// Dictionary entries go in in Pali alphabetical order, then by Defn, so that reading the table in
+// its stored order gives a dictionary's order.
+void sortEntries(QVector<QVariantList>& rows, const TableLayout& table) {
+    const int pali = table.columnIndex(QStringLiteral("Pali"));
+    const int defn = table.columnIndex(QStringLiteral("Defn"));
+    std::stable_sort(rows.begin(), rows.end(), [&](const QVariantList& a, const QVariantList& b) {
+        const int order = comparePali(a[pali].toString(), b[pali].toString());
+        return order != 0 ? order < 0 : a[defn].toLongLong() < b[defn].toLongLong();
+    });
+}
+
+void fillNoAccentSort(QVector<QVariantList>& rows, const TableLayout& table) {
+    const int pali = table.columnIndex(QStringLiteral("Pali"));
+    const int plain = table.columnIndex(QStringLiteral("NoAccentSort"));
+    for (QVariantList& row : rows) {
+        if (row[plain].isNull()) {
+            row[plain] = StripAccents(row[pali].toString());
+        }
+    }
+}
+
+void insertRows(const Database& db, const TableLayout& table, const QVector<QVariantList>& rows) {
+    db.executeMany(insertStatement(table), rows);
+}
+
+} // namespace
+
+DataBuilder::DataBuilder(BuildOptions options, Progress progress)
+    : m_options(std::move(options)), m_progress(std::move(progress)) {}
+
+void DataBuilder::say(const QString& line) const {
+    if (m_progress) {
+        m_progress(line);
+    }
+}
+
+QString DataBuilder::sourceStamp() const {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(kBuildFormat));
+    QStringList files;
+    QDirIterator it(m_options.sourcesDir, {QStringLiteral("*.tsv")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files.append(it.next());
+    }
+    if (!m_options.canonFile.isEmpty()) {
+        files.append(m_options.canonFile);
+    }
+    files.sort();
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw DatabaseError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        }
+        hash.addData(QDir(m_options.sourcesDir).relativeFilePath(path).toUtf8());
+        hash.addData(&file);
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+bool DataBuilder::isCurrent() const {
+    const QDir out(m_options.outDir);
+    for (const QString& name : {kDictionaryFile, kCanonWordFile, kAncillaryFile}) {
+        if (!QFileInfo(out.filePath(name)).isFile()) {
+            return false;
+        }
+    }
+    QFile stamp(out.filePath(kStampFile));
+    if (!stamp.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    return QString::fromLatin1(stamp.readAll()).trimmed() == sourceStamp();
+}
+
+QVector<QVariantList> DataBuilder::readSource(const TableLayout& table) const {
+    if (table.name == QLatin1StringView("CanonWord") && !m_options.canonFile.isEmpty()) {
+        say(QStringLiteral("Reading the Canon word counts from %1").arg(m_options.canonFile));
+        return readTsvFile(m_options.canonFile, table);
+    }
+    const QString folder = QDir(m_options.sourcesDir).filePath(table.name);
+    if (table.name != QLatin1StringView("PaliDictionary")) {
+        return readTsvFolder(folder, table);
+    }
+    QVector<QVariantList> rows = readTsvFolder(folder, table, {QStringLiteral("NoAccentSort")});
+    fillNoAccentSort(rows, table);
+    sortEntries(rows, table);
+    return rows;
+}
+
+void DataBuilder::writeReadOnlyFile(const QString& fileName, const TableLayout& table,
+                                    const QVector<QVariantList>& rows) const {
+    const QDir out(m_options.outDir);
+    const QString finalPath = out.filePath(fileName);
+    const QString newPath = finalPath + QStringLiteral(".new");
+    QFile::remove(newPath);
+    {
+        Database db = Database::create(newPath);
+        db.inTransaction([&] {
+            db.execute(createTableStatement(table));
+            insertRows(db, table, rows);
+            createIndexes(db, fileName);
+        });
+    }
+    std::error_code error;
+    std::filesystem::rename(newPath.toStdString(), finalPath.toStdString(), error);
+    if (error) {
+        QFile::remove(newPath);
+        throw DatabaseError(QStringLiteral("Cannot put %1 in place: %2")
+                                .arg(finalPath, QString::fromStdString(error.message())));
+    }
+    say(QStringLiteral("%1: %2 rows in %3").arg(fileName).arg(rows.size()).arg(table.name));
+}
+
+void DataBuilder::writeAncillary(const QMap<QString, QVector<QVariantList>>& sources) const {
+    Database db = Database::create(QDir(m_options.outDir).filePath(kAncillaryFile));
+    db.inTransaction([&] {
+        for (const QString& name : ancillaryReadOnlyTables()) {
+            const TableLayout& table = tableLayout(name);
+            db.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table.name));
+            db.execute(createTableStatement(table));
+            insertRows(db, table, sources[name]);
+        }
+        // Creates SavedWord and CanonWordFound only where they are missing, and the indexes.
+        createSchema(db, kAncillaryFile);
+    });
+    QStringList counts;
+    for (const QString& name : ancillaryReadOnlyTables()) {
+        counts.append(QStringLiteral("%1 %2").arg(name).arg(sources[name].size()));
+    }
+    say(QStringLiteral("%1: %2 rows (saved words kept)")
+            .arg(kAncillaryFile, counts.join(QStringLiteral(", "))));
+}
+
+BuildReport DataBuilder::build() {
+    if (!QDir().mkpath(m_options.outDir)) {
+        throw DatabaseError(QStringLiteral("Cannot create the folder %1").arg(m_options.outDir));
+    }
+    const QString stamp = sourceStamp();
+    // Every source is read before any file is touched, so a bad source changes nothing.
+    QMap<QString, QVector<QVariantList>> sources;
+    for (const TableLayout& table : allTables()) {
+        if (table.name != QLatin1StringView("SavedWord") &&
+            table.name != QLatin1StringView("CanonWordFound")) {
+            sources[table.name] = readSource(table);
+        }
+    }
+    BuildReport report;
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+        report.rowsPerTable[it.key()] = static_cast<int>(it.value().size());
+    }
+    writeReadOnlyFile(kDictionaryFile, tableLayout(QStringLiteral("PaliDictionary")),
+                      sources[QStringLiteral("PaliDictionary")]);
+    writeReadOnlyFile(kCanonWordFile, tableLayout(QStringLiteral("CanonWord")),
+                      sources[QStringLiteral("CanonWord")]);
+    writeAncillary(sources);
+
+    QFile stampFile(QDir(m_options.outDir).filePath(kStampFile));
+    if (!stampFile.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        stampFile.write(stamp.toLatin1()) < 0) {
+        throw DatabaseError(
+            QStringLiteral("Cannot write %1: %2").arg(stampFile.fileName(), stampFile.errorString()));
+    }
+    return report;
+}
+
+} // namespace kelvara

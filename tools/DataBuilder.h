@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/Schema.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+#include <functional>
+
+namespace kelvara {
+
+struct BuildOptions {
+    QString sourcesDir; // the text sources: one folder per table (data/ of the repository)
+    QString canonFile;  // the full Canon word counts (TSV); empty: the sample rows of the sources
+    QString outDir;     // where the three database files go
+};
+
+struct BuildReport {
+    QMap<QString, int> rowsPerTable;
+    bool skipped = false; // the files were already current
+};
+
+// Builds Dictionary.mdb, CanonWord.mdb and Ancillary.mdb from text sources. The two read-only files
+// are written beside their old versions and renamed over them, so a failed build leaves the old
+// ones in place. In Ancillary.mdb the inflection tables are replaced inside one transaction; the
+// user's SavedWord (and CanonWordFound) are never dropped or rewritten.
+class DataBuilder {
+public:
+    using Progress = std::function<void(const QString&)>;
+    explicit DataBuilder(BuildOptions options, Progress progress = {});
+
+    // True when the three files exist and were built from exactly the present sources.
+    bool isCurrent() const;
+    BuildReport build();
+
+private:
+    QString sourceStamp() const;
+    QVector<QVariantList> readSource(const TableLayout& table) const;
+    void writeReadOnlyFile(const QString& fileName, const TableLayout& table,
+                           const QVector<QVariantList>& rows) const;
+    void writeAncillary(const QMap<QString, QVector<QVariantList>>& sources) const;
+    void say(const QString& line) const;
+
+    BuildOptions m_options;
+    Progress m_progress;
+};
+
+} // namespace kelvara
