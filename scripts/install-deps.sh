@@ -10,7 +10,7 @@ packages=(
     fonts-sil-gentiumplus
 )
 if [ "${1:-}" = "--screenshot" ]; then
-    packages+=(xvfb xauth x11-apps imagemagick)
+    packages+=(xvfb xauth x11-utils imagemagick)
 fi
 
 missing=()

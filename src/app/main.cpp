@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "app/KelvaraApplication.h"
+
+int main(int argc, char* argv[]) {
+    kelvara::KelvaraApplication app(argc, argv);
+    return kelvara::runKelvara(app);
+}

@@ -1,5 +1,6 @@
-# Files of this subsystem: engine files link no widgets; screen files do.
+# Inflection: the Inflect decision, noun declension, verb records, paradigm and conjugation.
 list(APPEND KELVARA_ENGINE_SOURCES
+    inflection/InflectDispatch.cpp
 )
 list(APPEND KELVARA_SCREEN_SOURCES
 )

@@ -1,5 +1,15 @@
-# Files of this subsystem: engine files link no widgets; screen files do.
+# Lookup: the dictionary entry, the search statement and the window placement rules (engine); the
+# main window, the help screen and their parts (screens).
 list(APPEND KELVARA_ENGINE_SOURCES
+    lookup/DictionaryEntry.cpp
+    lookup/SearchStatement.cpp
+    lookup/WindowPlacement.cpp
 )
 list(APPEND KELVARA_SCREEN_SOURCES
+    lookup/MessageBoxes.cpp
+    lookup/PaliLineEdit.cpp
+    lookup/ScreenFonts.cpp
+    lookup/ScreenPlacement.cpp
+    lookup/frmHelp.cpp
+    lookup/frmMain.cpp
 )

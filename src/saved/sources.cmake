@@ -1,5 +1,7 @@
 # The saved-word list: the store, the list actions and the export.
 list(APPEND KELVARA_ENGINE_SOURCES
+    saved/SavedListExport.cpp
+    saved/SavedWordList.cpp
     saved/SavedWordStore.cpp
 )
 list(APPEND KELVARA_SCREEN_SOURCES

@@ -1,0 +1,32 @@
+#include "app/cli/CliInput.h"
+
+#include "data/Database.h"
+#include "pali/PaliText.h"
+#include "pali/TypingComposition.h"
+
+namespace kelvara::cli {
+
+QString typedWord(const QString& arg) {
+    return composeKeys(fromDisplay(arg));
+}
+
+QString plainText(const QString& arg) {
+    return fromDisplay(arg);
+}
+
+int indexArgument(const QString& arg, const QString& what, int first, int last) {
+    bool ok = false;
+    const int value = arg.trimmed().toInt(&ok);
+    if (!ok || value < first || value > last) {
+        throw usageError(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'")
+                             .arg(what, QString::number(first), QString::number(last), arg));
+    }
+    return value;
+}
+
+CliError noEntryError(const CliOutput& out, const QString& pali, int defn) {
+    return usageError(
+        QStringLiteral("no entry %1 %2 in %3").arg(out.shown(pali), QString::number(defn), kDictionaryFile));
+}
+
+} // namespace kelvara::cli

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace kelvara::texts {
+
+// What Inflect answers when it opens no screen.
+inline const QString kSelectWordFirst = QStringLiteral("Please select a word first");
+inline const QString kTryAgain = QStringLiteral("Try Again");
+inline const QString kNoInformation =
+    QStringLiteral("I cannot find any information about this word and cannot, therefore, inflect it");
+inline const QString kIndeterminateNoun = QStringLiteral("Indeterminate Noun/Adj");
+inline const QString kIndeterminateParticiple = QStringLiteral("Indeterminate Participle");
+inline const QString kIndeterminateWord = QStringLiteral("Indeterminate Word");
+inline const QString kNotInflectedParticiples =
+    QStringLiteral("These forms of Participles are not inflected.");
+inline const QString kIndeclinableParticiples = QStringLiteral("Indeclinable Participles");
+inline const QString kCodingError =
+    QStringLiteral("There's a coding error with this one.  Inflect Group set at: ");
+inline const QString kSorry = QStringLiteral("Sorry");
+inline const QString kIndeclinable = QStringLiteral("Indeclinable");
+inline const QString kIndeclinableWord =
+    QStringLiteral("This word is indeclinable, i.e, it takes no inflections.");
+inline const QString kSeveralFunctions = QStringLiteral(
+    "This word has several functions, all of which are indeclinable, i.e, they take no inflections.");
+inline const QString kAdverb = QStringLiteral("This word is an adverb, i.e, it takes no inflections.");
+inline const QString kConjunction =
+    QStringLiteral("This word is a conjunction, i.e, it takes no inflections.");
+inline const QString kInterjection =
+    QStringLiteral("This word is an interjection, i.e, it takes no inflections.");
+inline const QString kPhrase =
+    QStringLiteral("This word is a phrase.  Please see the individual words that compose it.");
+inline const QString kPrefix = QStringLiteral("This word is a prefix, i.e, it takes no inflections.");
+inline const QString kPreposition =
+    QStringLiteral("This word is a preposition, i.e, it takes no inflections.");
+inline const QString kFormOfBefore = QStringLiteral("This word is one of the forms of ");
+inline const QString kFormOfAfter = QStringLiteral(". Please see it.");
+
+} // namespace kelvara::texts

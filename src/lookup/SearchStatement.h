@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace kelvara {
+
+enum class SearchType { Exact, Front, End, Anywhere };
+
+// The main window's search settings as the results screen reads them.
+struct SearchSettings {
+    QString text; // CSX+, as typed
+    SearchType type = SearchType::Front;
+    bool ignoreAccents = false;
+    QString include = QStringLiteral("All words");
+};
+
+// A statement with its bound values.
+struct Statement {
+    QString sql;
+    QVariantList params;
+};
+
+// The dictionary query for a search. The search value is bound, never written into the text: in
+// the three LIKE types it becomes the pattern V%, %V or %V% (so '%' and '_' typed by the user keep
+// their wildcard meaning); in the exact type it is compared by equality. With accents ignored the
+// value is StripAccents of the text, compared with NoAccentSort. Rows come in the dictionary's
+// stored order.
+Statement buildSearchStatement(const SearchSettings& settings);
+
+} // namespace kelvara

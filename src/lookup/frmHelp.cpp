@@ -1,0 +1,61 @@
+#include "lookup/frmHelp.h"
+
+#include "lookup/LookupTexts.h"
+#include "lookup/ScreenFonts.h"
+#include "lookup/ScreenPlacement.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kelvara {
+
+namespace {
+
+// A group of one-line labels, one per text line, none wrapping.
+QGroupBox* lineGroup(const QString& title, const QStringList& lines, const QString& name, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    auto* layout = new QVBoxLayout(group);
+    layout->setSpacing(2);
+    for (int i = 0; i < lines.size(); ++i) {
+        auto* label = new QLabel(lines[i], group);
+        label->setObjectName(name + QStringLiteral("Line") + QString::number(i + 1));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(false);
+        layout->addWidget(label);
+    }
+    return group;
+}
+
+} // namespace
+
+frmHelp::frmHelp(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(texts::kHelpCaption);
+    setModal(true);
+    setFont(uiFont());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lineGroup(texts::kHelpGroup, texts::kHelpLines, QStringLiteral("fraHelp"), this));
+    layout->addWidget(lineGroup(texts::kAboutGroup, texts::kAboutLines, QStringLiteral("fraAbout"), this));
+
+    cmdClose = new QPushButton(texts::kHelpCloseButton, this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    // No default button: Enter does not close the screen.
+    cmdClose->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+
+    // The screen has one size: the one its text needs.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
+    placeWindow(this);
+}
+
+} // namespace kelvara

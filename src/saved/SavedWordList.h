@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/Message.h"
+#include "data/TableModel.h"
+#include "lookup/DictionaryEntry.h"
+
+#include <QObject>
+
+namespace kelvara {
+
+// The saved-word area of the main window without its widgets: the grid's data source, the
+// identifier counter and the row the user selected. The main window owns it; the screens that save
+// words reach it through the main window.
+class SavedWordList : public QObject {
+    Q_OBJECT
+public:
+    explicit SavedWordList(QObject* parent = nullptr);
+
+    // Start-up: switches the data source on, clears the selection flag, reads the highest identifier.
+    void load();
+
+    // Adds the entry as a new row with the next identifier, re-reads the grid and raises the
+    // counter. A full list (identifier 32767 in use) is refused with a message and nothing written.
+    Messages AddSavedWord(const DictionaryEntry& entry);
+
+    // The grid made `row` current.
+    void rowChanged(int row);
+    // The main window became active: the user must select a row again.
+    void activated() { blnSavedRowSelected = false; }
+
+    Messages deleteRow();
+    void deleteList();
+
+    // Export List before the dialog: the refusal for an empty list, or nothing.
+    Messages exportRefusal() const;
+    // Writes the list to `fileName` and returns the confirmation.
+    Messages ExportSavedList(const QString& fileName);
+
+    TableModel& adoSaved() { return m_adoSaved; }
+    const TableModel& adoSaved() const { return m_adoSaved; }
+
+    qint16 intMaxSavedID = 0;
+    bool blnSavedRowSelected = false;
+    qint16 intSelectedSavedID = 0;
+
+Q_SIGNALS:
+    // The data source stands on its first row again (after an export); the grid follows.
+    void movedToFirstRow();
+
+private:
+    TableModel m_adoSaved;
+};
+
+} // namespace kelvara

@@ -1,0 +1,176 @@
+#include "saved/SavedWordList.h"
+#include "data/Database.h"
+#include "data/DatabaseError.h"
+#include "data/Schema.h"
+#include "saved/SavedListExport.h"
+#include "saved/SavedTexts.h"
+#include "saved/SavedWordStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kelvara;
+
+namespace {
+
+DictionaryEntry dhamma() {
+    DictionaryEntry e;
+    e[DictionaryEntry::Pali] = QStringLiteral("dhamma");
+    e[DictionaryEntry::Defn] = 1;
+    e[DictionaryEntry::NoAccentSort] = QStringLiteral("dhamma");
+    e[DictionaryEntry::Meaning] = QStringLiteral("the teaching's word, \"truth\"");
+    e[DictionaryEntry::Source] = QStringLiteral("X");
+    e[DictionaryEntry::InflectGroup] = QStringLiteral("N");
+    e[DictionaryEntry::FuncStem] = QStringLiteral("dhamm");
+    e[DictionaryEntry::Regular] = QStringLiteral("Y");
+    return e; // Grammar, InflectInfo, BaseWord, BaseDefn null
+}
+
+class SavedWordListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_previous = QDir::currentPath();
+        Database db = Database::create(m_dir.filePath(kAncillaryFile));
+        createSchema(db, kAncillaryFile);
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    }
+    void TearDown() override { QDir::setCurrent(m_previous); }
+    QByteArray readFile(const QString& name) {
+        QFile file(m_dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+TEST_F(SavedWordListTest, IdentifiersCountFromTheHighestAndRestartAfterDeleteList) {
+    SavedWordList list;
+    list.load();
+    EXPECT_EQ(list.intMaxSavedID, 0);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(list.AddSavedWord(dhamma()).isEmpty());
+    }
+    EXPECT_EQ(list.adoSaved().rowCount(), 5); // the grid shows each new row at once
+    list.rowChanged(4);
+    EXPECT_EQ(list.intSelectedSavedID, 5);
+    EXPECT_TRUE(list.deleteRow().isEmpty());
+    EXPECT_EQ(list.adoSaved().rowCount(), 4);
+    list.AddSavedWord(dhamma());
+    EXPECT_EQ(list.adoSaved().value(4, QStringLiteral("SavedWordID")).toInt(), 6); // 5 is not reused
+
+    SavedWordList restarted;
+    restarted.load();
+    EXPECT_EQ(restarted.intMaxSavedID, 6);
+    restarted.deleteList();
+    EXPECT_EQ(restarted.intMaxSavedID, 0);
+    restarted.AddSavedWord(dhamma());
+    EXPECT_EQ(restarted.adoSaved().value(0, QStringLiteral("SavedWordID")).toInt(), 1);
+}
+
+TEST_F(SavedWordListTest, ValuesAreStoredAsGivenWithNullsKept) {
+    SavedWordList list;
+    list.load();
+    DictionaryEntry entry = dhamma();
+    entry[DictionaryEntry::Pali] = QStringLiteral("it's"); // any column may hold an apostrophe
+    entry[DictionaryEntry::Source] = QVariant();           // a null text that must hold a value
+    list.AddSavedWord(entry);
+    const TableModel& grid = list.adoSaved();
+    EXPECT_EQ(grid.value(0, QStringLiteral("Pali")).toString(), QStringLiteral("it's"));
+    EXPECT_EQ(grid.value(0, QStringLiteral("Meaning")).toString(),
+              QStringLiteral("the teaching's word, \"truth\""));
+    for (const char* column : {"Grammar", "InflectInfo", "BaseWord", "BaseDefn"}) {
+        EXPECT_TRUE(grid.value(0, QLatin1StringView(column).toString()).isNull()) << column;
+    }
+    EXPECT_FALSE(grid.value(0, QStringLiteral("Source")).isNull());
+    EXPECT_EQ(grid.value(0, QStringLiteral("Source")).toString(), QString());
+}
+
+TEST_F(SavedWordListTest, FullListRefusesAndWritesNothing) {
+    {
+        const Database db(kAncillaryFile);
+        db.execute(QStringLiteral("insert into SavedWord (SavedWordID, Pali) values (32767, 'last')"));
+    }
+    SavedWordList list;
+    list.load();
+    EXPECT_EQ(list.intMaxSavedID, 32767);
+    const Messages messages = list.AddSavedWord(dhamma());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].title, texts::kListFullTitle);
+    EXPECT_EQ(list.adoSaved().rowCount(), 1);
+    EXPECT_EQ(list.intMaxSavedID, 32767);
+}
+
+TEST_F(SavedWordListTest, DeleteRowNeedsASelectionAndIgnoresAnEmptyList) {
+    SavedWordList list;
+    list.load();
+    EXPECT_TRUE(list.deleteRow().isEmpty()); // empty list: nothing, no message
+    list.AddSavedWord(dhamma());
+    list.rowChanged(0);
+    list.activated();
+    const Messages refused = list.deleteRow();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused[0], (Message{texts::kSelectWordToDelete, texts::kSelectItem}));
+    EXPECT_EQ(list.adoSaved().rowCount(), 1);
+    list.rowChanged(0);
+    list.deleteRow();
+    EXPECT_EQ(list.adoSaved().rowCount(), 0);
+    EXPECT_EQ(list.exportRefusal(), (Messages{{texts::kNothingToSave, texts::kOops}}));
+}
+
+TEST_F(SavedWordListTest, ExportWritesTheExactBytes) {
+    SavedWordList list;
+    list.load();
+    list.AddSavedWord(dhamma());
+    DictionaryEntry second = dhamma();
+    second[DictionaryEntry::Pali] = QStringLiteral("ka") + QChar(0xA4) + QChar(0xA4) + QChar(0xE0); // kaññā
+    second[DictionaryEntry::Defn] = 2;
+    second[DictionaryEntry::Grammar] = QString(QLatin1StringView(""));
+    second[DictionaryEntry::BaseWord] = QStringLiteral("a,b");
+    second[DictionaryEntry::BaseDefn] = -3;
+    second[DictionaryEntry::Meaning] = QStringLiteral("one's");
+    list.AddSavedWord(second);
+    EXPECT_TRUE(list.exportRefusal().isEmpty());
+    const Messages done = list.ExportSavedList(m_dir.filePath(QStringLiteral("out.TXT")));
+    EXPECT_EQ(done, (Messages{{texts::kFileExported, texts::kDone}}));
+    const QByteArray expected =
+        "\"Pali\",\"Defn\",\"NoAccentSort\",\"Grammar\",\"Meaning\",\"Source\",\"InflectGroup\","
+        "\"InflectInfo\","
+        "\"BaseWord\",\"BaseDefn\",\"FuncStem\",\"Regular\"\r\n"
+        "\"dhamma\",1,\"dhamma\",#NULL#,\"the teaching's word, \"truth\"\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,"
+        "\"dhamm\",\"Y\"\r\n"
+        "\"ka\xA4\xA4\xE0\",2,\"dhamma\",\"\",\"one's\",\"X\",\"N\",#NULL#,\"a,b\",-3,\"dhamm\",\"Y\"\r\n";
+    EXPECT_EQ(readFile(QStringLiteral("out.TXT")), expected);
+}
+
+TEST_F(SavedWordListTest, ExportReplacesAnExistingFileWhole) {
+    {
+        QFile old(m_dir.filePath(QStringLiteral("list.txt")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'x'));
+    }
+    SavedWordList list;
+    list.load();
+    list.AddSavedWord(dhamma());
+    list.ExportSavedList(m_dir.filePath(QStringLiteral("list.txt")));
+    const QByteArray written = readFile(QStringLiteral("list.txt"));
+    EXPECT_TRUE(written.startsWith("\"Pali\""));
+    EXPECT_FALSE(written.contains("xxx"));
+    EXPECT_EQ(written.count("\r\n"), 2);
+}
+
+TEST_F(SavedWordListTest, ExportToAFolderThatCannotBeWrittenIsAnError) {
+    SavedWordList list;
+    list.load();
+    list.AddSavedWord(dhamma());
+    try {
+        list.ExportSavedList(m_dir.filePath(QStringLiteral("no/such/folder/list.txt")));
+        FAIL() << "the export reported success";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("list.txt")));
+    }
+}
+
+} // namespace
