@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot of the main window: starts Kelvara under a virtual X server (Xvfb)
-# in the given data folder, waits for the window, and saves the screen as a PNG.
+# in the given data folder, waits for the window, and saves the window as a PNG.
 # Usage: scripts/screenshot.sh DATA_DIR OUT.png   (normally through `make screenshot`)
 set -euo pipefail
 data_dir=$1
@@ -17,7 +17,7 @@ xvfb-run --auto-servernum --server-args="-screen 0 1100x760x24" bash -c '
         sleep 0.2
     done
     sleep 1
-    import -window root "$3"
+    import -window Kelvara "$3"
     kill "$pid"
 ' _ "$data_dir" "$program" "$out"
 echo "Saved $out"
