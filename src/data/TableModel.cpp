@@ -57,7 +57,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0 &&
         section < m_rows.columns.size()) {
-        return m_rows.columns[section];
+        return section < m_headings.size() ? m_headings[section] : m_rows.columns[section];
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -19,6 +19,8 @@ public:
     void setSource(const QString& fileName, const QString& statement, const QVariantList& params = {});
     // Reads the source again; the model is reset.
     void refresh();
+    // Column headings to show instead of the names the engine reports, in column order.
+    void setHeadings(const QStringList& headings) { m_headings = headings; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -36,6 +38,7 @@ private:
     QString m_statement;
     QVariantList m_params;
     Rows m_rows;
+    QStringList m_headings;
 };
 
 } // namespace kelvara

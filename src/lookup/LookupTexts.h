@@ -51,6 +51,11 @@ inline const QString kEmptySearchText =
     QStringLiteral("Please type a word or portion of a word into the box, then press this button");
 inline const QString kEmptySearchTitle = QStringLiteral("I need a word to look up");
 
+// Results screen.
+inline const QString kResultsCaption = QStringLiteral("Search Results");
+inline const QString kSaveWordButton = QStringLiteral("&Save Word");
+inline const QString kInflectButton = QStringLiteral("&Inflect");
+
 // Help screen.
 inline const QString kHelpCaption = QStringLiteral("Kelvara Help");
 inline const QString kHelpGroup = QStringLiteral("Help");
@@ -72,9 +77,10 @@ inline const QStringList kHelpLines{
 inline const QStringList kAboutLines{
     QStringLiteral("Kelvara version 0.1.0 \u2014 for free distribution only."),
     QStringLiteral("Copyright \u00a9 2026 the Kelvara developers."),
-    QStringLiteral("The dictionary is the Digital Pali Dictionary (DPD) by the DPD project, licensed under "
-                   "Creative Commons BY-NC-SA 4.0."),
-    QStringLiteral("This build may ship only a small sample of it; all dictionary data is credited to DPD."),
+    QStringLiteral("The dictionary of this build is a small sample written for Kelvara; the full dictionary "
+                   "is imported from the Digital Pali Dictionary (DPD)"),
+    QStringLiteral("by the DPD project, under Creative Commons BY-NC-SA 4.0, a licence that a Dictionary.mdb "
+                   "built from it carries too."),
     QStringLiteral("For further information, see the user manual."),
     QStringLiteral(
         "Canon word counts are counted from the Cha\u1e6d\u1e6dha Sa\u1e45g\u0101yana (Sixth Council) "

@@ -2,15 +2,18 @@
 
 #include "data/Database.h"
 #include "data/TableModel.h"
+#include "lookup/DataGrid.h"
 #include "lookup/LookupTexts.h"
 #include "lookup/MessageBoxes.h"
 #include "lookup/PaliLineEdit.h"
 #include "lookup/ScreenFonts.h"
 #include "lookup/ScreenPlacement.h"
 #include "lookup/frmHelp.h"
+#include "lookup/frmSearchResults.h"
 #include "pali/PaliLetters.h"
 #include "pali/PaliText.h"
-#include "saved/SavedWordStore.h"
+#include "saved/SavedWordList.h"
+#include "saved/SavedWordsPanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,9 +32,6 @@
 namespace kelvara {
 
 namespace {
-
-// Least height of the saved-word grid, so that a dozen rows show at once.
-constexpr int kSavedGridMinHeight = 260;
 
 QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -56,14 +56,12 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(texts::kMainCaption);
     setFont(uiFont());
+    m_savedWords = new SavedWordList(this);
     buildControls();
 
-    // Loading, in order: the saved-word grid's source, the selection flag, the highest saved
-    // identifier, the placement, the word-class list.
-    adoSaved->setSource(kAncillaryFile, texts::kSavedTable);
-    layOutSavedColumns();
-    blnSavedRowSelected = false;
-    intMaxSavedID = readMaxSavedID();
+    // Loading, in order: the saved-word grid's source, the selection flag and the highest saved
+    // identifier; the placement; the word-class list.
+    m_savedWords->load();
     placeWindow(this);
     fillIncludeList();
 
@@ -166,41 +164,15 @@ void frmMain::buildControls() {
     mainLayout->addWidget(rule);
 
     // Saved-word area: label and buttons on one line, the grid below across the window.
-    auto* savedRow = new QHBoxLayout;
-    lblSavedWords = new QLabel(texts::kSavedWordsLabel, this);
-    lblSavedWords->setObjectName(QStringLiteral("lblSavedWords"));
-    QFont italic = uiFont(kSavedWordsLabelPointSize);
-    italic.setItalic(true);
-    lblSavedWords->setFont(italic);
-    cmdExport = makeButton(texts::kExportButton, QStringLiteral("cmdExport"), this);
-    cmdDeleteRow = makeButton(texts::kDeleteRowButton, QStringLiteral("cmdDeleteRow"), this);
-    cmdDeleteList = makeButton(texts::kDeleteListButton, QStringLiteral("cmdDeleteList"), this);
-    savedRow->addWidget(lblSavedWords);
-    savedRow->addStretch();
-    savedRow->addWidget(cmdExport);
-    savedRow->addWidget(cmdDeleteRow);
-    savedRow->addWidget(cmdDeleteList);
-    mainLayout->addLayout(savedRow);
-
-    adoSaved = new TableModel(this);
+    m_savedPanel = new SavedWordsPanel(*m_savedWords, this);
+    lblSavedWords = m_savedPanel->lblSavedWords;
+    cmdExport = m_savedPanel->cmdExport;
+    cmdDeleteRow = m_savedPanel->cmdDeleteRow;
+    cmdDeleteList = m_savedPanel->cmdDeleteList;
+    dgdSaved = m_savedPanel->dgdSaved;
+    adoSaved = &m_savedWords->adoSaved();
     adoSaved->setObjectName(QStringLiteral("adoSaved"));
-    dgdSaved = new QTableView(this);
-    dgdSaved->setObjectName(QStringLiteral("dgdSaved"));
-    dgdSaved->setModel(adoSaved);
-    dgdSaved->setFont(paliFont(kPaliSavedGridPointSize));
-    dgdSaved->horizontalHeader()->setFont(uiFont());
-    dgdSaved->horizontalHeader()->setHighlightSections(false);
-    dgdSaved->verticalHeader()->hide();
-    dgdSaved->verticalHeader()->setDefaultSectionSize(dgdSaved->fontMetrics().height() + 6);
-    dgdSaved->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dgdSaved->setSelectionMode(QAbstractItemView::SingleSelection);
-    dgdSaved->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dgdSaved->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    dgdSaved->setMinimumHeight(kSavedGridMinHeight);
-    dgdSaved->viewport()->installEventFilter(this);
-    // Lay the columns out again whenever the source is read anew.
-    connect(adoSaved, &QAbstractItemModel::modelReset, this, &frmMain::layOutSavedColumns);
-    mainLayout->addWidget(dgdSaved, 1);
+    mainLayout->addWidget(m_savedPanel, 1);
 
     setTabOrder(txtSearchString, cmdSearch);
     setTabOrder(cmdSearch, cmdHelp);
@@ -232,48 +204,10 @@ void frmMain::fillIncludeList() {
     lstIncludeWords->setEditText(texts::kIncludeEntries.first());
 }
 
-void frmMain::layOutSavedColumns() {
-    const int columns = adoSaved->columnCount();
-    const int width = dgdSaved->viewport()->width();
-    // Shares of the grid's width: Pali a fifth, Defn a twenty-fifth, Grammar a fifth, Meaning the rest.
-    const int pali = width / 5;
-    const int defn = width / 25;
-    const int grammar = width / 5;
-    const int meaning = std::max(width - pali - defn - grammar, 0);
-    for (int column = 0; column < columns; ++column) {
-        const QString name = adoSaved->headerData(column, Qt::Horizontal).toString();
-        const int shown = texts::kSavedVisibleColumns.indexOf(name);
-        dgdSaved->setColumnHidden(column, shown < 0);
-        switch (shown) {
-        case 0:
-            dgdSaved->setColumnWidth(column, pali);
-            break;
-        case 1:
-            dgdSaved->setColumnWidth(column, defn);
-            break;
-        case 2:
-            dgdSaved->setColumnWidth(column, grammar);
-            break;
-        case 3:
-            dgdSaved->setColumnWidth(column, meaning);
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == dgdSaved->viewport() && event->type() == QEvent::Resize) {
-        layOutSavedColumns();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void frmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         // Coming back from another screen: the saved row must be chosen again.
-        blnSavedRowSelected = false;
+        m_savedWords->activated();
     }
     QWidget::changeEvent(event);
 }
@@ -282,7 +216,15 @@ QString frmMain::searchText() const {
     return txtSearchString->csxText();
 }
 
-frmMain::SearchType frmMain::searchType() const {
+bool frmMain::savedRowSelected() const {
+    return m_savedWords->blnSavedRowSelected;
+}
+
+qint16 frmMain::intMaxSavedID() const {
+    return m_savedWords->intMaxSavedID;
+}
+
+SearchType frmMain::searchType() const {
     if (optExact->isChecked()) {
         return SearchType::Exact;
     }
@@ -303,6 +245,10 @@ QString frmMain::includeText() const {
     return lstIncludeWords->currentText();
 }
 
+SearchSettings frmMain::searchSettings() const {
+    return {searchText(), searchType(), ignoreAccents(), includeText()};
+}
+
 void frmMain::cmdSearch_Click() {
     // The text is not trimmed: spaces alone are a search.
     if (txtSearchString->csxText().isEmpty()) {
@@ -315,6 +261,8 @@ void frmMain::cmdSearch_Click() {
 
 void frmMain::openSearchResults() {
     emit searchRequested();
+    frmSearchResults results(*this);
+    showModalScreen(results);
 }
 
 int frmMain::showModalScreen(QDialog& screen) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookup/SearchStatement.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -7,13 +9,15 @@ class QDialog;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTableView;
 
 class FrmMainTest;
 
 namespace kelvara {
 
+class DataGrid;
 class PaliLineEdit;
+class SavedWordList;
+class SavedWordsPanel;
 class TableModel;
 
 // The main window: the search box and the settings of a search, the buttons to the results and
@@ -25,20 +29,23 @@ class frmMain : public QWidget {
 public:
     explicit frmMain(QWidget* parent = nullptr);
 
-    // Which search-type option is selected.
-    enum class SearchType { Exact, Front, End, Anywhere };
-
     // What the results screen reads when it loads.
     QString searchText() const; // the search box's text, in CSX+, untrimmed
     SearchType searchType() const;
     bool ignoreAccents() const;  // false: optUseAccents is selected
     QString includeText() const; // the text of lstIncludeWords, as picked or typed
+    SearchSettings searchSettings() const;
 
+    // The saved-word list shown in the lower half; the screens that save words add to it.
+    SavedWordList& savedWords() { return *m_savedWords; }
     // Whether a saved row has been selected since the window was last activated.
-    bool savedRowSelected() const { return blnSavedRowSelected; }
-
+    bool savedRowSelected() const;
     // Highest SavedWordID in use; raised by one after each save.
-    qint16 intMaxSavedID = 0;
+    qint16 intMaxSavedID() const;
+
+    // Runs `screen` modally over this window, then makes this window the active one again (the
+    // platform may leave no window active once a dialog closes). Returns the screen's result.
+    int showModalScreen(QDialog& screen);
 
     // Controls, named as the program's screens name them.
     PaliLineEdit* txtSearchString = nullptr;
@@ -56,7 +63,7 @@ public:
     QPushButton* cmdExport = nullptr;
     QPushButton* cmdDeleteRow = nullptr;
     QPushButton* cmdDeleteList = nullptr;
-    QTableView* dgdSaved = nullptr;
+    DataGrid* dgdSaved = nullptr;
     TableModel* adoSaved = nullptr;
 
 signals:
@@ -64,30 +71,24 @@ signals:
     void searchRequested();
 
 protected:
-    // Opens the results for the current settings; called by Search once the text is known not to
-    // be empty. Emits searchRequested.
+    // Opens the results screen for the current settings; called by Search once the text is known
+    // not to be empty. Emits searchRequested first.
     virtual void openSearchResults();
 
-    // Runs `screen` modally over this window, then makes this window the active one again (the
-    // platform may leave no window active once a dialog closes). Returns the screen's result.
-    int showModalScreen(QDialog& screen);
-
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class ::FrmMainTest;
 
     void buildControls();
     void fillIncludeList();
-    // Hides the columns the grid does not show and shares out the grid's width among the others.
-    void layOutSavedColumns();
 
     void cmdSearch_Click();
     void cmdHelp_Click();
     void cmdClose_Click();
 
-    bool blnSavedRowSelected = false;
+    SavedWordList* m_savedWords = nullptr;
+    SavedWordsPanel* m_savedPanel = nullptr;
 };
 
 } // namespace kelvara

@@ -19,6 +19,7 @@ inline const QString kNothingToSave = QStringLiteral("Sorry, nothing to save.");
 inline const QString kOops = QStringLiteral("Oops");
 inline const QString kFileExported = QStringLiteral("File Exported");
 inline const QString kDone = QStringLiteral("Done");
-inline const QString kExportFilter = QStringLiteral("Text files (*.TXT)");
+// Both spellings of the extension, since file names on this system are case-sensitive.
+inline const QString kExportFilter = QStringLiteral("Text files (*.TXT *.txt)");
 
 } // namespace kelvara::texts

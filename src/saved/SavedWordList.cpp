@@ -9,7 +9,7 @@
 
 namespace kelvara {
 
-SavedWordList::SavedWordList(QObject* parent) : QObject(parent) {}
+SavedWordList::SavedWordList(QObject* parent) : QObject(parent), m_adoSaved(this) {}
 
 void SavedWordList::load() {
     m_adoSaved.setSource(kAncillaryFile, QStringLiteral("SavedWord"));

@@ -41,6 +41,9 @@ const TextCase kTextCases[] = {
     {"compose_dot_above_m", {"compose", "saṁgha"}, u"saṃgha"_s},
     {"compose_unicode_then_code", {"compose", "ā.t"}, u"āṭ"_s},
     {"compose_empty", {"--json", "compose", ""}, u""_s},
+    // after "--" every word is an argument, even one that looks like an option
+    {"compose_after_double_dash", {"compose", "--", "--csx"}, u"--csx"_s},
+    {"codes_after_double_dash", {"--json", "codes", "--", "-ā"}, u"-aa"_s},
     // strip: literal text, Unicode letters mapped, nothing composed or lower-cased
     {"strip_text", {"strip", "ñāṇa"}, u"nana"_s},
     {"strip_json", {"--json", "strip", "ñāṇa"}, u"nana"_s},

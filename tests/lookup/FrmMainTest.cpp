@@ -6,7 +6,9 @@
 #include "lookup/PaliLineEdit.h"
 #include "lookup/WindowPlacement.h"
 #include "lookup/frmHelp.h"
+#include "lookup/DataGrid.h"
 #include "lookup/frmMain.h"
+#include "saved/SavedWordList.h"
 #include "pali/PaliText.h"
 
 #include <QApplication>
@@ -165,13 +167,13 @@ void FrmMainTest::optionsAreExclusiveWithinEachGroup() {
 
 void FrmMainTest::settingsAreReadForTheSearch() {
     m_window = std::make_unique<frmMain>();
-    QCOMPARE(window().searchType(), frmMain::SearchType::Front);
+    QCOMPARE(window().searchType(), SearchType::Front);
     QVERIFY(!window().ignoreAccents());
-    const QList<std::pair<QRadioButton*, frmMain::SearchType>> options{
-        {window().optExact, frmMain::SearchType::Exact},
-        {window().optEnd, frmMain::SearchType::End},
-        {window().optAnywhere, frmMain::SearchType::Anywhere},
-        {window().optFront, frmMain::SearchType::Front}};
+    const QList<std::pair<QRadioButton*, SearchType>> options{
+        {window().optExact, SearchType::Exact},
+        {window().optEnd, SearchType::End},
+        {window().optAnywhere, SearchType::Anywhere},
+        {window().optFront, SearchType::Front}};
     for (const auto& [option, type] : options) {
         option->setChecked(true);
         QCOMPARE(window().searchType(), type);
@@ -211,7 +213,7 @@ void FrmMainTest::readsTheHighestSavedID() {
         m_folder->addSavedWord(id, u"dhamma"_s);
     }
     m_window = std::make_unique<frmMain>();
-    QCOMPARE(window().intMaxSavedID, static_cast<qint16>(expected));
+    QCOMPARE(window().intMaxSavedID(), static_cast<qint16>(expected));
     QCOMPARE(window().adoSaved->rowCount(), ids.size());
 }
 
@@ -248,7 +250,9 @@ void FrmMainTest::savedGridShowsFourColumns() {
         const int grammar = grid->columnWidth(model->columnIndex(u"Grammar"_s));
         const int meaning = grid->columnWidth(model->columnIndex(u"Meaning"_s));
         QVERIFY(qAbs(pali - width / 5) <= 1);
-        QVERIFY(qAbs(defn - width / 25) <= 1);
+        // Defn has a twenty-fifth of the width, or enough to show its heading.
+        QVERIFY(defn >= width / 25 - 1);
+        QVERIFY(defn >= grid->horizontalHeader()->fontMetrics().horizontalAdvance(u"Defn"_s));
         QVERIFY(qAbs(grammar - width / 5) <= 1);
         QVERIFY(meaning > width * 2 / 5);
         QVERIFY(pali + defn + grammar + meaning <= width);
@@ -280,7 +284,15 @@ void FrmMainTest::spacesAreASearch() {
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &frmMain::searchRequested);
     QTest::keyClicks(window().txtSearchString, u"  "_s);
+    QString opened;
+    QTimer::singleShot(0, this, [&] {
+        if (QWidget* screen = QApplication::activeModalWidget()) {
+            opened = screen->objectName();
+            screen->close();
+        }
+    });
     QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
+    QCOMPARE(opened, u"frmSearchResults"_s);
     QVERIFY(m_sink->messages.isEmpty());
     QCOMPARE(searches.count(), 1);
     QCOMPARE(window().searchText(), u"  "_s);
@@ -304,7 +316,7 @@ void FrmMainTest::activationClearsTheSavedRowFlag() {
     showActive(m_window.get());
     QWidget other;
     showActive(&other);
-    window().blnSavedRowSelected = true;
+    window().savedWords().blnSavedRowSelected = true;
     showActive(m_window.get());
     QVERIFY(!window().savedRowSelected());
 }
@@ -340,7 +352,7 @@ void FrmMainTest::helpOpensModallyAndClosesBack() {
         // The screen takes the activation from the main window.
         helpActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == opened; });
         mainActive = window().isActiveWindow();
-        window().blnSavedRowSelected = true;
+        window().savedWords().blnSavedRowSelected = true;
         auto* help = qobject_cast<frmHelp*>(opened.data());
         if (help && !byTitleBar) {
             QTest::mouseClick(help->cmdClose, Qt::LeftButton);

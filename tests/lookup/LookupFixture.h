@@ -26,8 +26,8 @@ private:
     kelvara::MessageSink* m_previous;
 };
 
-// A temporary working directory, with an empty Ancillary.mdb unless asked not to; the previous
-// working directory comes back when the fixture goes.
+// A temporary working directory, with an empty Ancillary.mdb and Dictionary.mdb unless asked not
+// to; the previous working directory comes back when the fixture goes.
 class AncillaryFolder {
 public:
     explicit AncillaryFolder(bool withAncillary = true) : m_previous(QDir::currentPath()) {
@@ -35,6 +35,9 @@ public:
         if (withAncillary) {
             const kelvara::Database db = kelvara::Database::create(m_dir.filePath(kelvara::kAncillaryFile));
             kelvara::createSchema(db, kelvara::kAncillaryFile);
+            const kelvara::Database dictionary =
+                kelvara::Database::create(m_dir.filePath(kelvara::kDictionaryFile));
+            kelvara::createSchema(dictionary, kelvara::kDictionaryFile);
         }
     }
     ~AncillaryFolder() { QDir::setCurrent(m_previous); }

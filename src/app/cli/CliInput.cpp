@@ -4,6 +4,8 @@
 #include "pali/PaliText.h"
 #include "pali/TypingComposition.h"
 
+#include <limits>
+
 namespace kelvara::cli {
 
 QString typedWord(const QString& arg) {
@@ -22,6 +24,11 @@ int indexArgument(const QString& arg, const QString& what, int first, int last) 
                              .arg(what, QString::number(first), QString::number(last), arg));
     }
     return value;
+}
+
+qint16 int16Argument(const QString& arg, const QString& what) {
+    return static_cast<qint16>(
+        indexArgument(arg, what, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
 CliError noEntryError(const CliOutput& out, const QString& pali, int defn) {

@@ -19,6 +19,10 @@ QString plainText(const QString& arg);
 // A whole number within first..last; anything else is a usage error that names `what`.
 int indexArgument(const QString& arg, const QString& what, int first, int last);
 
+// A 16-bit whole number, as the program carries Defn and saved-word identifiers; anything else is a
+// usage error that names `what`.
+qint16 int16Argument(const QString& arg, const QString& what);
+
 // The error for an entry (Pali, Defn) that the dictionary does not hold, e.g.
 // "no entry dhamma 3 in Dictionary.mdb", with the Pali as the run shows it.
 CliError noEntryError(const CliOutput& out, const QString& pali, int defn);

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 
 namespace kelvara::cli {
 
@@ -37,6 +38,18 @@ QJsonValue CliOutput::value(const QVariant& stored) const {
     }
 }
 
+QString CliOutput::cell(const QVariant& stored) const {
+    return stored.isNull() || !stored.isValid() ? QString() : shown(stored.toString());
+}
+
+QJsonObject CliOutput::entryObject(const DictionaryEntry& entry) const {
+    QJsonObject object;
+    for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {
+        object.insert(DictionaryEntry::fieldName(field), value(entry.values[static_cast<size_t>(field)]));
+    }
+    return object;
+}
+
 void CliOutput::set(const QString& key, const QJsonValue& value) {
     m_object.insert(key, value);
 }
@@ -47,6 +60,29 @@ void CliOutput::setText(const QString& key, const QString& csx) {
 
 void CliOutput::addLine(const QString& line) {
     m_lines.append(line);
+}
+
+void CliOutput::addTable(const QVector<QStringList>& rows) {
+    QVector<qsizetype> widths;
+    for (const QStringList& row : rows) {
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            if (column == widths.size()) {
+                widths.append(0);
+            }
+            widths[column] = std::max(widths[column], row[column].size());
+        }
+    }
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            if (column + 1 == row.size()) {
+                line += row[column];
+            } else {
+                line += row[column].leftJustified(widths[column]) + QStringLiteral("  ");
+            }
+        }
+        m_lines.append(line);
+    }
 }
 
 void CliOutput::addMessages(const Messages& messages) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Message.h"
+#include "lookup/DictionaryEntry.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <QVariant>
+#include <QVector>
 
 namespace kelvara::cli {
 
@@ -32,12 +34,19 @@ public:
 
     // A stored value as JSON: null stays null, numbers stay numbers, text is shown().
     QJsonValue value(const QVariant& stored) const;
+    // A stored value as one cell of a readable line: null is empty, anything else its shown() text.
+    QString cell(const QVariant& stored) const;
+    // The twelve fields of an entry, each under its column name as value().
+    QJsonObject entryObject(const DictionaryEntry& entry) const;
 
     void set(const QString& key, const QJsonValue& value);
     // A stored text under `key`, shown().
     void setText(const QString& key, const QString& csx);
     // One line of the readable form, already in display form.
     void addLine(const QString& line);
+    // Lines of cells (display form) in columns: every column but the last is padded to its widest
+    // cell, and two spaces part the columns.
+    void addTable(const QVector<QStringList>& rows);
 
     // Messages a screen would show, in order. Once called, the JSON object carries "messages" even
     // when the list is empty, so a command that can report messages always has the key.

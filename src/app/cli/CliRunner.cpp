@@ -2,6 +2,7 @@
 
 #include "app/cli/CliError.h"
 #include "data/DatabaseError.h"
+#include "lookup/LookupTexts.h"
 
 #include <algorithm>
 #include <exception>
@@ -33,10 +34,84 @@ QString usageOf(const Command& command) {
                : QStringLiteral("%1 %2 %3").arg(kProgram, command.name, command.synopsis);
 }
 
-const Command* findCommand(const CommandTable& commands, const QString& name) {
-    const auto found = std::find_if(commands.begin(), commands.end(),
-                                    [&](const Command& command) { return command.name == name; });
-    return found == commands.end() ? nullptr : &*found;
+// The words after the group word of every command named "<group> <word>", e.g. list, add for "saved".
+QStringList subcommandsOf(const CommandTable& commands, const QString& group) {
+    QStringList words;
+    const QString prefix = group + u' ';
+    for (const Command& command : commands) {
+        if (command.name.startsWith(prefix)) {
+            words.append(command.name.mid(prefix.size()));
+        }
+    }
+    return words;
+}
+
+// The command whose name is the words of `args` from `next` on, the longest name winning; `words`
+// gets the number of words it takes. A group word without a known subcommand is a usage error.
+const Command& findCommand(const CommandTable& commands, const QStringList& args, qsizetype next,
+                           qsizetype& words) {
+    const Command* found = nullptr;
+    words = 0;
+    for (const Command& command : commands) {
+        const QStringList name = command.name.split(u' ');
+        if (name.size() > words && args.mid(next, name.size()) == name) {
+            found = &command;
+            words = name.size();
+        }
+    }
+    if (found != nullptr) {
+        return *found;
+    }
+    const QString& word = args[next];
+    const QStringList subcommands = subcommandsOf(commands, word);
+    if (subcommands.isEmpty()) {
+        throw usageError(
+            QStringLiteral("unknown command '%1' (run '%2 help' for the list)").arg(word, kProgram));
+    }
+    const QString choices = subcommands.join(QStringLiteral(", "));
+    if (next + 1 == args.size()) {
+        throw usageError(QStringLiteral("%1: missing subcommand (one of: %2)").arg(word, choices));
+    }
+    throw usageError(
+        QStringLiteral("%1: unknown subcommand '%2' (one of: %3)").arg(word, args[next + 1], choices));
+}
+
+// Splits what follows the command word into its arguments and the values of its own options. A
+// global option there is refused, as is any other "--" word the command does not declare; a lone
+// "--" ends the options, so that an argument may itself begin with "--".
+Invocation readCommandLine(const Command& command, const QStringList& given, const CommandTable& commands) {
+    Invocation invocation{{}, commands, {}, command.name};
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QString& arg = given[i];
+        if (optionsEnded) {
+            invocation.args.append(arg);
+            continue;
+        }
+        if (arg == QStringLiteral("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (isGlobalOption(arg)) {
+            throw usageError(QStringLiteral("%1: the option '%2' must come before the command word")
+                                 .arg(command.name, arg));
+        }
+        if (!arg.startsWith(QStringLiteral("--"))) {
+            invocation.args.append(arg);
+            continue;
+        }
+        if (!command.options.contains(arg)) {
+            throw usageError(QStringLiteral("%1: unknown option '%2'").arg(command.name, arg));
+        }
+        if (i + 1 == given.size()) {
+            throw usageError(QStringLiteral("%1: the option '%2' needs a value").arg(command.name, arg));
+        }
+        if (invocation.options.contains(arg)) {
+            throw usageError(QStringLiteral("%1: the option '%2' is given twice").arg(command.name, arg));
+        }
+        invocation.options.insert(arg, given[++i]);
+    }
+    return invocation;
 }
 
 void checkArgumentCount(const Command& command, const QStringList& args) {
@@ -78,27 +153,14 @@ int run(const CommandTable& commands, const QStringList& args, QTextStream& out,
         return kExitUsage;
     }
 
-    const QString& name = args[next];
-    const Command* command = findCommand(commands, name);
-    if (command == nullptr) {
-        throw usageError(
-            QStringLiteral("unknown command '%1' (run '%2 help' for the list)").arg(name, kProgram));
-    }
-    const QStringList commandArgs = args.mid(next + 1);
-    for (const QString& arg : commandArgs) {
-        if (isGlobalOption(arg)) {
-            throw usageError(QStringLiteral("%1: the option '%2' must come before the command word")
-                                 .arg(command->name, arg));
-        }
-        if (arg.startsWith(QStringLiteral("--"))) {
-            throw usageError(QStringLiteral("%1: unknown option '%2'").arg(command->name, arg));
-        }
-    }
-    checkArgumentCount(*command, commandArgs);
+    qsizetype words = 0;
+    const Command& command = findCommand(commands, args, next, words);
+    const Invocation invocation = readCommandLine(command, args.mid(next + words), commands);
+    checkArgumentCount(command, invocation.args);
 
     // Nothing reaches stdout unless the command finishes: an error leaves only its line on stderr.
     CliOutput output(mode);
-    command->run(Invocation{commandArgs, commands}, output);
+    command.run(invocation, output);
     output.print(out);
     return kExitOk;
 }
@@ -133,9 +195,14 @@ int runCli(const QStringList& args, QTextStream& out, QTextStream& err) {
 }
 
 QString usageText(const CommandTable& commands) {
+    // Help texts are aligned after the shorter entries; a longer one has its help on the next line.
+    constexpr qsizetype kWidest = 28;
     qsizetype width = 0;
     for (const Command& command : commands) {
-        width = std::max(width, (command.name + u' ' + command.synopsis).trimmed().size());
+        const qsizetype size = (command.name + u' ' + command.synopsis).trimmed().size();
+        if (size <= kWidest) {
+            width = std::max(width, size);
+        }
     }
     QString text;
     QTextStream stream(&text);
@@ -144,13 +211,20 @@ QString usageText(const CommandTable& commands) {
            << "  --json     print one JSON object\n"
            << "  --csx      print Pali letters as their stored CSX+ characters, not Unicode\n"
            << "  --help     show this text\n"
-           << "\nCommands:\n";
+           << "\nCommands (their own options come after the command word; '--' ends the options):\n";
     for (const Command& command : commands) {
-        stream << "  " << (command.name + u' ' + command.synopsis).trimmed().leftJustified(width) << "  "
-               << command.help << '\n';
+        const QString entry = (command.name + u' ' + command.synopsis).trimmed();
+        if (entry.size() > width) {
+            stream << "  " << entry << '\n' << QString(width + 4, u' ') << command.help << '\n';
+        } else {
+            stream << "  " << entry.leftJustified(width) << "  " << command.help << '\n';
+        }
     }
     stream << "\nPali words may be given in Unicode (ā ī ū ṃ/ṁ ṅ ñ ṭ ḍ ṇ ḷ) or in typing codes\n"
-           << "(aa ii uu .m \"n ~n .t .d .n .l), as typed into the search box.\n";
+           << "(aa ii uu .m \"n ~n .t .d .n .l), as typed into the search box.\n"
+           << "CLASS is a word class as the main window lists it:\n"
+           << "  " << texts::kIncludeEntries.join(QStringLiteral(", ")) << ";\n"
+           << "any other text searches every class.\n";
     stream.flush();
     return text;
 }

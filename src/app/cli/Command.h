@@ -2,6 +2,7 @@
 
 #include "app/cli/CliOutput.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -12,11 +13,18 @@ namespace kelvara::cli {
 struct Command;
 using CommandTable = QVector<Command>;
 
-// What a command is run with: its own arguments (already counted against its table entry) and the
-// table it was found in, for commands that describe the others.
+// What a command is run with: its own arguments (already counted against its table entry), the
+// table it was found in (for commands that describe the others) and the values of its own options.
 struct Invocation {
     QStringList args;
     const CommandTable& commands;
+    QHash<QString, QString> options; // option name ("--type") -> value, for the options given
+    QString commandName;             // as the table names it, for messages
+
+    // The value given for `name`, or `fallback` when the option was not given.
+    QString option(const QString& name, const QString& fallback) const {
+        return options.value(name, fallback);
+    }
 };
 
 // A command fills `out` with its result and messages, or throws CliError / DatabaseError.
@@ -24,12 +32,15 @@ using CommandHandler = std::function<void(const Invocation&, CliOutput& out)>;
 
 // One row of the command table: everything the runner and the help text need to know of it.
 struct Command {
-    QString name;     // the command word
-    QString synopsis; // its arguments as the help shows them, e.g. "KEYS"
+    QString name;     // the command word, or words ("saved add") for a command of a group
+    QString synopsis; // its options and arguments as the help shows them, e.g. "KEYS"
     QString help;     // one line
     int minArgs = 0;
     int maxArgs = 0; // kAnyNumber: no upper limit
     CommandHandler run;
+    // The command's own options, each taking a value ("--type exact"); they may stand anywhere after
+    // the command word and are not counted as arguments.
+    QStringList options = {};
 
     static constexpr int kAnyNumber = -1;
 };
@@ -38,6 +49,8 @@ struct Command {
 CommandTable builtinCommands();
 
 // One function per group of commands, each in its own file.
-CommandTable textCommands(); // compose, strip, codes
+CommandTable textCommands();   // compose, strip, codes
+CommandTable lookupCommands(); // search, inflect
+CommandTable savedCommands();  // saved list, saved add, saved delete, saved clear, saved export
 
 } // namespace kelvara::cli

@@ -23,6 +23,8 @@ void runHelp(const Invocation& invocation, CliOutput& out) {
 CommandTable builtinCommands() {
     CommandTable commands;
     commands += textCommands();
+    commands += lookupCommands();
+    commands += savedCommands();
     commands.append({QStringLiteral("help"), QString(), QStringLiteral("list the commands"), 0, 0, runHelp});
     return commands;
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QTableView>
+#include <QVector>
+
+namespace kelvara {
+
+class TableModel;
+
+// A visible column of a grid and its share of the grid's width; a share of 0 takes what is left.
+struct ColumnShare {
+    QString column;
+    double share = 0;
+};
+
+// A read-only grid over a TableModel, drawn in the Pali font: the named columns are shown at
+// their shares of the width, every other column is hidden. The layout is kept through resizes and
+// re-reads of the source. The user selects whole rows; cells cannot be edited.
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    DataGrid(TableModel* model, qreal paliPointSize, QVector<ColumnShare> shown, QWidget* parent = nullptr);
+
+    TableModel* source() const { return m_model; }
+
+Q_SIGNALS:
+    // The current row or column changed, or the user clicked a cell (also the current one).
+    void rowChosen(int row);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layOutColumns();
+
+    TableModel* m_model;
+    QVector<ColumnShare> m_shown;
+};
+
+} // namespace kelvara

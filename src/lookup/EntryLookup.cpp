@@ -1,0 +1,18 @@
+#include "lookup/EntryLookup.h"
+
+namespace kelvara {
+
+std::optional<DictionaryEntry> findDictionaryEntry(const QString& pali, qint16 defn) {
+    const Database db(kDictionaryFile);
+    const Rows rows =
+        db.query(QStringLiteral("select pali, defn, noAccentSort, grammar, meaning, source, InflectGroup, "
+                                "InflectInfo, BaseWord, BaseDefn, FuncStem, Regular from PaliDictionary "
+                                "where pali = ? and defn = ?"),
+                 {pali, defn});
+    if (rows.isEmpty()) {
+        return std::nullopt;
+    }
+    return DictionaryEntry::fromRow(rows, 0);
+}
+
+} // namespace kelvara

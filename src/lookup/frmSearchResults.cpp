@@ -1,0 +1,92 @@
+#include "lookup/frmSearchResults.h"
+
+#include "data/TableModel.h"
+#include "lookup/DataGrid.h"
+#include "lookup/LookupTexts.h"
+#include "lookup/MessageBoxes.h"
+#include "lookup/ScreenFonts.h"
+#include "lookup/ScreenPlacement.h"
+#include "lookup/frmMain.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kelvara {
+
+namespace {
+
+QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+frmSearchResults::frmSearchResults(frmMain& owner) : QDialog(&owner), m_owner(owner) {
+    setObjectName(QStringLiteral("frmSearchResults"));
+    setWindowTitle(texts::kResultsCaption);
+    setFont(uiFont());
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    cmdSaveWord = makeButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), this);
+    cmdInflect = makeButton(texts::kInflectButton, QStringLiteral("cmdInflect"), this);
+    cmdClose = makeButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
+    buttons->addStretch();
+    buttons->addWidget(cmdSaveWord);
+    buttons->addWidget(cmdInflect);
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+
+    // Pali about 16 per cent of the width, Defn 4, Grammar 16, Meaning the rest.
+    dgdSearchResults = new DataGrid(&m_results.adoSearchResults(), kPaliResultsGridPointSize,
+                                    {{QStringLiteral("Pali"), 0.16},
+                                     {QStringLiteral("Defn"), 0.04},
+                                     {QStringLiteral("Grammar"), 0.16},
+                                     {QStringLiteral("Meaning"), 0}},
+                                    this);
+    dgdSearchResults->setObjectName(QStringLiteral("dgdSearchResults"));
+    layout->addWidget(dgdSearchResults, 1);
+    resize(900, 520);
+
+    setTabOrder(cmdClose, dgdSearchResults);
+    setTabOrder(dgdSearchResults, cmdInflect);
+    setTabOrder(cmdInflect, cmdSaveWord);
+
+    // Loading: the query, its whole result and count; the buttons; nothing selected yet.
+    m_results.load(owner.searchSettings());
+    if (m_results.lngRecordCount == 0) {
+        cmdSaveWord->setEnabled(false);
+        cmdInflect->setEnabled(false);
+    }
+    m_results.blnWordSelected = false;
+    placeWindow(this);
+    cmdClose->setFocus();
+
+    connect(dgdSearchResults, &DataGrid::rowChosen, this, [this](int row) { m_results.rowChanged(row); });
+    connect(cmdSaveWord, &QPushButton::clicked, this, &frmSearchResults::cmdSaveWord_Click);
+    connect(cmdInflect, &QPushButton::clicked, this, &frmSearchResults::cmdInflect_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void frmSearchResults::cmdSaveWord_Click() {
+    showMessages(m_results.saveWord(m_owner.savedWords()));
+}
+
+void frmSearchResults::cmdInflect_Click() {
+    const InflectDecision decision = m_results.inflect();
+    showMessages(decision.messages);
+    if (decision.opens != InflectScreen::None) {
+        openInflectionScreen(decision.opens);
+    }
+}
+
+void frmSearchResults::openInflectionScreen(InflectScreen) {
+    // The declension and conjugation screens plug in here.
+}
+
+} // namespace kelvara

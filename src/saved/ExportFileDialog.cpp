@@ -1,0 +1,28 @@
+#include "saved/ExportFileDialog.h"
+
+#include "saved/SavedTexts.h"
+
+#include <QFileDialog>
+
+namespace kelvara {
+
+namespace {
+std::optional<QString> g_nextAnswer;
+}
+
+void setNextExportFileName(std::optional<QString> answer) {
+    g_nextAnswer = std::move(answer);
+}
+
+QString askExportFileName(QWidget* parent) {
+    if (g_nextAnswer) {
+        const QString answer = *g_nextAnswer;
+        g_nextAnswer.reset();
+        return answer;
+    }
+    // Qt's save dialog asks before replacing a file, only accepts an existing folder, adds no
+    // extension unless told to, and never changes the working directory.
+    return QFileDialog::getSaveFileName(parent, QString(), QString(), texts::kExportFilter);
+}
+
+} // namespace kelvara

@@ -1,0 +1,96 @@
+#include "saved/SavedWordsPanel.h"
+
+#include "lookup/DataGrid.h"
+#include "lookup/LookupTexts.h"
+#include "lookup/MessageBoxes.h"
+#include "lookup/ScreenFonts.h"
+#include "saved/ExportFileDialog.h"
+#include "saved/SavedWordList.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kelvara {
+
+namespace {
+
+// Least height of the grid, so that a dozen rows show at once.
+constexpr int kSavedGridMinHeight = 260;
+
+QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+SavedWordsPanel::SavedWordsPanel(SavedWordList& list, QWidget* parent) : QWidget(parent), m_list(list) {
+    setObjectName(QStringLiteral("fraSavedWords"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* row = new QHBoxLayout;
+    lblSavedWords = new QLabel(texts::kSavedWordsLabel, this);
+    lblSavedWords->setObjectName(QStringLiteral("lblSavedWords"));
+    QFont italic = uiFont(kSavedWordsLabelPointSize);
+    italic.setItalic(true);
+    lblSavedWords->setFont(italic);
+    cmdExport = makeButton(texts::kExportButton, QStringLiteral("cmdExport"), this);
+    cmdDeleteRow = makeButton(texts::kDeleteRowButton, QStringLiteral("cmdDeleteRow"), this);
+    cmdDeleteList = makeButton(texts::kDeleteListButton, QStringLiteral("cmdDeleteList"), this);
+    row->addWidget(lblSavedWords);
+    row->addStretch();
+    row->addWidget(cmdExport);
+    row->addWidget(cmdDeleteRow);
+    row->addWidget(cmdDeleteList);
+    layout->addLayout(row);
+
+    // Pali a fifth of the width, Defn a twenty-fifth, Grammar a fifth, Meaning the rest.
+    dgdSaved = new DataGrid(&list.adoSaved(), kPaliSavedGridPointSize,
+                            {{QStringLiteral("Pali"), 0.2},
+                             {QStringLiteral("Defn"), 0.04},
+                             {QStringLiteral("Grammar"), 0.2},
+                             {QStringLiteral("Meaning"), 0}},
+                            this);
+    dgdSaved->setObjectName(QStringLiteral("dgdSaved"));
+    dgdSaved->setMinimumHeight(kSavedGridMinHeight);
+    layout->addWidget(dgdSaved, 1);
+
+    connect(dgdSaved, &DataGrid::rowChosen, this, [this](int chosen) { m_list.rowChanged(chosen); });
+    connect(&list, &SavedWordList::movedToFirstRow, this, [this] {
+        if (m_list.adoSaved().rowCount() > 0) {
+            dgdSaved->setCurrentIndex(
+                m_list.adoSaved().index(0, m_list.adoSaved().columnIndex(QStringLiteral("Pali"))));
+        }
+    });
+    connect(cmdExport, &QPushButton::clicked, this, &SavedWordsPanel::cmdExport_Click);
+    connect(cmdDeleteRow, &QPushButton::clicked, this, &SavedWordsPanel::cmdDeleteRow_Click);
+    connect(cmdDeleteList, &QPushButton::clicked, this, &SavedWordsPanel::cmdDeleteList_Click);
+}
+
+void SavedWordsPanel::cmdExport_Click() {
+    const Messages refusal = m_list.exportRefusal();
+    if (!refusal.isEmpty()) {
+        showMessages(refusal);
+        return;
+    }
+    const QString fileName = askExportFileName(window());
+    if (fileName.isEmpty()) {
+        return;
+    }
+    showMessages(m_list.ExportSavedList(fileName));
+}
+
+void SavedWordsPanel::cmdDeleteRow_Click() {
+    showMessages(m_list.deleteRow());
+}
+
+void SavedWordsPanel::cmdDeleteList_Click() {
+    m_list.deleteList();
+}
+
+} // namespace kelvara

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace kelvara {
+
+class DataGrid;
+class SavedWordList;
+
+// The saved-word area of the main window: the label, Export List, Delete Row, Delete List and the
+// grid over SavedWord. It turns their events into calls on the main window's SavedWordList.
+class SavedWordsPanel : public QWidget {
+    Q_OBJECT
+public:
+    SavedWordsPanel(SavedWordList& list, QWidget* parent);
+
+    QLabel* lblSavedWords = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdDeleteRow = nullptr;
+    QPushButton* cmdDeleteList = nullptr;
+    DataGrid* dgdSaved = nullptr;
+
+private:
+    void cmdExport_Click();
+    void cmdDeleteRow_Click();
+    void cmdDeleteList_Click();
+
+    SavedWordList& m_list;
+};
+
+} // namespace kelvara

@@ -1,0 +1,251 @@
+// The saved-word commands over a small dictionary and Ancillary.mdb: identifiers through adds,
+// deletes and clears, the rows as the grid holds them, the full list, and the exported bytes.
+#include "CliFixture.h"
+
+#include "saved/SavedTexts.h"
+
+#include <QFile>
+
+namespace kelvara::cli::test {
+using namespace Qt::StringLiterals;
+namespace {
+
+QVector<int> savedIds() {
+    QVector<int> ids;
+    for (const QJsonValue& row : runJson({"saved", "list"}).value(u"rows"_s).toArray()) {
+        ids.append(row.toObject().value(u"SavedWordID"_s).toInt());
+    }
+    return ids;
+}
+
+QJsonArray added(const QString& codes) {
+    return messageList({{texts::kWordAdded, codes + texts::kAddedSuffix}});
+}
+
+// ---- a session of saved-word commands, one step after another ----
+
+struct SavedStep {
+    QStringList args; // after "saved"
+    QJsonArray messages;
+    QVector<int> idsAfter; // SavedWordID of the list afterwards, in the grid's order
+};
+
+using SavedSession = CliFolderTest;
+
+TEST_F(SavedSession, IdentifiersFollowAddsDeletesAndClears) {
+    createBoth();
+    const SavedStep steps[] = {
+        {{"clear"}, {}, {}}, // an empty list: nothing happens
+        {{"add", "dhamma", "2"}, added(u"dhamma"_s), {1}},
+        {{"add", "vaa", "1"}, added(u"vaa"_s), {1, 2}}, // the confirmation spells ā in typing codes
+        {{"add", "gata", "1"}, added(u"gata"_s), {1, 2, 3}},
+        {{"add", "dhamma", "2"}, added(u"dhamma"_s), {1, 2, 3, 4}}, // repeats are kept
+        {{"delete", "2"}, {}, {1, 3, 4}},
+        {{"delete", "2"}, {}, {1, 3, 4}},                   // already gone: nothing happens
+        {{"delete", "99"}, {}, {1, 3, 4}},                  // never there
+        {{"add", "ti", "1"}, added(u"ti"_s), {1, 3, 4, 5}}, // 2 is not given again while 4 is in use
+        {{"delete", "5"}, {}, {1, 3, 4}},
+        // Each run starts from the highest identifier in the list, so the highest deleted one comes back.
+        {{"add", "ti", "1"}, added(u"ti"_s), {1, 3, 4, 5}},
+        {{"clear"}, {}, {}},
+        {{"add", "vā", "1"}, added(u"vaa"_s), {1}}, // counting starts again after a clear
+    };
+    for (const SavedStep& step : steps) {
+        SCOPED_TRACE(step.args.join(u' ').toStdString());
+        const QJsonObject result = runJson(QStringList{u"saved"_s} + step.args);
+        EXPECT_EQ(result.keys(), QStringList{u"messages"_s});
+        EXPECT_EQ(messagesOf(result), step.messages);
+        EXPECT_EQ(savedIds(), step.idsAfter);
+    }
+}
+
+using SavedCommands = CliFolderTest;
+
+TEST_F(SavedCommands, ListHoldsTheSavedEntryUnchangedWithNulls) {
+    createBoth();
+    runJson({"saved", "add", "dhamma", "2"});
+    runJson({"saved", "add", "gata", "1"});
+    const QJsonObject result = runJson({"saved", "list"});
+    EXPECT_EQ(result.keys(), QStringList{u"rows"_s});
+    const QJsonArray rows = result.value(u"rows"_s).toArray();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toObject(), (QJsonObject{{u"SavedWordID"_s, 1},
+                                               {u"Pali"_s, u"dhamma"_s},
+                                               {u"Defn"_s, 2},
+                                               {u"NoAccentSort"_s, u"dhamma"_s},
+                                               {u"Grammar"_s, QJsonValue::Null},
+                                               {u"Meaning"_s, u"nature's way"_s},
+                                               {u"Source"_s, u"test"_s},
+                                               {u"InflectGroup"_s, u"N"_s},
+                                               {u"InflectInfo"_s, QJsonValue::Null},
+                                               {u"BaseWord"_s, QJsonValue::Null},
+                                               {u"BaseDefn"_s, QJsonValue::Null},
+                                               {u"FuncStem"_s, QJsonValue::Null},
+                                               {u"Regular"_s, u"Y"_s}}));
+    const QJsonObject gata = rows[1].toObject();
+    EXPECT_EQ(gata.value(u"SavedWordID"_s), QJsonValue(2));
+    EXPECT_EQ(gata.value(u"BaseWord"_s), QJsonValue(u"gacchati"_s));
+    EXPECT_EQ(gata.value(u"BaseDefn"_s), QJsonValue(1));
+    EXPECT_TRUE(gata.value(u"SavedWordID"_s).isDouble());
+}
+
+TEST_F(SavedCommands, ListAsText) {
+    createBoth();
+    EXPECT_EQ(runCaptured({"saved", "list"}).out, u"0 saved words\n"_s);
+    runJson({"saved", "add", "dhamma", "2"});
+    EXPECT_EQ(runCaptured({"saved", "list"}).out, u"1  dhamma  2    nature's way\n1 saved word\n"_s);
+    runJson({"saved", "add", "vaa", "1"});
+    EXPECT_EQ(runCaptured({"saved", "list"}).out, u"1  dhamma  2        nature's way\n"
+                                                  u"2  vā      1  conj  or\n"
+                                                  u"2 saved words\n"_s);
+    EXPECT_EQ(runCaptured({"--csx", "saved", "list"}).out.split(u'\n')[1], u"2  v\u00E0      1  conj  or"_s);
+    // The confirmation as text.
+    EXPECT_EQ(runCaptured({"saved", "add", "gata", "1"}).out,
+              u"["_s + texts::kWordAdded + u"] gata"_s + texts::kAddedSuffix + u'\n');
+}
+
+TEST_F(SavedCommands, AddOfAnEntryNotInTheDictionaryChangesNothing) {
+    createBoth();
+    for (const QStringList& args :
+         {QStringList{"saved", "add", "dhamma", "3"}, QStringList{"saved", "add", "va", "1"},
+          QStringList{"saved", "add", "", "1"}}) {
+        const CliRun run = runCaptured(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.startsWith(u"kelvara-cli: no entry "_s)) << run.err.toStdString();
+    }
+    EXPECT_EQ(savedIds(), QVector<int>());
+}
+
+TEST_F(SavedCommands, AFullListRefusesTheWord) {
+    createBoth();
+    {
+        const Database ancillary(kAncillaryFile);
+        ancillary.execute(
+            u"insert into SavedWord values (32767, 'x', 1, 'x', null, 'm', 's', 'N', null, null, null, "
+            u"null, 'Y')"_s);
+    }
+    const QJsonObject result = runJson({"saved", "add", "dhamma", "1"});
+    EXPECT_EQ(messagesOf(result), messageList({{texts::kListFullTitle, texts::kListFull}}));
+    EXPECT_EQ(savedIds(), QVector<int>{32767});
+}
+
+TEST_F(SavedCommands, ExportWritesTheListsBytes) {
+    createBoth();
+    const QString file = path(u"words.txt"_s);
+
+    // An empty list is refused and no file is made.
+    QJsonObject result = runJson({"saved", "export", file});
+    EXPECT_EQ(messagesOf(result), messageList({{texts::kOops, texts::kNothingToSave}}));
+    EXPECT_FALSE(QFile::exists(file));
+
+    runJson({"saved", "add", "dhamma", "2"});
+    runJson({"saved", "add", "vaa", "1"});
+    runJson({"saved", "add", "gata", "1"});
+    runJson({"saved", "delete", "1"});
+    {
+        // What was there before is replaced, not appended to.
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents that are longer than the export itself, old contents, old contents, old\r\n"
+                  "old contents that are longer than the export itself, old contents, old contents, old\r\n"
+                  "old contents that are longer than the export itself, old contents, old contents, old\r\n");
+    }
+    result = runJson({"saved", "export", file});
+    EXPECT_EQ(messagesOf(result), messageList({{texts::kDone, texts::kFileExported}}));
+
+    QFile exported(file);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray expected =
+        "\"Pali\",\"Defn\",\"NoAccentSort\",\"Grammar\",\"Meaning\",\"Source\",\"InflectGroup\","
+        "\"InflectInfo\","
+        "\"BaseWord\",\"BaseDefn\",\"FuncStem\",\"Regular\"\r\n"
+        "\"v\xE0\",1,\"va\",\"conj\",\"or\",\"test\",\"I\",\"conj\",#NULL#,#NULL#,#NULL#,\"Y\"\r\n"
+        "\"gata\",1,\"gata\",\"pp\",\"gone\",\"test\",\"P\",\"pp\",\"gacchati\",1,\"gat\",\"Y\"\r\n";
+    EXPECT_EQ(exported.readAll(), expected);
+
+    // The apostrophe and the nulls of the first entry, once it is saved again.
+    runJson({"saved", "clear"});
+    runJson({"saved", "add", "dhamma", "2"});
+    runJson({"saved", "export", file});
+    exported.close();
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = exported.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(
+        lines[1],
+        "\"dhamma\",2,\"dhamma\",#NULL#,\"nature's way\",\"test\",\"N\",#NULL#,#NULL#,#NULL#,#NULL#,\"Y\"\r");
+    EXPECT_EQ(lines[2], QByteArray());
+}
+
+TEST_F(SavedCommands, ExportToAFolderThatIsNotThereIsADataError) {
+    createBoth();
+    runJson({"saved", "add", "dhamma", "1"});
+    const CliRun run = runCaptured({"saved", "export", path(u"no-such-folder/words.txt"_s)});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_FALSE(run.err.isEmpty());
+}
+
+TEST_F(SavedCommands, MissingAncillaryIsADataError) {
+    createDictionary();
+    for (const QStringList& args : {QStringList{"saved", "list"}, QStringList{"saved", "clear"},
+                                    QStringList{"saved", "add", "dhamma", "1"}}) {
+        const CliRun run = runCaptured(args);
+        EXPECT_EQ(run.exitCode, 1) << args.join(u' ').toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.contains(kAncillaryFile)) << run.err.toStdString();
+    }
+}
+
+// ---- bad usage ----
+
+struct UsageCase {
+    const char* name;
+    QStringList args;
+    QString errFragment;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const UsageCase kUsageCases[] = {
+    {"no_subcommand", {"saved"}, u"saved: missing subcommand (one of: list, add, delete, clear, export)"_s},
+    {"unknown_subcommand", {"saved", "show"}, u"saved: unknown subcommand 'show'"_s},
+    {"subcommand_case_matters", {"saved", "List"}, u"unknown subcommand 'List'"_s},
+    {"subcommand_alone", {"list"}, u"unknown command 'list'"_s},
+    {"list_extra", {"saved", "list", "x"}, u"saved list: too many arguments"_s},
+    {"add_missing_defn",
+     {"saved", "add", "dhamma"},
+     u"saved add: missing argument (usage: kelvara-cli saved add PALI DEFN)"_s},
+    {"add_bad_defn",
+     {"saved", "add", "dhamma", "40000"},
+     u"DEFN must be a whole number from -32768 to 32767"_s},
+    {"add_unknown_entry", {"saved", "add", "dhamma", "9"}, u"no entry dhamma 9 in Dictionary.mdb"_s},
+    {"delete_missing_id", {"saved", "delete"}, u"saved delete: missing argument"_s},
+    {"delete_bad_id", {"saved", "delete", "first"}, u"ID must be a whole number"_s},
+    {"clear_extra", {"saved", "clear", "all"}, u"saved clear: too many arguments"_s},
+    {"export_missing_file", {"saved", "export"}, u"saved export: missing argument"_s},
+    {"global_option_after", {"saved", "list", "--json"}, u"'--json' must come before the command word"_s},
+    {"unknown_option", {"saved", "list", "--all"}, u"saved list: unknown option '--all'"_s},
+};
+
+class SavedUsageTest : public CliFolderTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(SavedUsageTest, ExitsTwoAndLeavesTheListAlone) {
+    createBoth();
+    runJson({"saved", "add", "dhamma", "1"});
+    const UsageCase& c = GetParam();
+    const CliRun run = runCaptured(c.args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_TRUE(run.err.contains(c.errFragment)) << run.err.toStdString();
+    EXPECT_EQ(savedIds(), QVector<int>{1});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedUsageTest, ::testing::ValuesIn(kUsageCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+} // namespace
+} // namespace kelvara::cli::test

@@ -1,0 +1,298 @@
+#include "LookupFixture.h"
+
+#include "inflection/InflectTexts.h"
+#include "lookup/DataGrid.h"
+#include "lookup/LookupTexts.h"
+#include "lookup/PaliLineEdit.h"
+#include "lookup/frmMain.h"
+#include "lookup/frmSearchResults.h"
+#include "pali/PaliText.h"
+#include "saved/SavedTexts.h"
+#include "saved/SavedWordList.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <memory>
+
+using namespace kelvara;
+using namespace Qt::Literals::StringLiterals;
+
+// The results screen over a small dictionary, opened from a real main window.
+class FrmSearchResultsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheMatchesInTheirColumns();
+    void emptyResultDisablesTheActions();
+    void searchSettingsShapeTheResult_data();
+    void searchSettingsShapeTheResult();
+    void selectingARowCopiesItsStoredValues();
+    void saveWordNeedsASelectionThenAddsTheEntry();
+    void inflectAnswersEachWordClass_data();
+    void inflectAnswersEachWordClass();
+    void searchFromTheMainWindowOpensTheScreen();
+
+private:
+    // Opens the results screen for `text` typed into the main window's box.
+    frmSearchResults& open(const QString& typed);
+    void addEntry(const QString& unicodePali, int defn, const QVariant& grammar, const QString& meaning,
+                  const QString& group, const QVariant& info, const QVariant& baseWord = {}) const;
+
+    std::unique_ptr<AncillaryFolder> m_folder;
+    std::unique_ptr<RecordingMessageSink> m_sink;
+    std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<frmSearchResults> m_results;
+};
+
+void FrmSearchResultsTest::addEntry(const QString& unicodePali, int defn, const QVariant& grammar,
+                                    const QString& meaning, const QString& group, const QVariant& info,
+                                    const QVariant& baseWord) const {
+    const QString pali = fromDisplay(unicodePali);
+    const Database db(kDictionaryFile);
+    db.execute(u"insert into PaliDictionary values (?, ?, ?, ?, ?, 'Sample', ?, ?, ?, null, null, 'Y')"_s,
+               {pali, defn, StripAccents(pali), grammar, meaning, group, info, baseWord});
+}
+
+void FrmSearchResultsTest::init() {
+    m_folder = std::make_unique<AncillaryFolder>();
+    m_sink = std::make_unique<RecordingMessageSink>();
+    const QVariant null;
+    addEntry(u"dhamma"_s, 1, u"masc"_s, u"the teaching's word"_s, u"N"_s, u"masc.a"_s);
+    addEntry(u"dhamma"_s, 2, null, u"a thing"_s, u"N"_s, null);
+    addEntry(u"dhāta"_s, 1, u"pp"_s, u"washed"_s, u"P"_s, u"ac.pp"_s);
+    addEntry(u"gantvā"_s, 1, u"ger"_s, u"having gone"_s, u"P"_s, u"ac.ger"_s);
+    addEntry(u"gacchati"_s, 1, u"pres"_s, u"goes"_s, u"V"_s, u"ac.pres.a"_s);
+    addEntry(u"idha"_s, 1, u"adv"_s, u"here"_s, u"I"_s, u"adv"_s);
+    addEntry(u"bhikkhave"_s, 1, u"voc"_s, u"monks!"_s, u"I"_s, u"ref"_s, u"bhikkhu"_s);
+    addEntry(u"100%_sure"_s, 1, null, u"odd"_s, u"x"_s, null);
+    m_main = std::make_unique<frmMain>();
+}
+
+void FrmSearchResultsTest::cleanup() {
+    m_results.reset();
+    m_main.reset();
+    m_sink.reset();
+    m_folder.reset();
+}
+
+frmSearchResults& FrmSearchResultsTest::open(const QString& typed) {
+    m_main->txtSearchString->clear();
+    QTest::keyClicks(m_main->txtSearchString, typed);
+    m_results = std::make_unique<frmSearchResults>(*m_main);
+    m_results->show();
+    return *m_results;
+}
+
+void FrmSearchResultsTest::showsTheMatchesInTheirColumns() {
+    frmSearchResults& screen = open(u"dh"_s);
+    QCOMPARE(screen.windowTitle(), u"Search Results"_s);
+    QCOMPARE(screen.cmdSaveWord->text(), u"&Save Word"_s);
+    QCOMPARE(screen.cmdInflect->text(), u"&Inflect"_s);
+    QCOMPARE(screen.cmdClose->text(), u"&Close"_s);
+    QCOMPARE(screen.lngRecordCount(), 3);
+    QVERIFY(!screen.blnWordSelected());
+    QVERIFY(screen.cmdSaveWord->isEnabled());
+
+    DataGrid* grid = screen.dgdSearchResults;
+    QAbstractItemModel* model = grid->model();
+    QStringList headings;
+    QStringList visible;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString heading = model->headerData(c, Qt::Horizontal).toString();
+        headings << heading;
+        if (!grid->isColumnHidden(c)) {
+            visible << heading;
+        }
+    }
+    QCOMPARE(headings.join(u','), u"Pali,Defn,NoAccentSort,Grammar,Meaning,Source,InflectGroup,InflectInfo,"
+                                  u"BaseWord,BaseDefn,FuncStem,Regular"_s);
+    QCOMPARE(visible, (QStringList{u"Pali"_s, u"Defn"_s, u"Grammar"_s, u"Meaning"_s}));
+    // Pali shown in Unicode, in the dictionary's order.
+    QCOMPARE(model->index(0, 0).data().toString(), u"dhamma"_s);
+    QCOMPARE(model->index(1, 1).data().toInt(), 2);
+    QCOMPARE(model->index(2, 0).data().toString(), u"dhāta"_s);
+
+    // Close holds the focus; then the grid, Inflect and Save Word.
+    QTRY_COMPARE(QApplication::focusWidget(), screen.cmdClose);
+    QCOMPARE(screen.cmdClose->nextInFocusChain(), grid);
+    QWidget* next = grid->nextInFocusChain();
+    while (next != screen.cmdInflect && next->focusPolicy() == Qt::NoFocus) {
+        next = next->nextInFocusChain();
+    }
+    QCOMPARE(next, screen.cmdInflect);
+}
+
+void FrmSearchResultsTest::emptyResultDisablesTheActions() {
+    frmSearchResults& screen = open(u"zzz"_s);
+    QCOMPARE(screen.lngRecordCount(), 0);
+    QVERIFY(!screen.cmdSaveWord->isEnabled());
+    QVERIFY(!screen.cmdInflect->isEnabled());
+    QCOMPARE(screen.dgdSearchResults->model()->rowCount(), 0);
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+void FrmSearchResultsTest::searchSettingsShapeTheResult_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("ignoreAccents");
+    QTest::addColumn<QString>("include");
+    QTest::addColumn<QStringList>("expected");
+    const QString all = u"All words"_s;
+    QTest::newRow("front") << u"ga"_s << u"optFront"_s << false << all
+                           << QStringList{u"gantvā"_s, u"gacchati"_s};
+    QTest::newRow("exact") << u"dhamma"_s << u"optExact"_s << false << all
+                           << QStringList{u"dhamma"_s, u"dhamma"_s};
+    QTest::newRow("end") << u"ti"_s << u"optEnd"_s << false << all << QStringList{u"gacchati"_s};
+    QTest::newRow("anywhere") << u"kkh"_s << u"optAnywhere"_s << false << all << QStringList{u"bhikkhave"_s};
+    QTest::newRow("accents used: aa is not a")
+        << u"dhaata"_s << u"optExact"_s << false << all << QStringList{u"dhāta"_s};
+    QTest::newRow("accents used: a is not aa")
+        << u"dhata"_s << u"optExact"_s << false << all << QStringList{};
+    QTest::newRow("accents ignored") << u"dhata"_s << u"optExact"_s << true << all << QStringList{u"dhāta"_s};
+    QTest::newRow("accents ignored, typed aa")
+        << u"dhaata"_s << u"optExact"_s << true << all << QStringList{u"dhāta"_s};
+    QTest::newRow("class filter") << u"dh"_s << u"optFront"_s << false << u"Participles/Verbals"_s
+                                  << QStringList{u"dhāta"_s};
+    QTest::newRow("class typed in another case")
+        << u"g"_s << u"optFront"_s << false << u"verbs"_s << QStringList{u"gantvā"_s, u"gacchati"_s};
+    QTest::newRow("apostrophe") << u"dha'"_s << u"optFront"_s << false << all << QStringList{};
+    // "_" stands for one letter; ā is not a.
+    QTest::newRow("wildcard in like")
+        << u"d_a"_s << u"optFront"_s << false << all << QStringList{u"dhamma"_s, u"dhamma"_s};
+    QTest::newRow("percent plain in exact")
+        << u"100%_sure"_s << u"optExact"_s << false << all << QStringList{u"100%_sure"_s};
+    QTest::newRow("percent wildcard in exact is plain")
+        << u"100%"_s << u"optExact"_s << false << all << QStringList{};
+}
+
+void FrmSearchResultsTest::searchSettingsShapeTheResult() {
+    QFETCH(QString, typed);
+    QFETCH(QString, option);
+    QFETCH(bool, ignoreAccents);
+    QFETCH(QString, include);
+    QFETCH(QStringList, expected);
+    m_main->findChild<QRadioButton*>(option)->setChecked(true);
+    (ignoreAccents ? m_main->optIgnoreAccents : m_main->optUseAccents)->setChecked(true);
+    m_main->lstIncludeWords->setEditText(include);
+    frmSearchResults& screen = open(typed);
+    QStringList found;
+    for (int row = 0; row < screen.dgdSearchResults->model()->rowCount(); ++row) {
+        found << screen.dgdSearchResults->model()->index(row, 0).data().toString();
+    }
+    QCOMPARE(found, expected);
+    QCOMPARE(screen.lngRecordCount(), expected.size());
+}
+
+void FrmSearchResultsTest::selectingARowCopiesItsStoredValues() {
+    frmSearchResults& screen = open(u"dh"_s);
+    DataGrid* grid = screen.dgdSearchResults;
+    // By click: the second dhamma, whose Grammar and InflectInfo are null.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(1, 4)).center());
+    QVERIFY(screen.blnWordSelected());
+    QCOMPARE(screen.vntSRDefn().toInt(), 2);
+    QVERIFY(screen.vntSRGrammar().isNull());
+    QVERIFY(screen.vntSRInflectInfo().isNull());
+    QVERIFY(screen.vntSRBaseWord().isNull());
+    QCOMPARE(screen.vntSRMeaning().toString(), u"a thing"_s);
+    // By keyboard: the stored CSX+ value is copied, not the shown text.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(screen.vntSRPali().toString(), fromDisplay(u"dhāta"_s));
+    QCOMPARE(screen.vntSRInflectGroup().toString(), u"P"_s);
+    // Another cell of the same row copies that row again.
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(screen.vntSRPali().toString(), fromDisplay(u"dhāta"_s));
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(screen.vntSRDefn().toInt(), 2);
+}
+
+void FrmSearchResultsTest::saveWordNeedsASelectionThenAddsTheEntry() {
+    frmSearchResults& screen = open(u"dhaa"_s);
+    QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+    QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordToSave, texts::kWhatWord}}));
+    QCOMPARE(m_main->adoSaved->rowCount(), 0);
+
+    m_sink->messages.clear();
+    DataGrid* grid = screen.dgdSearchResults;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 0)).center());
+    QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+    // The confirmation gives the word in typing codes.
+    QCOMPARE(m_sink->messages, (Messages{{u"dhaata added"_s, u"Word added"_s}}));
+    QCOMPARE(m_main->adoSaved->rowCount(), 1);
+    QCOMPARE(m_main->intMaxSavedID(), 1);
+    QCOMPARE(m_main->adoSaved->value(0, u"Pali"_s).toString(), fromDisplay(u"dhāta"_s));
+    QVERIFY(m_main->adoSaved->value(0, u"BaseWord"_s).isNull());
+    // The screen keeps its selection; a second save adds a second row.
+    QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+    QCOMPARE(m_main->adoSaved->rowCount(), 2);
+    QCOMPARE(m_main->adoSaved->value(1, u"SavedWordID"_s).toInt(), 2);
+}
+
+void FrmSearchResultsTest::inflectAnswersEachWordClass_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Messages>("expected");
+    QTest::newRow("noun opens its screen") << u"dhamma"_s << 0 << Messages{};
+    QTest::newRow("noun without code")
+        << u"dhamma"_s << 1 << Messages{{texts::kNoInformation, texts::kIndeterminateNoun}};
+    QTest::newRow("gerund") << u"gantv"_s << 0
+                            << Messages{{texts::kNotInflectedParticiples, texts::kIndeclinableParticiples}};
+    QTest::newRow("verb opens its screen") << u"gacch"_s << 0 << Messages{};
+    QTest::newRow("adverb") << u"idha"_s << 0 << Messages{{texts::kAdverb, texts::kIndeclinable}};
+    QTest::newRow("reference") << u"bhikkhave"_s << 0
+                               << Messages{{u"This word is one of the forms of bhikkhu. Please see it."_s,
+                                            texts::kIndeclinable}};
+    QTest::newRow("unknown class") << u"100"_s << 0
+                                   << Messages{{texts::kCodingError + u"x"_s, texts::kSorry}};
+}
+
+void FrmSearchResultsTest::inflectAnswersEachWordClass() {
+    QFETCH(QString, typed);
+    QFETCH(int, row);
+    QFETCH(Messages, expected);
+    frmSearchResults& screen = open(typed);
+    QTest::mouseClick(screen.cmdInflect, Qt::LeftButton);
+    QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordFirst, texts::kTryAgain}}));
+    m_sink->messages.clear();
+    DataGrid* grid = screen.dgdSearchResults;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, 0)).center());
+    QTest::mouseClick(screen.cmdInflect, Qt::LeftButton);
+    QCOMPARE(m_sink->messages, expected);
+}
+
+void FrmSearchResultsTest::searchFromTheMainWindowOpensTheScreen() {
+    m_main->show();
+    QTest::keyClicks(m_main->txtSearchString, u"idha"_s);
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* screen = qobject_cast<frmSearchResults*>(QApplication::activeModalWidget());
+        if (!screen) {
+            return;
+        }
+        checked =
+            screen->parentWidget() == m_main.get() && screen->isModal() && screen->lngRecordCount() == 1;
+        // Choose the row by keyboard from the focused Close button: Tab moves into the grid.
+        QTest::keyClick(screen->cmdClose, Qt::Key_Tab);
+        QTest::keyClick(screen->dgdSearchResults, Qt::Key_Down);
+        QTest::keyClick(screen->dgdSearchResults, Qt::Key_Up);
+        QTest::mouseClick(screen->cmdSaveWord, Qt::LeftButton);
+        QTest::mouseClick(screen->cmdClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(m_main->cmdSearch, Qt::LeftButton);
+    QVERIFY(checked);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(m_sink->messages, (Messages{{u"idha added"_s, u"Word added"_s}}));
+    QCOMPARE(m_main->adoSaved->rowCount(), 1);
+}
+
+QTEST_MAIN(FrmSearchResultsTest)
+#include "FrmSearchResultsTest.moc"
