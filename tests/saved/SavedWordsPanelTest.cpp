@@ -1,0 +1,146 @@
+#include "../lookup/LookupFixture.h"
+
+#include "lookup/DataGrid.h"
+#include "lookup/frmMain.h"
+#include "saved/ExportFileDialog.h"
+#include "saved/SavedTexts.h"
+#include "saved/SavedWordList.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <memory>
+
+using namespace kelvara;
+using namespace Qt::Literals::StringLiterals;
+
+// The saved-word area of a real main window over a temporary Ancillary.mdb.
+class SavedWordsPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void deleteRowNeedsASelectedRow();
+    void deleteListEmptiesAndRestartsTheCount();
+    void emptyListActionsAreQuietOrRefused();
+    void exportWritesTheExpectedFile();
+    void cancelledExportWritesNothing();
+
+private:
+    void addRows() const;
+    void clickRow(int row) const;
+
+    std::unique_ptr<AncillaryFolder> m_folder;
+    std::unique_ptr<RecordingMessageSink> m_sink;
+    std::unique_ptr<frmMain> m_main;
+};
+
+void SavedWordsPanelTest::init() {
+    m_folder = std::make_unique<AncillaryFolder>();
+    m_sink = std::make_unique<RecordingMessageSink>();
+}
+
+void SavedWordsPanelTest::cleanup() {
+    setNextExportFileName(std::nullopt);
+    m_main.reset();
+    m_sink.reset();
+    m_folder.reset();
+}
+
+void SavedWordsPanelTest::addRows() const {
+    const Database db(kAncillaryFile);
+    db.execute(u"insert into SavedWord values (1, 'dhamma', 1, 'dhamma', 'masc', ?, 'Sample', 'N', 'masc.a', null, "
+               u"null, null, 'Y')"_s,
+               {u"the teaching's word, \"truth\""_s});
+    db.execute(u"insert into SavedWord values (2, ?, 2, 'nana', null, 'knowledge', 'Sample', 'N', null, null, null, "
+               u"null, 'Y')"_s,
+               {u"\u00a4\u00e0\u00f5a"_s});
+    db.execute(u"insert into SavedWord values (3, 'gata', 1, 'gata', 'pp', 'gone', 'Sample', 'P', 'ac.pp', "
+               u"'gacchati', 1, 'gat', 'Y')"_s);
+}
+
+void SavedWordsPanelTest::clickRow(int row) const {
+    DataGrid* grid = m_main->dgdSaved;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 1)).center());
+}
+
+void SavedWordsPanelTest::deleteRowNeedsASelectedRow() {
+    addRows();
+    m_main = std::make_unique<frmMain>();
+    m_main->show();
+    QTest::mouseClick(m_main->cmdDeleteRow, Qt::LeftButton);
+    QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordToDelete, texts::kSelectItem}}));
+    QCOMPARE(m_main->adoSaved->rowCount(), 3);
+
+    clickRow(1);
+    QVERIFY(m_main->savedRowSelected());
+    QCOMPARE(m_main->savedWords().intSelectedSavedID, 2);
+    QTest::mouseClick(m_main->cmdDeleteRow, Qt::LeftButton);
+    QCOMPARE(m_main->adoSaved->rowCount(), 2);
+    QCOMPARE(m_main->adoSaved->value(1, u"SavedWordID"_s).toInt(), 3);
+    // Deleting one row keeps the counter: the next identifier is still 4.
+    QCOMPARE(m_main->intMaxSavedID(), 3);
+    // The same identifier again: already gone, nothing happens and nothing is said.
+    QTest::mouseClick(m_main->cmdDeleteRow, Qt::LeftButton);
+    QCOMPARE(m_main->adoSaved->rowCount(), 2);
+    QCOMPARE(m_sink->messages.size(), 1);
+}
+
+void SavedWordsPanelTest::deleteListEmptiesAndRestartsTheCount() {
+    addRows();
+    m_main = std::make_unique<frmMain>();
+    QCOMPARE(m_main->intMaxSavedID(), 3);
+    QTest::mouseClick(m_main->cmdDeleteList, Qt::LeftButton);
+    QCOMPARE(m_main->adoSaved->rowCount(), 0);
+    QCOMPARE(m_main->intMaxSavedID(), 0);
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+void SavedWordsPanelTest::emptyListActionsAreQuietOrRefused() {
+    m_main = std::make_unique<frmMain>();
+    QTest::mouseClick(m_main->cmdDeleteRow, Qt::LeftButton);
+    QTest::mouseClick(m_main->cmdDeleteList, Qt::LeftButton);
+    QVERIFY(m_sink->messages.isEmpty());
+    // Export of an empty list is refused before any dialog: an answer given to it stays unused.
+    setNextExportFileName(QDir(m_folder->path()).filePath(u"never.TXT"_s));
+    QTest::mouseClick(m_main->cmdExport, Qt::LeftButton);
+    QCOMPARE(m_sink->messages, (Messages{{u"Sorry, nothing to save."_s, u"Oops"_s}}));
+    QVERIFY(!QFile::exists(QDir(m_folder->path()).filePath(u"never.TXT"_s)));
+}
+
+void SavedWordsPanelTest::exportWritesTheExpectedFile() {
+    addRows();
+    m_main = std::make_unique<frmMain>();
+    m_main->show();
+    clickRow(2);
+    const QString target = QDir(m_folder->path()).filePath(u"list.TXT"_s);
+    {
+        // An older, longer file of that name is replaced whole.
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(4096, 'x'));
+    }
+    setNextExportFileName(target);
+    QTest::mouseClick(m_main->cmdExport, Qt::LeftButton);
+    QCOMPARE(m_sink->messages, (Messages{{u"File Exported"_s, u"Done"_s}}));
+
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QFile expected(QFINDTESTDATA("expected-export.TXT"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected.readAll());
+    // The grid stands on its first row again.
+    QCOMPARE(m_main->dgdSaved->currentIndex().row(), 0);
+}
+
+void SavedWordsPanelTest::cancelledExportWritesNothing() {
+    addRows();
+    m_main = std::make_unique<frmMain>();
+    setNextExportFileName(QString());
+    QTest::mouseClick(m_main->cmdExport, Qt::LeftButton);
+    QVERIFY(m_sink->messages.isEmpty());
+    QCOMPARE(QDir(m_folder->path()).entryList({u"*.TXT"_s, u"*.txt"_s}, QDir::Files), QStringList());
+}
+
+QTEST_MAIN(SavedWordsPanelTest)
+#include "SavedWordsPanelTest.moc"
