@@ -52,5 +52,8 @@ CommandTable builtinCommands();
 CommandTable textCommands();   // compose, strip, codes
 CommandTable lookupCommands(); // search, inflect
 CommandTable savedCommands();  // saved list, saved add, saved delete, saved clear, saved export
+CommandTable declensionCommands(); // decline
+CommandTable verbCommands();       // paradigm
+CommandTable usageCommands();      // usage
 
 } // namespace kelvara::cli

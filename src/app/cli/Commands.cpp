@@ -25,6 +25,9 @@ CommandTable builtinCommands() {
     commands += textCommands();
     commands += lookupCommands();
     commands += savedCommands();
+    commands += declensionCommands();
+    commands += verbCommands();
+    commands += usageCommands();
     commands.append({QStringLiteral("help"), QString(), QStringLiteral("list the commands"), 0, 0, runHelp});
     return commands;
 }
