@@ -1,0 +1,196 @@
+#include "inflection/NounDeclension.h"
+
+#include "data/Database.h"
+#include "inflection/InflectTexts.h"
+#include "inflection/NounTexts.h"
+#include "pali/PaliText.h"
+#include "saved/SavedTexts.h"
+#include "saved/SavedWordList.h"
+#include "usage/UsageWord.h"
+
+namespace kelvara {
+
+namespace {
+
+constexpr int kMaxRoles = 4;
+constexpr int kMaxDescription = 200;
+const QString kNoGender = QStringLiteral("--");
+
+QString textOf(const QVariant& value) {
+    return value.isNull() ? QString() : value.toString();
+}
+
+// A subgroup code as it goes into a group code: two characters, or "--" for a gender without forms
+// (also for a code that is not two characters long, which names no set of endings).
+QString subgroupCode(const QVariant& value) {
+    const QString code = textOf(value);
+    return code.size() == 2 ? code : kNoGender;
+}
+
+} // namespace
+
+Messages NounDeclension::load(const DictionaryEntry& selected) {
+    *this = NounDeclension();
+    m_entry = selected;
+    strFuncStem = textOf(selected[DictionaryEntry::FuncStem]);
+    strPali = textOf(selected[DictionaryEntry::Pali]);
+    const QVariant& defn = selected[DictionaryEntry::Defn];
+    intDefn = defn.isNull() ? qint16(0) : toInt16(defn, QStringLiteral("Defn"));
+    strInflectInfo = textOf(selected[DictionaryEntry::InflectInfo]);
+    strRegular = textOf(selected[DictionaryEntry::Regular]);
+    strInflectGroup = textOf(selected[DictionaryEntry::InflectGroup]);
+    return LoadRoles();
+}
+
+Messages NounDeclension::LoadRoles() {
+    strRoleCodes.fill(QString());
+    // Codes are separated by commas, with the blanks around each removed; codes past the fourth
+    // are left out.
+    const QStringList parts = strInflectInfo.split(QChar(u','));
+    for (int slot = 0; slot < kMaxRoles && slot < parts.size(); ++slot) {
+        strRoleCodes[static_cast<size_t>(slot)] = parts[slot].trimmed();
+    }
+
+    Messages messages;
+    const Database db(kAncillaryFile);
+    for (const QString& code : strRoleCodes) {
+        if (code.isEmpty()) {
+            continue;
+        }
+        const Rows rows =
+            db.query(QStringLiteral("select InflectInfoDesc, NounMascSubGroup, NounNeutSubGroup, "
+                                    "NounFemSubGroup from InflectInfo where InflectGroup = ? and "
+                                    "InflectInfo = ?"),
+                     {strInflectGroup, code});
+        if (rows.isEmpty() || rows[0][0].isNull()) {
+            messages.append({texts::kRoleCodingProblem + code, texts::kSorry});
+            continue;
+        }
+        m_roles.append(rows[0][0].toString());
+        m_groups.append(subgroupCode(rows[0][1]) + subgroupCode(rows[0][2]) + subgroupCode(rows[0][3]));
+    }
+    if (!m_groups.isEmpty()) {
+        messages += FillDeclension(m_groups.first());
+    }
+    intSelectedList = -1;
+    m_selectedRow = -1;
+    strCurrentGroup = m_groups.isEmpty() ? QString() : m_groups.first();
+    return messages;
+}
+
+void NounDeclension::ClearDeclension() {
+    for (QStringList& list : m_lists) {
+        list.clear();
+    }
+}
+
+void NounDeclension::append(const QVariant& caseId, const QString& form) {
+    bool ok = false;
+    const int list = caseId.toInt(&ok);
+    // A row that names no list of the screen is skipped.
+    if (caseId.isNull() || !ok || list < 0 || list >= kDeclinedListCount) {
+        return;
+    }
+    m_lists[static_cast<size_t>(list)].append(form);
+}
+
+Messages NounDeclension::FillDeclension(const QString& groupCode) {
+    ClearDeclension();
+    if (strRegular != QLatin1StringView("Y")) {
+        return FillIrregular();
+    }
+    const Database db(kAncillaryFile);
+    for (int start = 0; start + 2 <= groupCode.size() && start < 6; start += 2) {
+        const QString subgroup = groupCode.mid(start, 2);
+        if (subgroup == kNoGender) {
+            continue;
+        }
+        const Rows rows =
+            db.query(QStringLiteral("select CaseID, CaseSeq, Inflection from NounInflection where "
+                                    "InflectNounGroup = ? order by CaseID, CaseSeq"),
+                     {subgroup});
+        for (const QVector<QVariant>& row : rows.values) {
+            const QString ending = textOf(row[2]);
+            // A parenthesised ending gives the whole form in parentheses.
+            const QString form = ending.startsWith(QChar(u'('))
+                                     ? QStringLiteral("(") + strFuncStem + ending.mid(1)
+                                     : strFuncStem + ending;
+            append(row[0], form);
+        }
+    }
+    return {};
+}
+
+Messages NounDeclension::FillIrregular() {
+    const Database db(kAncillaryFile);
+    const Rows rows = db.query(QStringLiteral("select Inflected, CaseID, CaseSeq from IrregularNoun where "
+                                              "baseWord = ? and BaseDefn = ? order by CaseID, CaseSeq"),
+                               {strPali, intDefn});
+    if (rows.isEmpty()) {
+        return {{texts::kIrregularNotReady, texts::kSorry}};
+    }
+    for (const QVector<QVariant>& row : rows.values) {
+        if (!row[0].isNull()) {
+            append(row[1], row[0].toString());
+        }
+    }
+    return {};
+}
+
+Messages NounDeclension::chooseRole(int k) {
+    if (k < 0 || k >= m_groups.size() || m_groups[k] == strCurrentGroup) {
+        return {};
+    }
+    const Messages messages = FillDeclension(m_groups[k]);
+    strCurrentGroup = m_groups[k];
+    intSelectedList = -1;
+    m_selectedRow = -1;
+    return messages;
+}
+
+void NounDeclension::selectForm(int list, int row) {
+    if (list < 0 || list >= kDeclinedListCount || row < 0 ||
+        row >= m_lists[static_cast<size_t>(list)].size()) {
+        return;
+    }
+    intSelectedList = static_cast<qint16>(list);
+    m_selectedRow = row;
+}
+
+QString NounDeclension::selectedForm() const {
+    if (intSelectedList < 0) {
+        return {};
+    }
+    return m_lists[static_cast<size_t>(intSelectedList)].value(m_selectedRow);
+}
+
+Messages NounDeclension::saveWord(SavedWordList& saved) const {
+    if (intSelectedList < 0) {
+        return {{texts::kSelectWordToSave, texts::kWhatWord}};
+    }
+    const QString form = selectedForm();
+    const QString description =
+        (QStringLiteral("[") + genderNumberLabel(intSelectedList) + caseLabel(intSelectedList) +
+         QStringLiteral("] ") + textOf(m_entry[DictionaryEntry::Meaning]))
+            .left(kMaxDescription);
+    DictionaryEntry row = m_entry;
+    row[DictionaryEntry::Pali] = form;
+    row[DictionaryEntry::NoAccentSort] = StripAccents(form);
+    row[DictionaryEntry::Meaning] = description;
+    const Messages refused = saved.AddSavedWord(row);
+    if (!refused.isEmpty()) {
+        return refused;
+    }
+    return {{AccentsToCodes(form) + texts::kAddedSuffix, texts::kWordAdded}};
+}
+
+bool NounDeclension::checkUsage(Messages& messages) const {
+    if (intSelectedList < 0) {
+        messages.append({texts::kSelectBeforeCheckUsage, QString()});
+        return false;
+    }
+    gstrUsageWord = selectedForm();
+    return true;
+}
+
+} // namespace kelvara

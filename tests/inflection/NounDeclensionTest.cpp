@@ -1,0 +1,286 @@
+#include "inflection/NounDeclension.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "inflection/InflectTexts.h"
+#include "inflection/NounTexts.h"
+#include "saved/SavedTexts.h"
+#include "saved/SavedWordList.h"
+#include "usage/UsageWord.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kelvara;
+
+namespace {
+
+const QVariant kNull;
+
+// Ancillary.mdb with a few roles and ending sets:
+//   ma: masculine a-stem (with a doubtful "(" dative and two locatives), na: neuter, fa: feminine.
+class NounDeclensionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        const Database db = Database::create(m_dir.filePath(kAncillaryFile));
+        createSchema(db, kAncillaryFile);
+        const QVector<QVariantList> roles = {
+            {"N", "masc.a", "noun, masc. in -a", "ma", kNull, kNull},
+            {"N", "nt.a", "noun, nt. in -a", kNull, "na", kNull},
+            {"N", "adj.a", "adjective in -a", "ma", "na", "fa"},
+            {"N", "masc.a2", "another masc. role", "ma", kNull, kNull},
+            {"N", "bad.sub", "odd subgroup codes", "mam", "", "fa"},
+            {"N", "nodesc", kNull, "ma", kNull, kNull},
+            {"P", "masc.a", "participle role", "ma", kNull, kNull},
+        };
+        db.executeMany(QStringLiteral("insert into InflectInfo values (?, ?, ?, ?, ?, ?)"), roles);
+        const QVector<QVariantList> endings = {
+            {"ma", 0, 1, "o"},     {"ma", 4, 2, "(atthaü)"}, {"ma", 4, 1, "assa"}, {"ma", 7, 2, "asmiü"},
+            {"ma", 7, 1, "e"},     {"ma", 8, 1, "à"},        {"na", 16, 1, "aü"},  {"na", 24, 1, "àni"},
+            {"fa", 32, 1, "à"},    {"fa", 47, 1, "àsu"},     {"ma", 48, 1, "x"},   {"ma", -1, 1, "x"},
+            {"ma", kNull, 1, "x"}, {"na", 17, 1, kNull},
+        };
+        db.executeMany(QStringLiteral("insert into NounInflection values (?, ?, ?, ?)"), endings);
+        const QVector<QVariantList> irregular = {
+            {"ràjà", 1, "ràjà", 0, 1}, {"ràjà", 1, "rà¤¤o", 6, 2}, {"ràjà", 1, "ra¤¤o", 6, 1},
+            {"ràjà", 1, kNull, 7, 1},  {"ràjà", 2, "other", 0, 1},
+        };
+        db.executeMany(QStringLiteral("insert into IrregularNoun values (?, ?, ?, ?, ?)"), irregular);
+    }
+    void TearDown() override { QDir::setCurrent(m_previous); }
+
+    static DictionaryEntry noun(const QVariant& info, const QVariant& stem = QStringLiteral("dhamm"),
+                                const QVariant& regular = QStringLiteral("Y")) {
+        DictionaryEntry e;
+        e[DictionaryEntry::Pali] = QStringLiteral("dhamma");
+        e[DictionaryEntry::Defn] = 1;
+        e[DictionaryEntry::NoAccentSort] = QStringLiteral("dhamma");
+        e[DictionaryEntry::Meaning] = QStringLiteral("teaching");
+        e[DictionaryEntry::Source] = QStringLiteral("S");
+        e[DictionaryEntry::InflectGroup] = QStringLiteral("N");
+        e[DictionaryEntry::InflectInfo] = info;
+        e[DictionaryEntry::FuncStem] = stem;
+        e[DictionaryEntry::Regular] = regular;
+        return e;
+    }
+    static QVector<int> filledLists(const NounDeclension& d) {
+        QVector<int> filled;
+        for (int i = 0; i < kDeclinedListCount; ++i) {
+            if (!d.lstDeclined()[static_cast<size_t>(i)].isEmpty()) {
+                filled.append(i);
+            }
+        }
+        return filled;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+TEST_F(NounDeclensionTest, SubgroupsFillTheirGenderColumns) {
+    NounDeclension d;
+    EXPECT_TRUE(d.load(noun(QStringLiteral("masc.a"))).isEmpty());
+    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("ma----"));
+    EXPECT_EQ(filledLists(d), (QVector<int>{0, 4, 7, 8}));
+    EXPECT_EQ(d.intSelectedList, -1);
+
+    EXPECT_TRUE(d.load(noun(QStringLiteral("adj.a"))).isEmpty());
+    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("manafa"));
+    EXPECT_EQ(filledLists(d), (QVector<int>{0, 4, 7, 8, 16, 17, 24, 32, 47}));
+}
+
+TEST_F(NounDeclensionTest, EndingsJoinTheStemInCaseSeqOrderWithTheParenthesisRule) {
+    NounDeclension d;
+    d.load(noun(QStringLiteral("masc.a")));
+    const auto& lists = d.lstDeclined();
+    EXPECT_EQ(lists[0], QStringList{QStringLiteral("dhammo")});
+    EXPECT_EQ(lists[4], (QStringList{QStringLiteral("dhammassa"), QStringLiteral("(dhammatthaü)")}));
+    EXPECT_EQ(lists[7], (QStringList{QStringLiteral("dhamme"), QStringLiteral("dhammasmiü")}));
+    // A null ending gives the bare stem; a word without a stem gets the bare endings.
+    d.load(noun(QStringLiteral("nt.a")));
+    EXPECT_EQ(d.lstDeclined()[17], QStringList{QStringLiteral("dhamm")});
+    d.load(noun(QStringLiteral("masc.a"), kNull));
+    EXPECT_EQ(d.lstDeclined()[4], (QStringList{QStringLiteral("assa"), QStringLiteral("(atthaü)")}));
+}
+
+struct RoleCase {
+    const char* info;
+    QStringList roles;
+    Messages messages;
+};
+
+class RoleCodes : public NounDeclensionTest, public ::testing::WithParamInterface<RoleCase> {};
+
+TEST_P(RoleCodes, AreSplitTrimmedAndLookedUp) {
+    NounDeclension d;
+    const Messages messages = d.load(noun(QString::fromUtf8(GetParam().info)));
+    EXPECT_EQ(d.lstRole(), GetParam().roles);
+    EXPECT_EQ(messages, GetParam().messages);
+    EXPECT_EQ(d.lstRole().size(), d.lstInflectNounGroup().size());
+}
+
+const QString kMasc = QStringLiteral("noun, masc. in -a");
+const QString kNeut = QStringLiteral("noun, nt. in -a");
+const QString kAdj = QStringLiteral("adjective in -a");
+INSTANTIATE_TEST_SUITE_P(
+    Splitting, RoleCodes,
+    ::testing::Values(
+        RoleCase{"adj.a, nt.a", {kAdj, kNeut}, {}}, RoleCase{"masc.a,,nt.a,", {kMasc, kNeut}, {}},
+        RoleCase{" masc.a ", {kMasc}, {}},
+        // Codes past the fourth are left out.
+        RoleCase{
+            "masc.a,nt.a,adj.a,masc.a2,nt.a", {kMasc, kNeut, kAdj, QStringLiteral("another masc. role")}, {}},
+        RoleCase{"none.x, nt.a",
+                 {kNeut},
+                 {{QStringLiteral("Sorry coding problem with this one: none.x"), QStringLiteral("Sorry")}}},
+        // A role without a description cannot be listed.
+        RoleCase{"nodesc",
+                 {},
+                 {{QStringLiteral("Sorry coding problem with this one: nodesc"), QStringLiteral("Sorry")}}},
+        RoleCase{"", {}, {}}));
+
+TEST_F(NounDeclensionTest, RolesAreLookedUpInTheEntrysWordClass) {
+    NounDeclension d;
+    DictionaryEntry participle = noun(QStringLiteral("masc.a"));
+    participle[DictionaryEntry::InflectGroup] = QStringLiteral("P");
+    d.load(participle);
+    EXPECT_EQ(d.lstRole(), QStringList{QStringLiteral("participle role")});
+}
+
+TEST_F(NounDeclensionTest, FirstFoundRoleIsShownWhenAnEarlierCodeIsMissing) {
+    NounDeclension d;
+    d.load(noun(QStringLiteral("none.x, nt.a")));
+    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("--na--"));
+    EXPECT_EQ(filledLists(d), (QVector<int>{16, 17, 24}));
+}
+
+TEST_F(NounDeclensionTest, OddSubgroupCodesAndRowsOutsideTheScreenAreSkipped) {
+    NounDeclension d;
+    d.load(noun(QStringLiteral("bad.sub")));
+    // "mam" and "" name no ending set; CaseID 48, -1 and null rows of "ma" never show.
+    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("----fa"));
+    EXPECT_EQ(filledLists(d), (QVector<int>{32, 47}));
+}
+
+TEST_F(NounDeclensionTest, ChoosingARoleRedrawsOnlyForAnotherGroupCode) {
+    NounDeclension d;
+    d.load(noun(QStringLiteral("masc.a, masc.a2, nt.a")));
+    d.selectForm(4, 1);
+    EXPECT_EQ(d.selectedForm(), QStringLiteral("(dhammatthaü)"));
+    // Same group code: nothing changes, the form stays selected.
+    EXPECT_TRUE(d.chooseRole(1).isEmpty());
+    EXPECT_EQ(d.intSelectedList, 4);
+    EXPECT_EQ(d.selectedForm(), QStringLiteral("(dhammatthaü)"));
+    // Another group code: redrawn, nothing selected.
+    d.chooseRole(2);
+    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("--na--"));
+    EXPECT_EQ(d.intSelectedList, -1);
+    EXPECT_EQ(filledLists(d), (QVector<int>{16, 17, 24}));
+    // Selecting in another list leaves only that one.
+    d.selectForm(16, 0);
+    d.selectForm(24, 0);
+    EXPECT_EQ(d.intSelectedList, 24);
+    EXPECT_EQ(d.selectedForm(), QStringLiteral("dhammàni"));
+}
+
+TEST_F(NounDeclensionTest, IrregularWordsComeFromTheirWholeForms) {
+    for (const QVariant& regular :
+         {QVariant(QStringLiteral("N")), QVariant(QStringLiteral("y")), QVariant(QString(""))}) {
+        DictionaryEntry king = noun(QStringLiteral("masc.a, nt.a"), kNull, regular);
+        king[DictionaryEntry::Pali] = QStringLiteral("ràjà");
+        NounDeclension d;
+        EXPECT_TRUE(d.load(king).isEmpty());
+        EXPECT_EQ(d.lstDeclined()[0], QStringList{QStringLiteral("ràjà")});
+        EXPECT_EQ(d.lstDeclined()[6], (QStringList{QStringLiteral("ra¤¤o"), QStringLiteral("rà¤¤o")}));
+        EXPECT_EQ(filledLists(d), (QVector<int>{0, 6})); // the null form is skipped
+        // Every role shows the same forms.
+        d.chooseRole(1);
+        EXPECT_EQ(filledLists(d), (QVector<int>{0, 6}));
+    }
+}
+
+TEST_F(NounDeclensionTest, IrregularWordWithoutFormsSaysSoAtEachRedraw) {
+    DictionaryEntry word = noun(QStringLiteral("masc.a, nt.a"), kNull, QStringLiteral("N"));
+    word[DictionaryEntry::Defn] = 3; // ràjà 3 has no rows, nor has dhamma
+    const Messages notReady{{texts::kIrregularNotReady, texts::kSorry}};
+    NounDeclension d;
+    EXPECT_EQ(d.load(word), notReady);
+    EXPECT_TRUE(filledLists(d).isEmpty());
+    EXPECT_EQ(d.chooseRole(1), notReady);
+}
+
+TEST_F(NounDeclensionTest, EntryWithMissingFieldsOpensEmpty) {
+    DictionaryEntry empty;
+    NounDeclension d;
+    const Messages messages = d.load(empty);
+    EXPECT_TRUE(d.lstRole().isEmpty());
+    EXPECT_TRUE(filledLists(d).isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(NounDeclensionTest, SaveWordLabelsTheFormAndKeepsTheEntrysOwnFields) {
+    SavedWordList saved;
+    saved.load();
+    DictionaryEntry participle = noun(QStringLiteral("adj.a"));
+    participle[DictionaryEntry::BaseWord] = QStringLiteral("gacchati");
+    participle[DictionaryEntry::BaseDefn] = 1;
+    NounDeclension d;
+    d.load(participle);
+    EXPECT_EQ(d.saveWord(saved), (Messages{{texts::kSelectWordToSave, texts::kWhatWord}}));
+
+    d.selectForm(4, 1);
+    EXPECT_EQ(d.saveWord(saved),
+              (Messages{{QStringLiteral("(dhammatthaü) added").replace(QChar(0xFC), QStringLiteral(".m")),
+                         texts::kWordAdded}}));
+    d.selectForm(47, 0);
+    d.saveWord(saved);
+    const TableModel& grid = saved.adoSaved();
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.value(0, QStringLiteral("Pali")).toString(), QStringLiteral("(dhammatthaü)"));
+    EXPECT_EQ(grid.value(0, QStringLiteral("NoAccentSort")).toString(), QStringLiteral("(dhammattham)"));
+    EXPECT_EQ(grid.value(0, QStringLiteral("Meaning")).toString(), QStringLiteral("[masc sg dat.] teaching"));
+    EXPECT_EQ(grid.value(1, QStringLiteral("Meaning")).toString(), QStringLiteral("[fem pl loc.] teaching"));
+    EXPECT_EQ(grid.value(1, QStringLiteral("BaseWord")).toString(), QStringLiteral("gacchati"));
+    EXPECT_EQ(grid.value(1, QStringLiteral("BaseDefn")).toInt(), 1);
+    EXPECT_EQ(grid.value(1, QStringLiteral("InflectInfo")).toString(), QStringLiteral("adj.a"));
+    EXPECT_TRUE(grid.value(1, QStringLiteral("Grammar")).isNull());
+}
+
+TEST_F(NounDeclensionTest, SavedDescriptionIsCutToTwoHundredCharacters) {
+    SavedWordList saved;
+    saved.load();
+    for (const QVariant& meaning : {QVariant(QString(300, QChar(u'x'))), QVariant()}) {
+        DictionaryEntry entry = noun(QStringLiteral("masc.a"));
+        entry[DictionaryEntry::Meaning] = meaning;
+        NounDeclension d;
+        d.load(entry);
+        d.selectForm(0, 0);
+        d.saveWord(saved);
+    }
+    const QString cut = saved.adoSaved().value(0, QStringLiteral("Meaning")).toString();
+    EXPECT_EQ(cut.size(), 200);
+    EXPECT_TRUE(cut.startsWith(QStringLiteral("[masc sg nom.] xxx")));
+    EXPECT_EQ(saved.adoSaved().value(1, QStringLiteral("Meaning")).toString(),
+              QStringLiteral("[masc sg nom.] "));
+}
+
+TEST_F(NounDeclensionTest, CheckUsageHandsOverTheFormAsShown) {
+    NounDeclension d;
+    d.load(noun(QStringLiteral("masc.a")));
+    Messages messages;
+    gstrUsageWord = QStringLiteral("before");
+    EXPECT_FALSE(d.checkUsage(messages));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].text, texts::kSelectBeforeCheckUsage);
+    EXPECT_EQ(messages[0].shownTitle(), QStringLiteral("Kelvara"));
+    EXPECT_EQ(gstrUsageWord, QStringLiteral("before"));
+    d.selectForm(4, 1);
+    messages.clear();
+    EXPECT_TRUE(d.checkUsage(messages));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(gstrUsageWord, QStringLiteral("(dhammatthaü)"));
+}
+
+} // namespace
