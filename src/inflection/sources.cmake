@@ -5,4 +5,5 @@ list(APPEND KELVARA_ENGINE_SOURCES
     inflection/NounDeclension.cpp
 )
 list(APPEND KELVARA_SCREEN_SOURCES
+    inflection/frmInflectNoun.cpp
 )

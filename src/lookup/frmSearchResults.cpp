@@ -1,6 +1,7 @@
 #include "lookup/frmSearchResults.h"
 
 #include "data/TableModel.h"
+#include "inflection/frmInflectNoun.h"
 #include "lookup/DataGrid.h"
 #include "lookup/LookupTexts.h"
 #include "lookup/MessageBoxes.h"
@@ -85,8 +86,11 @@ void frmSearchResults::cmdInflect_Click() {
     }
 }
 
-void frmSearchResults::openInflectionScreen(InflectScreen) {
-    // The declension and conjugation screens plug in here.
+void frmSearchResults::openInflectionScreen(InflectScreen screen) {
+    if (screen == InflectScreen::Noun) {
+        frmInflectNoun declension(*this);
+        declension.exec();
+    }
 }
 
 } // namespace kelvara

@@ -10,6 +10,7 @@ list(APPEND KELVARA_ENGINE_SOURCES
 list(APPEND KELVARA_SCREEN_SOURCES
     lookup/DataGrid.cpp
     lookup/MessageBoxes.cpp
+    lookup/OneLineList.cpp
     lookup/PaliLineEdit.cpp
     lookup/ScreenFonts.cpp
     lookup/ScreenPlacement.cpp

@@ -100,16 +100,21 @@ Invocation readCommandLine(const Command& command, const QStringList& given, con
             invocation.args.append(arg);
             continue;
         }
-        if (!command.options.contains(arg)) {
+        const bool pair = command.pairOptions.contains(arg);
+        if (!pair && !command.options.contains(arg)) {
             throw usageError(QStringLiteral("%1: unknown option '%2'").arg(command.name, arg));
         }
-        if (i + 1 == given.size()) {
-            throw usageError(QStringLiteral("%1: the option '%2' needs a value").arg(command.name, arg));
+        const qsizetype values = pair ? 2 : 1;
+        if (i + values >= given.size()) {
+            throw usageError(
+                QStringLiteral("%1: the option '%2' needs %3")
+                    .arg(command.name, arg, pair ? QStringLiteral("two values") : QStringLiteral("a value")));
         }
         if (invocation.options.contains(arg)) {
             throw usageError(QStringLiteral("%1: the option '%2' is given twice").arg(command.name, arg));
         }
-        invocation.options.insert(arg, given[++i]);
+        invocation.options.insert(arg, pair ? given[i + 1] + QChar(u'\t') + given[i + 2] : given[i + 1]);
+        i += values;
     }
     return invocation;
 }

@@ -25,6 +25,10 @@ struct Invocation {
     QString option(const QString& name, const QString& fallback) const {
         return options.value(name, fallback);
     }
+    // The two values given for an option that takes two ("--save LIST ROW"); empty when not given.
+    QStringList optionPair(const QString& name) const {
+        return options.contains(name) ? options.value(name).split(QChar(u'\t')) : QStringList();
+    }
 };
 
 // A command fills `out` with its result and messages, or throws CliError / DatabaseError.
@@ -41,6 +45,8 @@ struct Command {
     // The command's own options, each taking a value ("--type exact"); they may stand anywhere after
     // the command word and are not counted as arguments.
     QStringList options = {};
+    // Options that take two values ("--save LIST ROW"); read them with Invocation::optionPair.
+    QStringList pairOptions = {};
 
     static constexpr int kAnyNumber = -1;
 };
@@ -49,9 +55,9 @@ struct Command {
 CommandTable builtinCommands();
 
 // One function per group of commands, each in its own file.
-CommandTable textCommands();   // compose, strip, codes
-CommandTable lookupCommands(); // search, inflect
-CommandTable savedCommands();  // saved list, saved add, saved delete, saved clear, saved export
+CommandTable textCommands();       // compose, strip, codes
+CommandTable lookupCommands();     // search, inflect
+CommandTable savedCommands();      // saved list, saved add, saved delete, saved clear, saved export
 CommandTable declensionCommands(); // decline
 CommandTable verbCommands();       // paradigm
 CommandTable usageCommands();      // usage

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "inflection/NounDeclension.h"
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kelvara {
+
+class OneLineList;
+class frmSearchResults;
+
+// The declension screen: every declined form of the entry selected on the results screen, by
+// role, gender, number and case; Save Word and Check Usage act on the one form selected. Opened
+// modally by the results screen; everything is loaded before it appears.
+class frmInflectNoun : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmInflectNoun(frmSearchResults& owner);
+
+    const NounDeclension& declension() const { return m_declension; }
+
+    QLineEdit* txtRoot = nullptr;
+    QLineEdit* txtParentVerb = nullptr;
+    QLabel* lblParentVerb = nullptr;
+    OneLineList* lstRole = nullptr;
+    std::array<OneLineList*, kDeclinedListCount> lstDeclined{};
+    QPushButton* cmdCheckUsage = nullptr;
+    QPushButton* cmdSaveWord = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+private:
+    void buildControls();
+    // Shows the engine's 48 lists and role selection in the widgets.
+    void showDeclension();
+    void lstRole_Click(int role);
+    void lstDeclined_Click(int index, int row);
+    void DeselectOtherLists();
+    void cmdSaveWord_Click();
+    void cmdCheckUsage_Click();
+    void openCheckUsage();
+
+    frmSearchResults& m_owner;
+    NounDeclension m_declension;
+    bool blnLoading = false;
+    bool blnFilling = false;
+    bool blnClearing = false;
+};
+
+} // namespace kelvara

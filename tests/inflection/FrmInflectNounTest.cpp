@@ -1,0 +1,164 @@
+#include "../lookup/LookupFixture.h"
+
+#include "DataBuilder.h"
+#include "inflection/NounTexts.h"
+#include "inflection/frmInflectNoun.h"
+#include "lookup/DataGrid.h"
+#include "lookup/OneLineList.h"
+#include "lookup/PaliLineEdit.h"
+#include "lookup/frmMain.h"
+#include "lookup/frmSearchResults.h"
+#include "pali/PaliText.h"
+#include "saved/SavedTexts.h"
+#include "saved/SavedWordList.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <memory>
+
+using namespace kelvara;
+using namespace Qt::Literals::StringLiterals;
+
+// The declension screen over the shipped sample data, opened from a real results screen.
+class FrmInflectNounTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensFromInflectAndDeclinesAcrossRoles();
+    void participleShowsItsParentVerb();
+    void irregularWordWithoutFormsSaysSoBeforeTheScreenAppears();
+
+private:
+    // Opens the results screen for an exact search of `word` and selects its row `row`.
+    frmSearchResults& results(const QString& word, int row = 0);
+    void clickForm(frmInflectNoun& screen, int list, int row = 0);
+
+    std::unique_ptr<AncillaryFolder> m_folder;
+    std::unique_ptr<RecordingMessageSink> m_sink;
+    std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<frmSearchResults> m_results;
+};
+
+void FrmInflectNounTest::init() {
+    m_folder = std::make_unique<AncillaryFolder>(false);
+    const QString sources = QDir(qEnvironmentVariable("KELVARA_SOURCE_DIR")).filePath(u"data"_s);
+    DataBuilder({sources, QString(), m_folder->path()}).build();
+    m_sink = std::make_unique<RecordingMessageSink>();
+    m_main = std::make_unique<frmMain>();
+}
+
+void FrmInflectNounTest::cleanup() {
+    m_results.reset();
+    m_main.reset();
+    m_sink.reset();
+    m_folder.reset();
+}
+
+frmSearchResults& FrmInflectNounTest::results(const QString& word, int row) {
+    m_main->optExact->setChecked(true);
+    m_main->txtSearchString->clear();
+    QTest::keyClicks(m_main->txtSearchString, word);
+    m_results = std::make_unique<frmSearchResults>(*m_main);
+    m_results->show();
+    DataGrid* grid = m_results->dgdSearchResults;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
+    return *m_results;
+}
+
+void FrmInflectNounTest::clickForm(frmInflectNoun& screen, int list, int row) {
+    OneLineList* box = screen.lstDeclined[static_cast<size_t>(list)];
+    box->scrollToItem(box->item(row));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(row)).center());
+}
+
+void FrmInflectNounTest::opensFromInflectAndDeclinesAcrossRoles() {
+    frmSearchResults& found = results(u"kusala"_s);
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* screen = qobject_cast<frmInflectNoun*>(QApplication::activeModalWidget());
+        if (!screen) {
+            return;
+        }
+        QCOMPARE(screen->windowTitle(), u"Noun and Participle Declension"_s);
+        QCOMPARE(screen->parentWidget(), &found);
+        QCOMPARE(screen->txtRoot->text(), u"kusala"_s);
+        QVERIFY(!screen->txtParentVerb->isVisible());
+        // Two roles; the first (adjective) declines in all three genders.
+        QCOMPARE(screen->lstRole->count(), 2);
+        QCOMPARE(screen->lstRole->currentRow(), 0);
+        QCOMPARE(screen->lstDeclined[0]->formAt(0), u"kusalo"_s);
+        QVERIFY(screen->lstDeclined[16]->count() > 0);
+        QVERIFY(screen->lstDeclined[32]->count() > 0);
+
+        // Select in two lists: only the second stays selected.
+        clickForm(*screen, 0);
+        clickForm(*screen, 34);
+        QCOMPARE(screen->declension().intSelectedList, 34);
+        QVERIFY(screen->lstDeclined[0]->selectedItems().isEmpty());
+        QCOMPARE(screen->lstDeclined[34]->selectedItems().size(), 1);
+        QTest::mouseClick(screen->cmdSaveWord, Qt::LeftButton);
+
+        // The neuter role redraws: masculine and feminine lists empty, nothing selected.
+        QTest::mouseClick(screen->lstRole->viewport(), Qt::LeftButton, {},
+                          screen->lstRole->visualItemRect(screen->lstRole->item(0)).center());
+        screen->lstRole->setCurrentRow(1);
+        QCOMPARE(screen->declension().intSelectedList, -1);
+        QCOMPARE(screen->lstDeclined[0]->count(), 0);
+        QCOMPARE(screen->lstDeclined[32]->count(), 0);
+        QVERIFY(screen->lstDeclined[16]->count() > 0);
+        QTest::mouseClick(screen->cmdSaveWord, Qt::LeftButton);  // refused: nothing selected
+        clickForm(*screen, 24);
+        QTest::mouseClick(screen->cmdSaveWord, Qt::LeftButton);
+        checked = true;
+        QTest::mouseClick(screen->cmdClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(found.cmdInflect, Qt::LeftButton);
+    QVERIFY(checked);
+    // Back on the results screen.
+    QCOMPARE(QApplication::activeModalWidget(), &found);
+
+    const QString femAcc = fromDisplay(u"kusalaṃ"_s);
+    QCOMPARE(m_sink->messages, (Messages{{AccentsToCodes(femAcc) + u" added"_s, u"Word added"_s},
+                                         {texts::kSelectWordToSave, texts::kWhatWord},
+                                         {u"kusalaani added"_s, u"Word added"_s}}));
+    const TableModel& saved = m_main->savedWords().adoSaved();
+    QCOMPARE(saved.rowCount(), 2);
+    QCOMPARE(saved.value(0, u"Pali"_s).toString(), femAcc);
+    QVERIFY(saved.value(0, u"Meaning"_s).toString().startsWith(u"[fem sg acc.] wholesome"_s));
+    QCOMPARE(saved.value(1, u"Pali"_s).toString(), fromDisplay(u"kusalāni"_s));
+    QVERIFY(saved.value(1, u"Meaning"_s).toString().startsWith(u"[neut pl nom.] "_s));
+    QCOMPARE(saved.value(1, u"InflectInfo"_s).toString(), u"adj.a, nt.a"_s);
+}
+
+void FrmInflectNounTest::participleShowsItsParentVerb() {
+    frmSearchResults& found = results(u"gata"_s);
+    frmInflectNoun screen(found);
+    screen.show();
+    QVERIFY(screen.txtParentVerb->isVisible());
+    QVERIFY(screen.lblParentVerb->isVisible());
+    QCOMPARE(screen.txtParentVerb->text(), u"gacchati"_s);
+    QCOMPARE(screen.lstDeclined[0]->formAt(0), u"gato"_s);
+    // Check Usage without a form is refused with the program's name as title.
+    QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
+    QCOMPARE(m_sink->messages, (Messages{{texts::kSelectBeforeCheckUsage, QString()}}));
+}
+
+void FrmInflectNounTest::irregularWordWithoutFormsSaysSoBeforeTheScreenAppears() {
+    {
+        const Database db(kAncillaryFile);
+        db.execute(u"delete from IrregularNoun"_s);
+    }
+    frmSearchResults& found = results(fromDisplay(u"raajan"_s));
+    frmInflectNoun screen(found);
+    QVERIFY(!screen.isVisible());
+    QCOMPARE(m_sink->messages, (Messages{{texts::kIrregularNotReady, u"Sorry"_s}}));
+}
+
+QTEST_MAIN(FrmInflectNounTest)
+#include "FrmInflectNounTest.moc"
