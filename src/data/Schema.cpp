@@ -150,6 +150,40 @@ QString createTableStatement(const TableLayout& table) {
         .arg(table.name, columns.join(QStringLiteral(", ")));
 }
 
+namespace {
+
+// CanonWord's forms indexed by trigram (SQLite FTS5), so that the usage check's "contains" patterns
+// need not read every row. The index reads its text from CanonWord itself; triggers keep it in step
+// with later changes to the table. Skipped where the SQLite library lacks FTS5: it is a speed-up,
+// and the usage check looks for it by this name before it uses it.
+void createCanonWordTrigramIndex(const Database& db) {
+    if (!db.hasTable(QStringLiteral("CanonWord")) || db.hasTable(QStringLiteral("CanonWordTrigram"))) {
+        return;
+    }
+    const Rows fts5 = db.query(QStringLiteral("select sqlite_compileoption_used('ENABLE_FTS5')"));
+    if (fts5.isEmpty() || fts5[0][0].toInt() != 1) {
+        return;
+    }
+    db.execute(QStringLiteral("CREATE VIRTUAL TABLE CanonWordTrigram USING fts5(PaliWord, "
+                              "content='CanonWord', tokenize='trigram')"));
+    db.execute(QStringLiteral("INSERT INTO CanonWordTrigram(CanonWordTrigram) VALUES ('rebuild')"));
+    db.execute(
+        QStringLiteral("CREATE TRIGGER CanonWordTrigram_insert AFTER INSERT ON CanonWord BEGIN "
+                       "INSERT INTO CanonWordTrigram(rowid, PaliWord) VALUES (new.rowid, new.PaliWord); "
+                       "END"));
+    db.execute(QStringLiteral("CREATE TRIGGER CanonWordTrigram_delete AFTER DELETE ON CanonWord BEGIN "
+                              "INSERT INTO CanonWordTrigram(CanonWordTrigram, rowid, PaliWord) "
+                              "VALUES ('delete', old.rowid, old.PaliWord); END"));
+    db.execute(
+        QStringLiteral("CREATE TRIGGER CanonWordTrigram_update AFTER UPDATE ON CanonWord BEGIN "
+                       "INSERT INTO CanonWordTrigram(CanonWordTrigram, rowid, PaliWord) "
+                       "VALUES ('delete', old.rowid, old.PaliWord); "
+                       "INSERT INTO CanonWordTrigram(rowid, PaliWord) VALUES (new.rowid, new.PaliWord); "
+                       "END"));
+}
+
+} // namespace
+
 void createIndexes(const Database& db, const QString& file) {
     for (const IndexLayout& index : kIndexes) {
         const QString table = QLatin1StringView(index.table).toString();
@@ -158,6 +192,9 @@ void createIndexes(const Database& db, const QString& file) {
         }
         db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                        .arg(QLatin1StringView(index.name), table, QLatin1StringView(index.columns)));
+    }
+    if (file == kCanonWordFile) {
+        createCanonWordTrigramIndex(db);
     }
 }
 

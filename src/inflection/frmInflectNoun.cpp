@@ -9,6 +9,7 @@
 #include "lookup/frmMain.h"
 #include "lookup/frmSearchResults.h"
 #include "pali/PaliText.h"
+#include "usage/frmCheckUsage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -130,7 +131,8 @@ void frmInflectNoun::buildControls() {
                 list->setFixedWidth(kListWidth);
                 grid->addWidget(list, firstRow + grammaticalCase, gender + 2);
                 lstDeclined[static_cast<size_t>(index)] = list;
-                connect(list, &OneLineList::formChosen, this, [this, index](int row) { lstDeclined_Click(index, row); });
+                connect(list, &OneLineList::formChosen, this,
+                        [this, index](int row) { lstDeclined_Click(index, row); });
             }
         }
     }
@@ -150,7 +152,8 @@ void frmInflectNoun::buildControls() {
 
 void frmInflectNoun::showDeclension() {
     for (int index = 0; index < kDeclinedListCount; ++index) {
-        lstDeclined[static_cast<size_t>(index)]->setForms(m_declension.lstDeclined()[static_cast<size_t>(index)]);
+        lstDeclined[static_cast<size_t>(index)]->setForms(
+            m_declension.lstDeclined()[static_cast<size_t>(index)]);
     }
 }
 
@@ -185,7 +188,9 @@ void frmInflectNoun::DeselectOtherLists() {
     blnClearing = false;
 }
 
-void frmInflectNoun::cmdSaveWord_Click() { showMessages(m_declension.saveWord(m_owner.owner().savedWords())); }
+void frmInflectNoun::cmdSaveWord_Click() {
+    showMessages(m_declension.saveWord(m_owner.owner().savedWords()));
+}
 
 void frmInflectNoun::cmdCheckUsage_Click() {
     Messages messages;
@@ -198,6 +203,8 @@ void frmInflectNoun::cmdCheckUsage_Click() {
 
 void frmInflectNoun::openCheckUsage() {
     // The usage screen reads the hand-over word when it opens.
+    frmCheckUsage usage(this);
+    usage.exec();
 }
 
 } // namespace kelvara

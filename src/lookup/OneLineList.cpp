@@ -44,9 +44,13 @@ void OneLineList::setForms(const QStringList& csxForms) {
     m_quiet = false;
 }
 
-int OneLineList::rowHeight() const { return fontMetrics().height() + 6; }
+int OneLineList::rowHeight() const {
+    return fontMetrics().height() + 6;
+}
 
-QString OneLineList::formAt(int row) const { return m_forms.value(row); }
+QString OneLineList::formAt(int row) const {
+    return m_forms.value(row);
+}
 
 void OneLineList::clearSelectionQuietly() {
     m_quiet = true;

@@ -14,7 +14,7 @@ public:
     OneLineList(qreal paliPointSize, QWidget* parent = nullptr);
 
     void setForms(const QStringList& csxForms);
-    QString formAt(int row) const;  // the stored CSX+ form
+    QString formAt(int row) const; // the stored CSX+ form
     // Removes the selection without telling the listener (a change made by the program).
     void clearSelectionQuietly();
 

@@ -2,6 +2,7 @@
 
 #include "data/TableModel.h"
 #include "inflection/frmInflectNoun.h"
+#include "inflection/frmInflectVerb.h"
 #include "lookup/DataGrid.h"
 #include "lookup/LookupTexts.h"
 #include "lookup/MessageBoxes.h"
@@ -90,6 +91,9 @@ void frmSearchResults::openInflectionScreen(InflectScreen screen) {
     if (screen == InflectScreen::Noun) {
         frmInflectNoun declension(*this);
         declension.exec();
+    } else if (screen == InflectScreen::Verb) {
+        frmInflectVerb conjugation(*this);
+        conjugation.exec();
     }
 }
 

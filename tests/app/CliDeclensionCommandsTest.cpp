@@ -54,7 +54,7 @@ TEST_F(DeclineCommand, LoadsWhateverInflectWouldDecide) {
 
 TEST_F(DeclineCommand, BadArgumentsAreUsageErrors) {
     const QStringList bad[] = {
-        {"decline", "kusala", "1", "--role", "2"},     // two roles: 0 and 1
+        {"decline", "kusala", "1", "--role", "2"},       // two roles: 0 and 1
         {"decline", "kusala", "1", "--save", "48", "0"}, // lists are 0..47
         {"decline", "kusala", "1", "--save", "0", "1"},  // list 0 holds one form
         {"decline", "kusala", "1", "--save", "0"},       // needs two values

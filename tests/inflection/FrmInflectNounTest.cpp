@@ -11,6 +11,8 @@
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "usage/UsageWord.h"
+#include "usage/frmCheckUsage.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,6 +35,7 @@ private slots:
     void opensFromInflectAndDeclinesAcrossRoles();
     void participleShowsItsParentVerb();
     void irregularWordWithoutFormsSaysSoBeforeTheScreenAppears();
+    void checkUsageCountsTheSelectedFormInTheCanon();
 
 private:
     // Opens the results screen for an exact search of `word` and selects its row `row`.
@@ -67,7 +70,8 @@ frmSearchResults& FrmInflectNounTest::results(const QString& word, int row) {
     m_results = std::make_unique<frmSearchResults>(*m_main);
     m_results->show();
     DataGrid* grid = m_results->dgdSearchResults;
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, 0)).center());
     return *m_results;
 }
 
@@ -112,7 +116,7 @@ void FrmInflectNounTest::opensFromInflectAndDeclinesAcrossRoles() {
         QCOMPARE(screen->lstDeclined[0]->count(), 0);
         QCOMPARE(screen->lstDeclined[32]->count(), 0);
         QVERIFY(screen->lstDeclined[16]->count() > 0);
-        QTest::mouseClick(screen->cmdSaveWord, Qt::LeftButton);  // refused: nothing selected
+        QTest::mouseClick(screen->cmdSaveWord, Qt::LeftButton); // refused: nothing selected
         clickForm(*screen, 24);
         QTest::mouseClick(screen->cmdSaveWord, Qt::LeftButton);
         checked = true;
@@ -158,6 +162,36 @@ void FrmInflectNounTest::irregularWordWithoutFormsSaysSoBeforeTheScreenAppears()
     frmInflectNoun screen(found);
     QVERIFY(!screen.isVisible());
     QCOMPARE(m_sink->messages, (Messages{{texts::kIrregularNotReady, u"Sorry"_s}}));
+}
+
+void FrmInflectNounTest::checkUsageCountsTheSelectedFormInTheCanon() {
+    frmSearchResults& found = results(u"dhamma"_s);
+    frmInflectNoun screen(found);
+    screen.show();
+    clickForm(screen, 0);
+    QString word;
+    QWidget* owner = nullptr;
+    QStringList forms;
+    QTimer::singleShot(0, this, [&] {
+        auto* usage = qobject_cast<frmCheckUsage*>(QApplication::activeModalWidget());
+        if (!usage) {
+            return;
+        }
+        word = gstrUsageWord;
+        owner = usage->parentWidget();
+        const QAbstractItemModel* chart = usage->dgdCheckUsage->model();
+        for (int row = 0; row < chart->rowCount(); ++row) {
+            forms << chart->index(row, 0).data().toString();
+        }
+        QTest::mouseClick(usage->cmdClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
+    QCOMPARE(word, u"dhammo"_s);
+    QCOMPARE(owner, &screen);
+    QCOMPARE(forms, QStringList{u"dhammo"_s});
+    // Back on the declension screen, the form is still selected.
+    QCOMPARE(screen.declension().intSelectedList, 0);
+    QVERIFY(m_sink->messages.isEmpty());
 }
 
 QTEST_MAIN(FrmInflectNounTest)

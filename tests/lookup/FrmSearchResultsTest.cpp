@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -239,24 +240,30 @@ void FrmSearchResultsTest::saveWordNeedsASelectionThenAddsTheEntry() {
 void FrmSearchResultsTest::inflectAnswersEachWordClass_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("opens");
     QTest::addColumn<Messages>("expected");
-    QTest::newRow("noun opens its screen") << u"dhamma"_s << 0 << Messages{};
+    const QString none;
+    // The fixture has no roles: the declension screen says so as it loads.
+    QTest::newRow("noun opens its screen")
+        << u"dhamma"_s << 0 << u"frmInflectNoun"_s
+        << Messages{{u"Sorry coding problem with this one: masc.a"_s, texts::kSorry}};
     QTest::newRow("noun without code")
-        << u"dhamma"_s << 1 << Messages{{texts::kNoInformation, texts::kIndeterminateNoun}};
-    QTest::newRow("gerund") << u"gantv"_s << 0
+        << u"dhamma"_s << 1 << none << Messages{{texts::kNoInformation, texts::kIndeterminateNoun}};
+    QTest::newRow("gerund") << u"gantv"_s << 0 << none
                             << Messages{{texts::kNotInflectedParticiples, texts::kIndeclinableParticiples}};
-    QTest::newRow("verb opens its screen") << u"gacch"_s << 0 << Messages{};
-    QTest::newRow("adverb") << u"idha"_s << 0 << Messages{{texts::kAdverb, texts::kIndeclinable}};
-    QTest::newRow("reference") << u"bhikkhave"_s << 0
+    QTest::newRow("verb opens its screen") << u"gacch"_s << 0 << u"frmInflectVerb"_s << Messages{};
+    QTest::newRow("adverb") << u"idha"_s << 0 << none << Messages{{texts::kAdverb, texts::kIndeclinable}};
+    QTest::newRow("reference") << u"bhikkhave"_s << 0 << none
                                << Messages{{u"This word is one of the forms of bhikkhu. Please see it."_s,
                                             texts::kIndeclinable}};
-    QTest::newRow("unknown class") << u"100"_s << 0
+    QTest::newRow("unknown class") << u"100"_s << 0 << none
                                    << Messages{{texts::kCodingError + u"x"_s, texts::kSorry}};
 }
 
 void FrmSearchResultsTest::inflectAnswersEachWordClass() {
     QFETCH(QString, typed);
     QFETCH(int, row);
+    QFETCH(QString, opens);
     QFETCH(Messages, expected);
     frmSearchResults& screen = open(typed);
     QTest::mouseClick(screen.cmdInflect, Qt::LeftButton);
@@ -265,7 +272,21 @@ void FrmSearchResultsTest::inflectAnswersEachWordClass() {
     DataGrid* grid = screen.dgdSearchResults;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(row, 0)).center());
+    // A screen that Inflect opens is noted and closed from inside its own event loop.
+    QString opened;
+    QPointer<QTimer> closer = new QTimer(this);
+    closer->setSingleShot(true);
+    connect(closer, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != &screen) {
+            opened = modal->objectName();
+            modal->close();
+        }
+    });
+    closer->start(0);
     QTest::mouseClick(screen.cmdInflect, Qt::LeftButton);
+    delete closer; // never left to fire in a later case
+    QCOMPARE(opened, opens);
     QCOMPARE(m_sink->messages, expected);
 }
 

@@ -100,6 +100,13 @@ Invocation readCommandLine(const Command& command, const QStringList& given, con
             invocation.args.append(arg);
             continue;
         }
+        if (command.flags.contains(arg)) {
+            if (invocation.options.contains(arg)) {
+                throw usageError(QStringLiteral("%1: the option '%2' is given twice").arg(command.name, arg));
+            }
+            invocation.options.insert(arg, QString());
+            continue;
+        }
         const bool pair = command.pairOptions.contains(arg);
         if (!pair && !command.options.contains(arg)) {
             throw usageError(QStringLiteral("%1: unknown option '%2'").arg(command.name, arg));

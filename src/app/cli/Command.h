@@ -25,6 +25,7 @@ struct Invocation {
     QString option(const QString& name, const QString& fallback) const {
         return options.value(name, fallback);
     }
+    bool hasFlag(const QString& name) const { return options.contains(name); }
     // The two values given for an option that takes two ("--save LIST ROW"); empty when not given.
     QStringList optionPair(const QString& name) const {
         return options.contains(name) ? options.value(name).split(QChar(u'\t')) : QStringList();
@@ -47,6 +48,8 @@ struct Command {
     QStringList options = {};
     // Options that take two values ("--save LIST ROW"); read them with Invocation::optionPair.
     QStringList pairOptions = {};
+    // Options that take no value ("--sandhi"); given or not, read with Invocation::hasFlag.
+    QStringList flags = {};
 
     static constexpr int kAnyNumber = -1;
 };

@@ -45,9 +45,10 @@ void runDecline(const Invocation& invocation, CliOutput& out) {
     for (int k = 0; k < declension.lstRole().size(); ++k) {
         roles.append(QJsonObject{{QStringLiteral("description"), out.shown(declension.lstRole()[k])},
                                  {QStringLiteral("group"), out.shown(declension.lstInflectNounGroup()[k])}});
-        out.addLine(QStringLiteral("role %1: %2 (%3)")
-                        .arg(k)
-                        .arg(out.shown(declension.lstRole()[k]), out.shown(declension.lstInflectNounGroup()[k])));
+        out.addLine(
+            QStringLiteral("role %1: %2 (%3)")
+                .arg(k)
+                .arg(out.shown(declension.lstRole()[k]), out.shown(declension.lstInflectNounGroup()[k])));
     }
     QJsonArray lists;
     QVector<QStringList> lines;

@@ -1,0 +1,263 @@
+#include "inflection/VerbParadigm.h"
+
+#include "data/Database.h"
+#include "inflection/VerbTexts.h"
+
+namespace kelvara {
+
+namespace {
+
+const QString kRegular = QStringLiteral("Y");
+
+// How a head form of a tense the dictionary lacks is derived: the list it is taken from, whether
+// the source form's class must equal the ending's class, and the infix put between stem and ending.
+enum class Infix { None, Iss, Ess, Eyy, OptativeActive };
+
+struct DerivedTarget {
+    int source;
+    bool classMustMatch;
+    Infix infix;
+};
+
+// The derived lists by target; every other list holds only dictionary and irregular forms.
+std::optional<DerivedTarget> derivedTarget(int target) {
+    switch (target) {
+    case 1:
+        return DerivedTarget{0, true, Infix::None};
+    case 4:
+        return DerivedTarget{0, false, Infix::OptativeActive};
+    case 7:
+        return DerivedTarget{6, false, Infix::None};
+    case 8:
+        return DerivedTarget{6, false, Infix::None};
+    case 9:
+        return DerivedTarget{6, false, Infix::Iss};
+    case 10:
+        return DerivedTarget{6, false, Infix::Eyy};
+    case 12:
+        return DerivedTarget{0, true, Infix::None}; // the Reflective Present comes from the Active
+    case 13:
+        return DerivedTarget{12, true, Infix::None};
+    case 16:
+        return DerivedTarget{12, true, Infix::None};
+    case 19:
+        return DerivedTarget{18, false, Infix::None};
+    case 20:
+        return DerivedTarget{18, false, Infix::None};
+    case 21:
+        return DerivedTarget{18, false, Infix::Ess};
+    case 22:
+        return DerivedTarget{18, false, Infix::Eyy};
+    case 25:
+        return DerivedTarget{24, false, Infix::None};
+    case 26:
+        return DerivedTarget{24, false, Infix::None};
+    case 27:
+        return DerivedTarget{24, false, Infix::Iss};
+    case 28:
+        return DerivedTarget{24, false, Infix::Eyy};
+    default:
+        return std::nullopt;
+    }
+}
+
+QString infixText(Infix infix, const QString& sourceClass) {
+    switch (infix) {
+    case Infix::None:
+        return QString();
+    case Infix::Iss:
+        return QStringLiteral("iss");
+    case Infix::Ess:
+        return QStringLiteral("ess");
+    case Infix::Eyy:
+        return QStringLiteral("eyy");
+    case Infix::OptativeActive:
+        return sourceClass == QStringLiteral("a_\u00E0") ? QStringLiteral("\u00E0yeyy")
+                                                         : QStringLiteral("eyy");
+    }
+    return QString();
+}
+
+QString textOf(const QVariant& value) {
+    return value.isNull() ? QString() : value.toString();
+}
+
+} // namespace
+
+Messages VerbParadigm::open(const DictionaryEntry& selected) {
+    Messages messages;
+    m_selected = selected;
+    strBaseWord = textOf(selected[DictionaryEntry::BaseWord]);
+    intBaseDefn = selected[DictionaryEntry::BaseDefn].isNull()
+                      ? qint16(0)
+                      : toInt16(selected[DictionaryEntry::BaseDefn], QStringLiteral("BaseDefn"));
+    LoadVerbParadigm(messages);
+
+    // The entry's own form: the last row with its Pali in the list of its voice and tense, else the
+    // first row there. A code marked undetermined has no list, like a missing one.
+    const QVariant info = selected[DictionaryEntry::InflectInfo];
+    if (info.isNull() || info.toString() == QLatin1StringView("Indeterm") ||
+        info.toString() == QLatin1StringView("indeterm")) {
+        return messages;
+    }
+    const GrammarCode code = ParseInflectInfo(info.toString());
+    const qint16 voice = VoiceIndex(code.voice, messages);
+    const qint16 tense = TenseIndex(code.tense, messages);
+    if (voice < 0 || tense < 0) {
+        return messages;
+    }
+    const int list = finiteList(voice, tense);
+    const QStringList& rows = lstFinite[list].rows;
+    if (rows.isEmpty()) {
+        return messages;
+    }
+    const qsizetype own = rows.lastIndexOf(textOf(selected[DictionaryEntry::Pali]));
+    selectFinite(list, own < 0 ? 0 : static_cast<int>(own));
+    messages += Conjugate();
+    return messages;
+}
+
+void VerbParadigm::selectFinite(int list, int row) {
+    if (list < 0 || list >= kFiniteListCount || row < 0 || row >= lstFinite[list].rows.size()) {
+        return;
+    }
+    intSelFinite = static_cast<qint16>(list);
+    for (int other = 0; other < kFiniteListCount; ++other) {
+        lstFinite[other].selected = other == list ? row : -1;
+    }
+}
+
+void VerbParadigm::LoadVerbParadigm(Messages& messages) {
+    {
+        const Database dictionary(kDictionaryFile);
+        const Rows rows = dictionary.query(
+            QStringLiteral(
+                "select Pali, Defn, InflectGroup, InflectInfo, FuncStem, Regular from PaliDictionary "
+                "where BaseWord = ? and BaseDefn = ? and InflectGroup in ('P','V')"),
+            {strBaseWord, intBaseDefn});
+        for (int r = 0; r < rows.count(); ++r) {
+            const QVector<QVariant>& row = rows[r];
+            PlaceDictionaryForm(textOf(row[0]), toInt16(row[1], QStringLiteral("Defn")), textOf(row[2]),
+                                row[3], textOf(row[4]), textOf(row[5]), messages);
+        }
+    }
+    LoadIrregularHeadForms();
+    DeriveRegularForms();
+    for (FormList& list : lstFinite) {
+        list.selected = -1;
+    }
+    intSelPerson = -1;
+}
+
+void VerbParadigm::PlaceDictionaryForm(const QString& pali, qint16 defn, const QString& group,
+                                       const QVariant& info, const QString& funcStem, const QString& regular,
+                                       Messages& messages) {
+    const QString code = textOf(info);
+    const QString record = FormatVerbFormRecord(pali, defn, code, funcStem, regular);
+    if (info.isNull() || code == QLatin1StringView("Indeterm") || code == QLatin1StringView("indeterm")) {
+        lstIndeterminate.append(pali);
+        return;
+    }
+    const GrammarCode grammar = ParseInflectInfo(code);
+    const qint16 voice = VoiceIndex(grammar.voice, messages);
+    if (group == QLatin1StringView("V")) {
+        const qint16 tense = TenseIndex(grammar.tense, messages);
+        if (voice >= 0 && tense >= 0) {
+            addFinite(finiteList(voice, tense), pali, record);
+        }
+    } else if (group == QLatin1StringView("P")) {
+        const std::optional<int> type = ParticipleTypeIndex(grammar.tense, messages);
+        if (voice >= 0 && type) {
+            lstParticiple[participleList(voice, *type)].append(pali);
+        }
+    }
+}
+
+void VerbParadigm::addFinite(int list, const QString& form, const QString& record) {
+    lstFinite[list].rows.append(form);
+    lstFiniteDetail[list].append(record);
+}
+
+void VerbParadigm::LoadIrregularHeadForms() {
+    const Database ancillary(kAncillaryFile);
+    const Rows rows =
+        ancillary.query(QStringLiteral("select InsertTense, PersSeq, InflectedForm from IrregularVerb"
+                                       " where PersCode = 0"
+                                       "   and InsertTense >= 0"
+                                       "   and BaseVerb = ?"
+                                       "   and BaseVerbDefn = ?"
+                                       " order by InsertTense, PersSeq"),
+                        {strBaseWord, intBaseDefn});
+    const QString record =
+        FormatVerbFormRecord(QString(), std::nullopt, QString(), QString(), QStringLiteral("N"));
+    for (int r = 0; r < rows.count(); ++r) {
+        const QVector<QVariant>& row = rows[r];
+        // A list number past the last list has no list; a missing form has nothing to show.
+        if (row[0].isNull() || row[2].isNull()) {
+            continue;
+        }
+        const qint32 list = toInt32(row[0], QStringLiteral("InsertTense"));
+        if (list < 0 || list >= kFiniteListCount) {
+            continue;
+        }
+        addFinite(list, row[2].toString(), record);
+    }
+}
+
+void VerbParadigm::DeriveRegularForms() {
+    const Database ancillary(kAncillaryFile);
+    const Rows rows = ancillary.query(
+        QStringLiteral("select VerbInflectInfo, TenseCode, InflectSeq, Inflection from verbInflection "
+                       " where PersonCode = 0 "
+                       " order by TenseCode, VerbInflectInfo, InflectSeq"));
+    for (int r = 0; r < rows.count(); ++r) {
+        const QVector<QVariant>& row = rows[r];
+        if (row[1].isNull()) {
+            continue;
+        }
+        const qint32 target = toInt32(row[1], QStringLiteral("TenseCode"));
+        if (target == 0) {
+            DerivePresentParticiples(textOf(row[0]), textOf(row[3]));
+        } else if (derivedTarget(target)) {
+            DeriveFiniteForms(textOf(row[0]), target, textOf(row[3]));
+        }
+    }
+}
+
+void VerbParadigm::DeriveFiniteForms(const QString& verbInflectInfo, int target, const QString& ending) {
+    if (!lstFinite[target].isEmpty()) {
+        return;
+    }
+    const DerivedTarget how = *derivedTarget(target);
+    const QString rowClass = ParseInflectInfo(verbInflectInfo).classCode;
+    const QStringList sources = lstFiniteDetail[how.source];
+    for (const QString& text : sources) {
+        const VerbFormRecord source = ParseVerbFormRecord(text);
+        if (!source.isRegular() || (how.classMustMatch && source.grammar.classCode != rowClass)) {
+            continue;
+        }
+        const QString stem = source.funcStem + infixText(how.infix, source.grammar.classCode);
+        addFinite(target, stem + ending,
+                  FormatVerbFormRecord(QString(), std::nullopt, verbInflectInfo, stem, kRegular));
+    }
+}
+
+void VerbParadigm::DerivePresentParticiples(const QString& verbInflectInfo, const QString& ending) {
+    QStringList& participles = lstParticiple[participleList(0, 1)];
+    if (!participles.isEmpty()) {
+        return;
+    }
+    const QString rowClass = ParseInflectInfo(verbInflectInfo).classCode;
+    QString vowel = ending.left(1);
+    if (vowel == QStringLiteral("\u00E0")) {
+        vowel = QStringLiteral("a");
+    }
+    for (const QString& text : lstFiniteDetail[0]) {
+        const VerbFormRecord source = ParseVerbFormRecord(text);
+        if (source.isRegular() && source.grammar.classCode == rowClass) {
+            participles.append(source.funcStem + vowel + QStringLiteral("nta"));
+        }
+    }
+}
+
+} // namespace kelvara

@@ -1,0 +1,133 @@
+// Save Word and Check Usage of the conjugation screen, and the dictionary entry a saved form
+// takes its data from.
+#include "data/Database.h"
+#include "inflection/VerbParadigm.h"
+#include "pali/PaliText.h"
+#include "saved/SavedTexts.h"
+#include "saved/SavedWordList.h"
+
+namespace kelvara {
+
+namespace {
+
+constexpr qsizetype kMaxMeaning = 200;
+
+const QStringList kPresentPatterns{QStringLiteral("ac.pres%"), QStringLiteral("pa.pres%"),
+                                   QStringLiteral("md.pres%"), QStringLiteral("ca.pres%"),
+                                   QStringLiteral("cp.pres%")};
+
+// Whether a stored value equals a text (a null equals nothing).
+bool equalsText(const QVariant& stored, const QString& text) {
+    return !stored.isNull() && stored.toString() == text;
+}
+
+bool equalsNumber(const QVariant& stored, qint16 number) {
+    if (stored.isNull()) {
+        return false;
+    }
+    bool ok = false;
+    const qlonglong value = stored.toLongLong(&ok);
+    return ok && value == number;
+}
+
+QVariant textOrEmpty(const QVariant& value) {
+    return value.isNull() ? QVariant(QString()) : value;
+}
+
+} // namespace
+
+SourceEntry VerbParadigm::FindSourceEntry() const {
+    const QStringList& details = lstFiniteDetail[intConjFinite];
+    const QString text = intConjRow >= 0 && intConjRow < details.size() ? details[intConjRow] : QString();
+    const VerbFormRecord record = ParseVerbFormRecord(text);
+
+    // The conjugated form is the entry chosen on the results screen: its own data, as it is.
+    if (equalsText(m_selected[DictionaryEntry::Pali], record.pali) &&
+        equalsNumber(m_selected[DictionaryEntry::Defn], record.defn) &&
+        equalsText(m_selected[DictionaryEntry::InflectInfo], record.inflectInfo)) {
+        return {m_selected[DictionaryEntry::Defn],        m_selected[DictionaryEntry::Grammar],
+                m_selected[DictionaryEntry::Meaning],     m_selected[DictionaryEntry::Source],
+                m_selected[DictionaryEntry::InflectInfo], m_selected[DictionaryEntry::FuncStem],
+                m_selected[DictionaryEntry::Regular]};
+    }
+
+    Rows rows;
+    if (!record.pali.isEmpty()) {
+        // Another dictionary form of the verb: its own entry.
+        const Database dictionary(kDictionaryFile);
+        rows =
+            dictionary.query(QStringLiteral("select Defn, Grammar, Meaning, Source, InflectInfo, FuncStem, "
+                                            "Regular  from PaliDictionary where Pali = ? and Defn = ?"),
+                             {record.pali, record.defn});
+    } else {
+        // A derived or irregular head form: a present entry of its voice when that list begins with
+        // a dictionary form, else an active present one.
+        QString pattern;
+        const int present = presentListOf(intConjFinite);
+        if (!lstFiniteDetail[present].isEmpty() && isDictionaryRecord(lstFiniteDetail[present].first())) {
+            pattern = kPresentPatterns[voiceOfFinite(present)];
+        } else if (!lstFiniteDetail[0].isEmpty() && isDictionaryRecord(lstFiniteDetail[0].first())) {
+            pattern = kPresentPatterns[0];
+        }
+        if (!pattern.isEmpty()) {
+            const Database dictionary(kDictionaryFile);
+            rows = dictionary.query(
+                QStringLiteral("select Defn, Grammar, Meaning, Source, InflectInfo, FuncStem, "
+                               "Regular from PaliDictionary where BaseWord = ? and BaseDefn = ?"
+                               " and InflectGroup = 'V' and InflectInfo  like ?"),
+                {strBaseWord, intBaseDefn, pattern});
+        }
+    }
+    if (rows.isEmpty()) {
+        return {QVariant(qint16(0)),
+                QString(),
+                QStringLiteral(" for %1-%2").arg(strBaseWord).arg(intBaseDefn),
+                QString(),
+                QString(),
+                QString(),
+                QString()};
+    }
+    const QVector<QVariant>& row = rows[0];
+    return {row[0], textOrEmpty(row[1]), row[2], row[3], row[4], textOrEmpty(row[5]), row[6]};
+}
+
+Messages VerbParadigm::saveWord(SavedWordList& saved) const {
+    if (intSelPerson < 0) {
+        return {{texts::kSelectWordToSave, texts::kWhatWord}};
+    }
+    const QString form = selectedPersonForm();
+    const QString description =
+        strVoiceName + u' ' + strTenseName + u' ' + texts::kPersonDescriptions[intSelPerson];
+    const SourceEntry source = FindSourceEntry();
+    const QString meaning =
+        (u'[' + description + QStringLiteral("] ") + source.meaning.toString()).left(kMaxMeaning);
+
+    DictionaryEntry entry;
+    entry[DictionaryEntry::Pali] = form;
+    entry[DictionaryEntry::Defn] = source.defn;
+    entry[DictionaryEntry::NoAccentSort] = StripAccents(form);
+    entry[DictionaryEntry::Grammar] = source.grammar;
+    entry[DictionaryEntry::Meaning] = meaning;
+    entry[DictionaryEntry::Source] = source.source;
+    entry[DictionaryEntry::InflectGroup] = m_selected[DictionaryEntry::InflectGroup];
+    entry[DictionaryEntry::InflectInfo] = source.inflectInfo;
+    entry[DictionaryEntry::BaseWord] = m_selected[DictionaryEntry::BaseWord];
+    entry[DictionaryEntry::BaseDefn] = m_selected[DictionaryEntry::BaseDefn];
+    entry[DictionaryEntry::FuncStem] = source.funcStem;
+    entry[DictionaryEntry::Regular] = source.regular;
+
+    const Messages refused = saved.AddSavedWord(entry);
+    if (!refused.isEmpty()) {
+        return refused;
+    }
+    return {{AccentsToCodes(form) + texts::kAddedSuffix, texts::kWordAdded}};
+}
+
+VerbParadigm::UsageRequest VerbParadigm::checkUsage() const {
+    if (intSelPerson < 0) {
+        return {std::nullopt, {{texts::kSelectBeforeCheckUsage, QString()}}};
+    }
+    return {selectedPersonForm(), {}};
+}
+
+} // namespace kelvara

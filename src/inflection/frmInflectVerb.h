@@ -1,0 +1,59 @@
+#pragma once
+
+#include "inflection/VerbParadigm.h"
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace kelvara {
+
+class OneLineList;
+class frmSearchResults;
+
+// The conjugation screen: every form of the selected entry's verb by voice and tense, its
+// participles and undetermined forms, and the chosen finite form conjugated through the persons;
+// Save Word and Check Usage act on the one person form selected. Opened modally by the results
+// screen; everything is loaded, conjugated and reported before it appears.
+class frmInflectVerb : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmInflectVerb(frmSearchResults& owner);
+
+    const VerbParadigm& paradigm() const { return m_paradigm; }
+
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdConjugate = nullptr;
+    std::array<OneLineList*, kFiniteListCount> lstFinite{};
+    std::array<OneLineList*, kParticipleListCount> lstParticiple{};
+    OneLineList* lstIndeterminate = nullptr;
+    QLabel* lblVerbConjugated = nullptr;
+    std::array<OneLineList*, kPersonCount> lstConjugated{};
+    QPushButton* cmdSaveWord = nullptr;
+    QPushButton* cmdCheckUsage = nullptr;
+
+private:
+    void buildControls();
+    // Shows the engine's lists and selections in the widgets, without raising selection events.
+    void showParadigm();
+    void showConjugation();
+    void lstFinite_Click(int index, int row);
+    void lstConjugated_Click(int index, int row);
+    void cmdConjugate_Click();
+    void cmdSaveWord_Click();
+    void cmdCheckUsage_Click();
+    // Opens the usage screen for gstrUsageWord.
+    void openCheckUsage();
+
+    frmSearchResults& m_owner;
+    VerbParadigm m_paradigm;
+    // On while the screen itself fills or clears lists: their selection events are not the user's.
+    bool blnLoading = false;
+    bool blnClearingFinite = false;
+    bool blnConjugating = false;
+    bool blnClearingPerson = false;
+};
+
+} // namespace kelvara

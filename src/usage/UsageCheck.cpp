@@ -1,0 +1,184 @@
+#include "usage/UsageCheck.h"
+
+#include "data/Database.h"
+#include "data/DatabaseError.h"
+#include "usage/UsageTexts.h"
+
+#include <array>
+
+namespace kelvara {
+
+namespace {
+
+const QString kSelectCounts = QStringLiteral("select PaliWord, Digha, Majjhima, Samyutta, "
+                                             "Anguttara, Khuddaka, Vinaya, Abhidhamma ");
+const QString kInsertFound = QStringLiteral("insert into CanonWordFound (PaliWord, Total, Digha, Majjhima, "
+                                            "Samyutta, Anguttara, Khuddaka, Vinaya, Abhidhamma) values "
+                                            "(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+constexpr int kCountColumns = 7;
+
+// A count as stored: null reads as 0; a value that is not a whole number is a data error. Counts
+// and totals are carried in 64 bits, so nothing wraps.
+qint64 countValue(const QVariant& stored, const QString& word) {
+    if (stored.isNull()) {
+        return 0;
+    }
+    bool ok = false;
+    const qint64 count = stored.toLongLong(&ok);
+    if (!ok) {
+        throw DatabaseError(QStringLiteral("The count %1 of %2 in %3 is not a whole number.")
+                                .arg(stored.toString(), word, kCanonWordFile));
+    }
+    return count;
+}
+
+bool hasLikeWildcard(const QString& text) {
+    return text.contains(u'%') || text.contains(u'_');
+}
+
+} // namespace
+
+UsageWordState UsageWordState::derive(const QString& usageWord) {
+    UsageWordState state;
+    QString word = usageWord.trimmed();
+    if (word.startsWith(u'(')) {
+        // Only the first character is looked at: the last one goes whatever it is.
+        word = word.mid(1, word.size() - 2);
+    }
+    state.strWord = word;
+    if (!word.isEmpty()) {
+        state.strFirstLetter = word.left(1);
+        state.strLastLetter = word.right(1);
+        state.strStem = word.left(word.size() - 1);
+        state.strMiddle = word.size() > 2 ? word.mid(1, word.size() - 2) : QString();
+    }
+    if (state.strFirstLetter == QLatin1StringView("a")) {
+        state.strLongFirst = QStringLiteral("\u00e0");
+    } else if (state.strFirstLetter == QLatin1StringView("i")) {
+        state.strLongFirst = QStringLiteral("\u00e3");
+    } else if (state.strFirstLetter == QLatin1StringView("u")) {
+        state.strLongFirst = QStringLiteral("\u00e5");
+    }
+    state.blnLongFirst = !state.strLongFirst.isEmpty();
+    return state;
+}
+
+SandhiStems UsageWordState::sandhiStems() const {
+    return {strStem, blnLongFirst ? strLongFirst + strMiddle : QString(), strLastLetter, blnLongFirst};
+}
+
+UsageCheck::UsageCheck(const QString& gstrUsageWord) : m_state(UsageWordState::derive(gstrUsageWord)) {}
+
+const QString& UsageCheck::trigramTable() {
+    static const QString name = QStringLiteral("CanonWordTrigram");
+    return name;
+}
+
+CanonQuery UsageCheck::exactQuery() const {
+    return {kSelectCounts + QStringLiteral("from CanonWord where paliword = ?"), {m_state.strWord}};
+}
+
+int UsageCheck::countExactForm() {
+    return FillCanonWordFound(exactQuery(), false);
+}
+
+CanonQuery UsageCheck::sandhiQuery() const {
+    CanonQuery query{kSelectCounts + QStringLiteral("from CanonWord where paliword like ?"),
+                     {QStringLiteral("%") + m_state.strStem + QStringLiteral("%")}};
+    if (m_state.blnLongFirst) {
+        query.sql += QStringLiteral(" or paliword like ?");
+        query.params.append(QStringLiteral("%") + m_state.sandhiStems().altStem + QStringLiteral("%"));
+    }
+    return query;
+}
+
+CanonQuery UsageCheck::indexedSandhiQuery(const Database& canon) const {
+    // A trigram pattern needs three characters (shorter ones holding a non-ASCII letter find
+    // nothing on SQLite 3.40), and a wildcard would change which trigrams it looks for.
+    const SandhiStems sandhi = m_state.sandhiStems();
+    QStringList stems{sandhi.stem};
+    if (sandhi.longFirst) {
+        stems.append(sandhi.altStem);
+    }
+    for (const QString& stem : stems) {
+        if (stem.size() < 3 || hasLikeWildcard(stem)) {
+            return {};
+        }
+    }
+    if (!canon.hasTable(trigramTable())) {
+        return {};
+    }
+    // The index gives the candidate rows; the plain LIKE is checked again on each of them, so a
+    // letter the index folds differently cannot add a row. Rows come in the table's order, as the
+    // scan gives them.
+    const CanonQuery plain = sandhiQuery();
+    QStringList lookups;
+    for (qsizetype i = 0; i < plain.params.size(); ++i) {
+        lookups.append(QStringLiteral("select rowid from %1 where PaliWord like ?").arg(trigramTable()));
+    }
+    const QString where = plain.sql.mid(plain.sql.indexOf(QStringLiteral(" where ")) + 7);
+    CanonQuery query{kSelectCounts + QStringLiteral("from CanonWord where rowid in (") +
+                         lookups.join(QStringLiteral(" union ")) + QStringLiteral(") and (") + where +
+                         QStringLiteral(") order by rowid"),
+                     plain.params + plain.params};
+    return query;
+}
+
+Messages UsageCheck::checkSandhiVariations() {
+    if (m_state.strWord.size() <= 2) {
+        return {{texts::kTooShortText, texts::kTooShortTitle}};
+    }
+    if (m_state.blnLongFirst) {
+        m_state.strAltStem = m_state.strLongFirst + m_state.strMiddle;
+    }
+    CanonQuery query;
+    {
+        const Database canon(kCanonWordFile);
+        query = sandhiQueryFor(canon);
+    }
+    FillCanonWordFound(query, true);
+    return {};
+}
+
+CanonQuery UsageCheck::sandhiQueryFor(const Database& canon) const {
+    CanonQuery indexed = indexedSandhiQuery(canon);
+    return indexed.sql.isEmpty() ? sandhiQuery() : indexed;
+}
+
+bool UsageCheck::IsSandhiVariant(const QString& form) const {
+    return kelvara::IsSandhiVariant(form, m_state.sandhiStems());
+}
+
+int UsageCheck::FillCanonWordFound(const CanonQuery& query, bool blnSandhiFilter) {
+    Rows found;
+    {
+        const Database canon(kCanonWordFile);
+        found = canon.query(query.sql, query.params);
+    }
+    QVector<QVariantList> inserts;
+    for (const QVector<QVariant>& row : found.values) {
+        const QString word = row[0].toString();
+        if (blnSandhiFilter && !IsSandhiVariant(word)) {
+            continue;
+        }
+        std::array<qint64, kCountColumns> counts{};
+        qint64 total = 0;
+        for (int i = 0; i < kCountColumns; ++i) {
+            counts[i] = countValue(row[i + 1], word);
+            total += counts[i];
+        }
+        QVariantList values{word, total};
+        for (const qint64 count : counts) {
+            values.append(count);
+        }
+        inserts.append(std::move(values));
+    }
+    Database ancillary(kAncillaryFile);
+    ancillary.inTransaction([&] {
+        ancillary.execute(QStringLiteral("delete from CanonWordFound"));
+        ancillary.executeMany(kInsertFound, inserts);
+    });
+    return static_cast<int>(inserts.size());
+}
+
+} // namespace kelvara

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "data/Message.h"
+#include "usage/SandhiVariants.h"
+
+#include <QString>
+#include <QVariantList>
+
+namespace kelvara {
+
+class Database;
+
+// The usage screen's state, derived once from the handed-over word when the screen loads.
+struct UsageWordState {
+    QString strWord;        // the word trimmed; a leading "(" removes the first and the last character
+    QString strFirstLetter; // empty for an empty word
+    QString strLastLetter;
+    QString strStem;           // strWord less its last character
+    QString strMiddle;         // strWord less its first and last characters
+    bool blnLongFirst = false; // first letter is exactly "a", "i" or "u"
+    QString strLongFirst;      // "à", "ã" or "å" when blnLongFirst
+    QString strAltStem;        // strLongFirst + strMiddle; set by the sandhi check when blnLongFirst
+
+    static UsageWordState derive(const QString& usageWord);
+    SandhiStems sandhiStems() const;
+};
+
+// A SELECT on CanonWord whose columns are PaliWord and the seven counts, in the table's order; every
+// value from outside the statement is a bound parameter.
+struct CanonQuery {
+    QString sql;
+    QVariantList params;
+};
+
+// The engine of the usage screen: the exact-form count at load, the sandhi check, and the fill of
+// CanonWordFound that both use. It reads CanonWord.mdb and writes CanonWordFound in Ancillary.mdb,
+// in the working directory, opening its own connection for each operation.
+class UsageCheck {
+public:
+    explicit UsageCheck(const QString& gstrUsageWord);
+
+    const UsageWordState& state() const { return m_state; }
+
+    // The statement that counts exactly strWord.
+    CanonQuery exactQuery() const;
+    // Loading: CanonWordFound gets the exact form's row, if CanonWord holds it. Returns the rows put in.
+    int countExactForm();
+
+    // Check Sandhi Variations: a word of two characters or fewer is refused with a message and the
+    // chart stays; otherwise CanonWordFound is rebuilt from the accepted forms. Returns the messages
+    // to show (none when the check ran).
+    Messages checkSandhiVariations();
+    // The statement of the sandhi check as written: every form containing the stem (or the
+    // lengthened stem), read by scanning the whole table.
+    CanonQuery sandhiQuery() const;
+    // The statement the check runs on `canon`: the trigram form of sandhiQuery() where that index
+    // can answer it, else sandhiQuery() itself. Both give the same rows in the same order.
+    CanonQuery sandhiQueryFor(const Database& canon) const;
+
+    bool IsSandhiVariant(const QString& form) const;
+
+    // Empties CanonWordFound and puts in each row of `query` that passes (every row when
+    // blnSandhiFilter is false), in the order the query gives them, with the total of its seven
+    // counts; a null count reads as 0. One transaction. Returns the number of rows put in.
+    int FillCanonWordFound(const CanonQuery& query, bool blnSandhiFilter);
+
+    // The name of the trigram index of CanonWord that answers the sandhi query when the file has it.
+    static const QString& trigramTable();
+
+private:
+    // The sandhi statement answered through the trigram index of `canon`: the same rows in the same
+    // order. Empty sql when the index cannot answer it (absent, a pattern shorter than three
+    // characters, or a LIKE wildcard in a stem).
+    CanonQuery indexedSandhiQuery(const Database& canon) const;
+
+    UsageWordState m_state;
+};
+
+} // namespace kelvara

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The fixed texts of the usage screen: caption, frame captions, labels, buttons (with "&" before an
+// access key), grid headings and the refusal of the sandhi check. Screens, the command-line tool and
+// tests read them from here.
+namespace kelvara::texts {
+
+inline const QString kUsageCaption = QStringLiteral("Check whether a word was ever used");
+inline const QString kUsageNoteFrame = QStringLiteral("Note:");
+inline const QString kUsageNote = QStringLiteral(
+    "On first entering this screen, the chart shows the number of occurrences of the word in the Pali "
+    "Canon with exactly the same spelling as the word you selected on the previous screen.  Pali words, "
+    "of course, sometimes change their form due to sandhi (junction).  Use the button \"Check Sandhi "
+    "Variations\" to get the computer to look for other spellings.");
+inline const QString kSandhiFrame = QStringLiteral("Sandhi Variations");
+inline const QString kSandhiNote = QStringLiteral(
+    "Using this button creates a chart that attempts to show the occurrences of the word including "
+    "possible variations due to sandi.  Guesses include suffixing the word with \"ti\", \"pi\" or \"ca\". "
+    "This is a complex area, and all of the possible variations may not be present.  Also, some of the "
+    "variations present may not be valid.  Use this information carefully.  Note also that this button "
+    "takes a minute or two to run.");
+inline const QString kSandhiButton = QStringLiteral("Check Sandhi Variations");
+inline const QString kUsageCloseButton = QStringLiteral("&Close");
+
+// The sandhi check refuses words of two characters or fewer.
+inline const QString kTooShortText =
+    QStringLiteral("Sorry, words this short won't yield meaningful results.");
+inline const QString kTooShortTitle = QStringLiteral("Cannot Proceed");
+
+// The chart's columns in the order of CanonWordFound; each is headed by its name.
+inline const QStringList kUsageColumns{QStringLiteral("PaliWord"),  QStringLiteral("Total"),
+                                       QStringLiteral("Length"),    QStringLiteral("Digha"),
+                                       QStringLiteral("Majjhima"),  QStringLiteral("Samyutta"),
+                                       QStringLiteral("Anguttara"), QStringLiteral("Khuddaka"),
+                                       QStringLiteral("Vinaya"),    QStringLiteral("Abhidhamma")};
+
+} // namespace kelvara::texts

@@ -1,0 +1,114 @@
+#include "usage/frmCheckUsage.h"
+
+#include "lookup/DataGrid.h"
+#include "lookup/MessageBoxes.h"
+#include "lookup/ScreenFonts.h"
+#include "lookup/ScreenPlacement.h"
+#include "usage/UsageTexts.h"
+#include "usage/UsageWord.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kelvara {
+
+namespace {
+
+QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A frame with a caption holding one wrapped label.
+QGroupBox* makeNoteFrame(const QString& caption, const QString& frameName, const QString& text,
+                         const QString& labelName, QLabel*& label, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(frameName);
+    label = new QLabel(text, frame);
+    label->setObjectName(labelName);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(label);
+    return frame;
+}
+
+// The wait cursor while the chart is rebuilt; restored however the rebuild ends.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+frmCheckUsage::frmCheckUsage(QWidget* owner) : QDialog(owner), m_usage(gstrUsageWord) {
+    setObjectName(QStringLiteral("frmCheckUsage"));
+    setWindowTitle(texts::kUsageCaption);
+    setFont(uiFont());
+    setModal(true);
+
+    // PaliWord about a quarter of the width; the total and the seven counts share the rest, the
+    // last taking what remains. Length is not listed, so it stays hidden.
+    QVector<ColumnShare> shown{{QStringLiteral("PaliWord"), 0.25}};
+    for (const QString& column : texts::kUsageColumns.mid(1)) {
+        if (column != QLatin1StringView("Length")) {
+            shown.append({column, 0.75 / 8});
+        }
+    }
+    shown.last().share = 0;
+    dgdCheckUsage = new DataGrid(&m_adoCheckUsage, kPaliResultsGridPointSize, shown, this);
+    dgdCheckUsage->setObjectName(QStringLiteral("dgdCheckUsage"));
+
+    fraNote = makeNoteFrame(texts::kUsageNoteFrame, QStringLiteral("fraNote"), texts::kUsageNote,
+                            QStringLiteral("lblNote"), lblNote, this);
+    fraSandhi = makeNoteFrame(texts::kSandhiFrame, QStringLiteral("fraSandhi"), texts::kSandhiNote,
+                              QStringLiteral("lblSandhi"), lblSandhi, this);
+    cmdSandhi = makeButton(texts::kSandhiButton, QStringLiteral("cmdSandhi"), this);
+    cmdClose = makeButton(texts::kUsageCloseButton, QStringLiteral("cmdClose"), this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dgdCheckUsage, 1);
+    layout->addWidget(fraNote);
+    layout->addWidget(fraSandhi);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSandhi);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+    resize(760, 440);
+
+    // Loading: the state comes from gstrUsageWord (above), the exact form is counted, the window
+    // placed, and the grid reads CanonWordFound.
+    m_usage.countExactForm();
+    placeWindow(this, Centring::UsageScreen);
+    m_adoCheckUsage.setSource(kAncillaryFile, QStringLiteral("CanonWordFound"));
+
+    connect(cmdSandhi, &QPushButton::clicked, this, &frmCheckUsage::cmdSandhi_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void frmCheckUsage::cmdSandhi_Click() {
+    Messages messages;
+    {
+        const BusyCursor busy;
+        // Let the window draw itself (and the cursor) before the check holds the thread.
+        repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        messages = m_usage.checkSandhiVariations();
+        if (messages.isEmpty()) {
+            m_adoCheckUsage.refresh();
+        }
+    }
+    showMessages(messages);
+}
+
+} // namespace kelvara

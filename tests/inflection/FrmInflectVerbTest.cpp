@@ -1,0 +1,266 @@
+#include "../lookup/LookupFixture.h"
+
+#include "DataBuilder.h"
+#include "data/Database.h"
+#include "inflection/VerbTexts.h"
+#include "inflection/frmInflectVerb.h"
+#include "lookup/DataGrid.h"
+#include "lookup/OneLineList.h"
+#include "lookup/PaliLineEdit.h"
+#include "lookup/frmMain.h"
+#include "lookup/frmSearchResults.h"
+#include "pali/PaliText.h"
+#include "saved/SavedTexts.h"
+#include "saved/SavedWordList.h"
+#include "usage/UsageWord.h"
+#include "usage/frmCheckUsage.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+using namespace kelvara;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Records each message together with whether a conjugation screen was on screen when it came.
+class VisibilityRecordingSink : public RecordingMessageSink {
+public:
+    void show(const Message& message) override {
+        RecordingMessageSink::show(message);
+        bool visible = false;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            visible = visible || (qobject_cast<frmInflectVerb*>(widget) && widget->isVisible());
+        }
+        screenVisible.append(visible);
+    }
+    QVector<bool> screenVisible;
+};
+
+QStringList shownForms(const OneLineList* list) {
+    QStringList forms;
+    for (int row = 0; row < list->count(); ++row) {
+        forms.append(list->item(row)->text());
+    }
+    return forms;
+}
+
+int selectedRow(const OneLineList* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+void clickRow(OneLineList* list, int row) {
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+} // namespace
+
+// The conjugation screen over the shipped sample data, opened from a real results screen.
+class FrmInflectVerbTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensFromInflectConjugatesSavesAndChecksUsage();
+    void irregularVerbShowsItsHeadFormsAndSkipsMissingPersons();
+    void loadingMessagesComeBeforeTheScreenAppears();
+
+private:
+    // Selects row `row` of an exact search for `word`, presses Inflect and runs `drive` on the
+    // conjugation screen from inside its own event loop; the screen is closed afterwards.
+    void inflect(const QString& word, int row, const std::function<void(frmInflectVerb&)>& drive);
+
+    std::unique_ptr<AncillaryFolder> m_folder;
+    std::unique_ptr<VisibilityRecordingSink> m_sink;
+    std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<frmSearchResults> m_results;
+};
+
+void FrmInflectVerbTest::init() {
+    m_folder = std::make_unique<AncillaryFolder>(false);
+    const QString sources = QDir(qEnvironmentVariable("KELVARA_SOURCE_DIR")).filePath(u"data"_s);
+    DataBuilder({sources, QString(), m_folder->path()}).build();
+    m_sink = std::make_unique<VisibilityRecordingSink>();
+    m_main = std::make_unique<frmMain>();
+}
+
+void FrmInflectVerbTest::cleanup() {
+    m_results.reset();
+    m_main.reset();
+    m_sink.reset();
+    m_folder.reset();
+}
+
+void FrmInflectVerbTest::inflect(const QString& word, int row,
+                                 const std::function<void(frmInflectVerb&)>& drive) {
+    m_main->optExact->setChecked(true);
+    m_main->txtSearchString->clear();
+    QTest::keyClicks(m_main->txtSearchString, word);
+    m_results = std::make_unique<frmSearchResults>(*m_main);
+    m_results->show();
+    DataGrid* grid = m_results->dgdSearchResults;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, 0)).center());
+    bool driven = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* screen = qobject_cast<frmInflectVerb*>(QApplication::activeModalWidget());
+        if (!screen) {
+            return;
+        }
+        driven = true;
+        drive(*screen);
+        QTest::mouseClick(screen->cmdClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(m_results->cmdInflect, Qt::LeftButton);
+    QVERIFY(driven);
+    QCOMPARE(QApplication::activeModalWidget(), m_results.get()); // the conjugation screen is gone
+}
+
+void FrmInflectVerbTest::opensFromInflectConjugatesSavesAndChecksUsage() {
+    inflect(u"gacchati"_s, 0, [this](frmInflectVerb& screen) {
+        QCOMPARE(screen.windowTitle(), u"Verb Conjugation"_s);
+        QVERIFY(screen.isModal());
+        QCOMPARE(screen.parentWidget(), m_results.get());
+        QCOMPARE(screen.findChild<QGroupBox*>(u"fraFinite"_s)->title(), texts::kFiniteFrame);
+        QCOMPARE(screen.cmdSaveWord->text(), u"&Save Word"_s);
+        QCOMPARE(screen.cmdCheckUsage->text(), u"Check &Usage"_s);
+
+        // Loaded: dictionary, irregular and derived forms; participles; the undetermined form.
+        QCOMPARE(shownForms(screen.lstFinite[0]), QStringList{u"gacchati"_s});
+        QCOMPARE(shownForms(screen.lstFinite[2]), QStringList{u"agamāsi"_s});
+        QCOMPARE(shownForms(screen.lstFinite[3]), QStringList{u"gamissati"_s});
+        QCOMPARE(shownForms(screen.lstFinite[1]), QStringList{u"gacchatu"_s});
+        QCOMPARE(shownForms(screen.lstFinite[4]), QStringList{u"gaccheyya"_s});
+        QCOMPARE(shownForms(screen.lstFinite[12]), QStringList{u"gacchate"_s});
+        QCOMPARE(shownForms(screen.lstFinite[16]), QStringList{u"gacchetha"_s});
+        QCOMPARE(shownForms(screen.lstParticiple[0]), QStringList{u"gata"_s});
+        QCOMPARE(shownForms(screen.lstParticiple[1]), QStringList{u"gacchanta"_s});
+        QCOMPARE(shownForms(screen.lstParticiple[7]), QStringList{u"gantabba"_s});
+        QCOMPARE(shownForms(screen.lstIndeterminate), QStringList{u"gacche"_s});
+
+        // The entry's own form is selected and conjugated; no person is selected.
+        QCOMPARE(selectedRow(screen.lstFinite[0]), 0);
+        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Present"_s);
+        QCOMPARE(shownForms(screen.lstConjugated[0]), QStringList{u"gacchati"_s});
+        QCOMPARE(shownForms(screen.lstConjugated[5]), QStringList{u"gacchāma"_s});
+        QCOMPARE(screen.paradigm().intSelPerson, -1);
+        QVERIFY(m_sink->messages.isEmpty());
+
+        // Another finite form: the irregular aorist; only one finite selection stands.
+        clickRow(screen.lstFinite[2], 0);
+        QCOMPARE(selectedRow(screen.lstFinite[0]), -1);
+        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Present"_s); // not yet
+        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
+        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Past, Irregular"_s);
+        QCOMPARE(shownForms(screen.lstConjugated[0]), (QStringList{u"agamāsi"_s, u"agamā"_s, u"agañchi"_s}));
+
+        // The derived optative.
+        clickRow(screen.lstFinite[4], 0);
+        QCOMPARE(selectedRow(screen.lstFinite[2]), -1);
+        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
+        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Optative"_s);
+        QCOMPARE(shownForms(screen.lstConjugated[1]), QStringList{u"gaccheyyuṃ"_s});
+
+        // Save Word and Check Usage ask for a person form first.
+        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+        QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
+        QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordToSave, texts::kWhatWord},
+                                             {texts::kSelectBeforeCheckUsage, QString()}}));
+        m_sink->messages.clear();
+
+        // One person selection at a time.
+        clickRow(screen.lstConjugated[1], 0);
+        clickRow(screen.lstConjugated[0], 0);
+        QCOMPARE(selectedRow(screen.lstConjugated[1]), -1);
+        QCOMPARE(selectedRow(screen.lstConjugated[0]), 0);
+        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+        QCOMPARE(m_sink->messages, (Messages{{u"gaccheyya added"_s, texts::kWordAdded}}));
+
+        // A participle shows no lasting selection.
+        clickRow(screen.lstParticiple[0], 0);
+        QCOMPARE(selectedRow(screen.lstParticiple[0]), -1);
+        QCOMPARE(selectedRow(screen.lstConjugated[0]), 0);
+
+        // Check Usage hands the form over and opens the usage screen over this one.
+        bool usageOpened = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* usage = qobject_cast<frmCheckUsage*>(QApplication::activeModalWidget());
+            if (!usage) {
+                return;
+            }
+            usageOpened = usage->parentWidget() == &screen;
+            usage->close();
+        });
+        QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
+        QVERIFY(usageOpened);
+        QCOMPARE(gstrUsageWord, fromDisplay(u"gaccheyya"_s));
+    });
+
+    // The saved row: the form, its description and the present entry's data; the results
+    // screen's class and base verb.
+    const TableModel& saved = *m_main->adoSaved;
+    QCOMPARE(saved.rowCount(), 1);
+    QCOMPARE(saved.value(0, u"Pali"_s).toString(), fromDisplay(u"gaccheyya"_s));
+    QCOMPARE(saved.value(0, u"Meaning"_s).toString(),
+             u"[Active Optative 3rd pers sing.] goes, walks; goes to, reaches"_s);
+    QCOMPARE(saved.value(0, u"InflectInfo"_s).toString(), u"ac.pres.a"_s);
+    QCOMPARE(saved.value(0, u"FuncStem"_s).toString(), u"gacch"_s);
+    QCOMPARE(saved.value(0, u"InflectGroup"_s).toString(), u"V"_s);
+    QCOMPARE(saved.value(0, u"BaseWord"_s).toString(), u"gacchati"_s);
+    QCOMPARE(saved.value(0, u"BaseDefn"_s).toInt(), 1);
+    const Rows rows = Database(kAncillaryFile).query(u"select Pali, Defn from SavedWord"_s);
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(rows[0][0].toString(), fromDisplay(u"gaccheyya"_s));
+    QCOMPARE(rows[0][1].toInt(), 1);
+}
+
+void FrmInflectVerbTest::irregularVerbShowsItsHeadFormsAndSkipsMissingPersons() {
+    inflect(u"atthi"_s, 0, [](frmInflectVerb& screen) {
+        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Present, Irregular"_s);
+        QCOMPARE(shownForms(screen.lstConjugated[4]), (QStringList{u"asmi"_s, u"amhi"_s}));
+        QCOMPARE(shownForms(screen.lstFinite[4]), (QStringList{u"siyā"_s, u"assa"_s}));
+        clickRow(screen.lstFinite[1], 0);
+        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
+        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Imperative, Irregular"_s);
+        QCOMPARE(shownForms(screen.lstConjugated[0]), QStringList{u"atthu"_s});
+        QCOMPARE(shownForms(screen.lstConjugated[4]), QStringList{});
+        QCOMPARE(shownForms(screen.lstConjugated[5]), QStringList{});
+    });
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+void FrmInflectVerbTest::loadingMessagesComeBeforeTheScreenAppears() {
+    // A form of gacchati whose voice is not known, and an irregular verb with no forms at all.
+    const Database dictionary(kDictionaryFile);
+    dictionary.execute(
+        u"insert into PaliDictionary values ('gacchasi', 1, 'gacchasi', null, 'you go', 'test', "
+        "'V', 'xx.pres.a', 'gacchati', 1, 'gacch', 'Y')"_s);
+    dictionary.execute(
+        u"insert into PaliDictionary values ('bhavati', 1, 'bhavati', null, 'becomes', 'test', "
+        "'V', 'ac.pres.a', 'bhavati', 1, 'bhav', 'N')"_s);
+    inflect(u"bhavati"_s, 0, [this](frmInflectVerb& screen) {
+        QVERIFY(screen.isVisible());
+        QCOMPARE(shownForms(screen.lstFinite[0]), QStringList{u"bhavati"_s});
+        QCOMPARE(screen.lblVerbConjugated->text(), texts::kVerbConjugatedFirst);
+    });
+    QCOMPARE(m_sink->messages, (Messages{{texts::kIrregularNotReady, texts::kVerbSorry}}));
+    QCOMPARE(m_sink->screenVisible, QVector<bool>{false});
+
+    m_sink->messages.clear();
+    m_sink->screenVisible.clear();
+    inflect(u"gacchati"_s, 0, [](frmInflectVerb&) {});
+    QCOMPARE(m_sink->messages, (Messages{{texts::kVoiceNotRecognised + u"xx"_s, texts::kDataProblem}}));
+    QCOMPARE(m_sink->screenVisible, QVector<bool>{false});
+}
+
+QTEST_MAIN(FrmInflectVerbTest)
+#include "FrmInflectVerbTest.moc"
