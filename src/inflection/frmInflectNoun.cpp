@@ -1,6 +1,7 @@
 #include "inflection/frmInflectNoun.h"
 
 #include "inflection/NounTexts.h"
+#include "lookup/CommandButton.h"
 #include "lookup/LookupTexts.h"
 #include "lookup/MessageBoxes.h"
 #include "lookup/OneLineList.h"
@@ -24,13 +25,6 @@ namespace {
 
 constexpr qreal kPaliPointSize = 11.25;
 constexpr int kListWidth = 170;
-
-QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 QLineEdit* makePaliBox(const QString& name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
@@ -80,9 +74,9 @@ void frmInflectNoun::buildControls() {
     auto* top = new QHBoxLayout;
     auto* rootLabel = new QLabel(texts::kDeclensionOfRoot, this);
     txtRoot = makePaliBox(QStringLiteral("txtRoot"), this);
-    cmdCheckUsage = makeButton(texts::kCheckUsageButton, QStringLiteral("cmdCheckUsage"), this);
-    cmdSaveWord = makeButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), this);
-    cmdClose = makeButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
+    cmdCheckUsage = makeCommandButton(texts::kCheckUsageButton, QStringLiteral("cmdCheckUsage"), this);
+    cmdSaveWord = makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), this);
+    cmdClose = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
     top->addWidget(rootLabel);
     top->addWidget(txtRoot, 1);
     top->addSpacing(16);

@@ -1,6 +1,7 @@
 #include "inflection/frmInflectVerb.h"
 
 #include "inflection/VerbTexts.h"
+#include "lookup/CommandButton.h"
 #include "lookup/MessageBoxes.h"
 #include "lookup/OneLineList.h"
 #include "lookup/ScreenFonts.h"
@@ -25,13 +26,6 @@ namespace {
 constexpr qreal kPaliPointSize = 11.25;
 constexpr int kFiniteListWidth = 130;
 constexpr int kPersonListWidth = 170;
-
-QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 QLabel* makeCaption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -74,7 +68,7 @@ void frmInflectVerb::buildControls() {
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    cmdClose = makeButton(texts::kVerbCloseButton, QStringLiteral("cmdClose"), this);
+    cmdClose = makeCommandButton(texts::kVerbCloseButton, QStringLiteral("cmdClose"), this);
     top->addStretch();
     top->addWidget(cmdClose);
     layout->addLayout(top);
@@ -83,7 +77,7 @@ void frmInflectVerb::buildControls() {
     auto* finiteFrame = new QGroupBox(texts::kFiniteFrame, this);
     finiteFrame->setObjectName(QStringLiteral("fraFinite"));
     auto* finiteGrid = new QGridLayout(finiteFrame);
-    cmdConjugate = makeButton(texts::kConjugateButton, QStringLiteral("cmdConjugate"), finiteFrame);
+    cmdConjugate = makeCommandButton(texts::kConjugateButton, QStringLiteral("cmdConjugate"), finiteFrame);
     finiteGrid->addWidget(cmdConjugate, 0, 0);
     for (int voice = 0; voice < kVoiceCount; ++voice) {
         finiteGrid->addWidget(makeCaption(texts::kVoiceCaptions[voice], finiteFrame), 0, voice + 1,
@@ -171,8 +165,10 @@ void frmInflectVerb::buildControls() {
     }
     personsAndButtons->addLayout(personGrid);
     auto* buttons = new QVBoxLayout;
-    cmdSaveWord = makeButton(texts::kVerbSaveWordButton, QStringLiteral("cmdSaveWord"), conjugatedFrame);
-    cmdCheckUsage = makeButton(texts::kCheckUsageButton, QStringLiteral("cmdCheckUsage"), conjugatedFrame);
+    cmdSaveWord =
+        makeCommandButton(texts::kVerbSaveWordButton, QStringLiteral("cmdSaveWord"), conjugatedFrame);
+    cmdCheckUsage =
+        makeCommandButton(texts::kCheckUsageButton, QStringLiteral("cmdCheckUsage"), conjugatedFrame);
     buttons->addWidget(cmdSaveWord);
     buttons->addWidget(cmdCheckUsage);
     buttons->addStretch();

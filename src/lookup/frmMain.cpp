@@ -1,4 +1,5 @@
 #include "lookup/frmMain.h"
+#include "lookup/CommandButton.h"
 
 #include "data/Database.h"
 #include "data/TableModel.h"
@@ -32,15 +33,6 @@
 namespace kelvara {
 
 namespace {
-
-QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    // No default button on this window: Enter in the search box starts nothing.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
 
 // An option whose caption may hold CSX+ letters, shown in the Pali font.
 QRadioButton* makeOption(const QString& csxCaption, const QString& name, QWidget* parent) {
@@ -83,9 +75,9 @@ void frmMain::buildControls() {
     txtSearchString->setObjectName(QStringLiteral("txtSearchString"));
     txtSearchString->setFont(paliFont(kPaliSearchPointSize));
     txtSearchString->setMinimumWidth(260);
-    cmdSearch = makeButton(texts::kSearchButton, QStringLiteral("cmdSearch"), this);
-    cmdHelp = makeButton(texts::kHelpButton, QStringLiteral("cmdHelp"), this);
-    cmdClose = makeButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
+    cmdSearch = makeCommandButton(texts::kSearchButton, QStringLiteral("cmdSearch"), this);
+    cmdHelp = makeCommandButton(texts::kHelpButton, QStringLiteral("cmdHelp"), this);
+    cmdClose = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
     topRow->addWidget(searchLabel);
     topRow->addWidget(txtSearchString, 1);
     topRow->addSpacing(8);

@@ -1,4 +1,5 @@
 #include "lookup/frmSearchResults.h"
+#include "lookup/CommandButton.h"
 
 #include "data/TableModel.h"
 #include "inflection/frmInflectNoun.h"
@@ -16,17 +17,6 @@
 
 namespace kelvara {
 
-namespace {
-
-QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 frmSearchResults::frmSearchResults(frmMain& owner) : QDialog(&owner), m_owner(owner) {
     setObjectName(QStringLiteral("frmSearchResults"));
     setWindowTitle(texts::kResultsCaption);
@@ -35,9 +25,9 @@ frmSearchResults::frmSearchResults(frmMain& owner) : QDialog(&owner), m_owner(ow
 
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    cmdSaveWord = makeButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), this);
-    cmdInflect = makeButton(texts::kInflectButton, QStringLiteral("cmdInflect"), this);
-    cmdClose = makeButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
+    cmdSaveWord = makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), this);
+    cmdInflect = makeCommandButton(texts::kInflectButton, QStringLiteral("cmdInflect"), this);
+    cmdClose = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
     buttons->addStretch();
     buttons->addWidget(cmdSaveWord);
     buttons->addWidget(cmdInflect);

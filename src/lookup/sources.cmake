@@ -8,6 +8,7 @@ list(APPEND KELVARA_ENGINE_SOURCES
     lookup/WindowPlacement.cpp
 )
 list(APPEND KELVARA_SCREEN_SOURCES
+    lookup/CommandButton.cpp
     lookup/DataGrid.cpp
     lookup/MessageBoxes.cpp
     lookup/OneLineList.cpp

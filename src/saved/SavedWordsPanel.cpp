@@ -1,5 +1,6 @@
 #include "saved/SavedWordsPanel.h"
 
+#include "lookup/CommandButton.h"
 #include "lookup/DataGrid.h"
 #include "lookup/LookupTexts.h"
 #include "lookup/MessageBoxes.h"
@@ -19,13 +20,6 @@ namespace {
 // Least height of the grid, so that a dozen rows show at once.
 constexpr int kSavedGridMinHeight = 260;
 
-QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 SavedWordsPanel::SavedWordsPanel(SavedWordList& list, QWidget* parent) : QWidget(parent), m_list(list) {
@@ -39,9 +33,9 @@ SavedWordsPanel::SavedWordsPanel(SavedWordList& list, QWidget* parent) : QWidget
     QFont italic = uiFont(kSavedWordsLabelPointSize);
     italic.setItalic(true);
     lblSavedWords->setFont(italic);
-    cmdExport = makeButton(texts::kExportButton, QStringLiteral("cmdExport"), this);
-    cmdDeleteRow = makeButton(texts::kDeleteRowButton, QStringLiteral("cmdDeleteRow"), this);
-    cmdDeleteList = makeButton(texts::kDeleteListButton, QStringLiteral("cmdDeleteList"), this);
+    cmdExport = makeCommandButton(texts::kExportButton, QStringLiteral("cmdExport"), this);
+    cmdDeleteRow = makeCommandButton(texts::kDeleteRowButton, QStringLiteral("cmdDeleteRow"), this);
+    cmdDeleteList = makeCommandButton(texts::kDeleteListButton, QStringLiteral("cmdDeleteList"), this);
     row->addWidget(lblSavedWords);
     row->addStretch();
     row->addWidget(cmdExport);

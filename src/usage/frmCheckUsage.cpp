@@ -1,5 +1,6 @@
 #include "usage/frmCheckUsage.h"
 
+#include "lookup/CommandButton.h"
 #include "lookup/DataGrid.h"
 #include "lookup/MessageBoxes.h"
 #include "lookup/ScreenFonts.h"
@@ -17,13 +18,6 @@
 namespace kelvara {
 
 namespace {
-
-QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 // A frame with a caption holding one wrapped label.
 QGroupBox* makeNoteFrame(const QString& caption, const QString& frameName, const QString& text,
@@ -72,8 +66,8 @@ frmCheckUsage::frmCheckUsage(QWidget* owner) : QDialog(owner), m_usage(gstrUsage
                             QStringLiteral("lblNote"), lblNote, this);
     fraSandhi = makeNoteFrame(texts::kSandhiFrame, QStringLiteral("fraSandhi"), texts::kSandhiNote,
                               QStringLiteral("lblSandhi"), lblSandhi, this);
-    cmdSandhi = makeButton(texts::kSandhiButton, QStringLiteral("cmdSandhi"), this);
-    cmdClose = makeButton(texts::kUsageCloseButton, QStringLiteral("cmdClose"), this);
+    cmdSandhi = makeCommandButton(texts::kSandhiButton, QStringLiteral("cmdSandhi"), this);
+    cmdClose = makeCommandButton(texts::kUsageCloseButton, QStringLiteral("cmdClose"), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dgdCheckUsage, 1);

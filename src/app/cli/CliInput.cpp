@@ -1,5 +1,7 @@
 #include "app/cli/CliInput.h"
 
+#include "lookup/EntryLookup.h"
+
 #include "data/Database.h"
 #include "pali/PaliText.h"
 #include "pali/TypingComposition.h"
@@ -34,6 +36,16 @@ qint16 int16Argument(const QString& arg, const QString& what) {
 CliError noEntryError(const CliOutput& out, const QString& pali, int defn) {
     return usageError(
         QStringLiteral("no entry %1 %2 in %3").arg(out.shown(pali), QString::number(defn), kDictionaryFile));
+}
+
+DictionaryEntry entryArgument(const QStringList& args, int first, const CliOutput& out) {
+    const QString pali = typedWord(args[first]);
+    const qint16 defn = int16Argument(args[first + 1], QStringLiteral("DEFN"));
+    std::optional<DictionaryEntry> entry = findDictionaryEntry(pali, defn);
+    if (!entry) {
+        throw noEntryError(out, pali, defn);
+    }
+    return *entry;
 }
 
 } // namespace kelvara::cli

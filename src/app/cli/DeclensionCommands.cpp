@@ -15,15 +15,9 @@ const QString kRoleOption = QStringLiteral("--role");
 const QString kSaveOption = QStringLiteral("--save");
 
 void runDecline(const Invocation& invocation, CliOutput& out) {
-    const QString pali = typedWord(invocation.args[0]);
-    const qint16 defn = int16Argument(invocation.args[1], QStringLiteral("DEFN"));
-    const std::optional<DictionaryEntry> entry = findDictionaryEntry(pali, defn);
-    if (!entry) {
-        throw noEntryError(out, pali, defn);
-    }
     // The screen loads for any entry, whatever Inflect would decide for it.
     NounDeclension declension;
-    Messages messages = declension.load(*entry);
+    Messages messages = declension.load(entryArgument(invocation.args, 0, out));
     if (invocation.options.contains(kRoleOption)) {
         const int role = indexArgument(invocation.option(kRoleOption, {}), QStringLiteral("--role"), 0,
                                        static_cast<int>(declension.lstRole().size()) - 1);

@@ -89,14 +89,9 @@ QString screenName(InflectScreen screen) {
 }
 
 void runInflect(const Invocation& invocation, CliOutput& out) {
-    const QString pali = typedWord(invocation.args[0]);
-    const qint16 defn = int16Argument(invocation.args[1], QStringLiteral("DEFN"));
-    std::optional<DictionaryEntry> entry = findDictionaryEntry(pali, defn);
-    if (!entry) {
-        throw noEntryError(out, pali, defn);
-    }
+    DictionaryEntry entry = entryArgument(invocation.args, 0, out);
     // As Inflect does for that row once the user has selected it on the results screen.
-    const InflectDecision decision = decideInflect(true, *entry);
+    const InflectDecision decision = decideInflect(true, entry);
     const QString screen = screenName(decision.opens);
     out.set(QStringLiteral("opens"), screen.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(screen));
     out.addLine(screen.isEmpty() ? QStringLiteral("opens no screen") : QStringLiteral("opens ") + screen);

@@ -45,15 +45,9 @@ std::pair<int, int> listAndRow(const Invocation& invocation, const QString& opti
 }
 
 void runParadigm(const Invocation& invocation, CliOutput& out) {
-    const QString pali = typedWord(invocation.args[0]);
-    const qint16 defn = int16Argument(invocation.args[1], QStringLiteral("DEFN"));
-    const std::optional<DictionaryEntry> entry = findDictionaryEntry(pali, defn);
-    if (!entry) {
-        throw noEntryError(out, pali, defn);
-    }
     // The screen loads for any entry, whatever Inflect would decide for it.
     VerbParadigm paradigm;
-    Messages messages = paradigm.open(*entry);
+    Messages messages = paradigm.open(entryArgument(invocation.args, 0, out));
     if (invocation.options.contains(kConjugateOption)) {
         const auto [list, row] = listAndRow(invocation, kConjugateOption, kFiniteListCount, [&](int l) {
             return static_cast<int>(paradigm.lstFinite[l].rows.size());
