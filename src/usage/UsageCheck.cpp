@@ -1,5 +1,7 @@
 #include "usage/UsageCheck.h"
 
+#include <algorithm>
+
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "usage/UsageTexts.h"
@@ -82,12 +84,42 @@ int UsageCheck::countExactForm() {
     return FillCanonWordFound(exactQuery(), false);
 }
 
+QStringList UsageCheck::searchedStems() const {
+    const SandhiStems sandhi = m_state.sandhiStems();
+    QStringList stems{sandhi.stem};
+    if (sandhi.longFirst) {
+        stems.append(sandhi.altStem);
+    }
+    return stems;
+}
+
 CanonQuery UsageCheck::sandhiQuery() const {
-    CanonQuery query{kSelectCounts + QStringLiteral("from CanonWord where paliword like ?"),
-                     {QStringLiteral("%") + m_state.strStem + QStringLiteral("%")}};
-    if (m_state.blnLongFirst) {
-        query.sql += QStringLiteral(" or paliword like ?");
-        query.params.append(QStringLiteral("%") + m_state.sandhiStems().altStem + QStringLiteral("%"));
+    const QStringList stems = searchedStems();
+    QStringList containing;
+    CanonQuery query;
+    for (const QString& stem : stems) {
+        containing.append(QStringLiteral("paliword like ?"));
+        query.params.append(QStringLiteral("%") + stem + QStringLiteral("%"));
+    }
+    query.sql = kSelectCounts + QStringLiteral("from CanonWord where (") +
+                containing.join(QStringLiteral(" or ")) + QStringLiteral(")");
+    // Only a form that ends in a stem and an accepted tail can pass the filter, so the statement
+    // keeps just those (and any form with a capital letter, which LIKE may have matched by folding
+    // case and the filter judges from position 0). The filter still decides; this only spares
+    // reading rows it would reject. A stem with a capital letter is searched as it is.
+    const bool stemHasCapital = std::any_of(stems.cbegin(), stems.cend(), [](const QString& stem) {
+        return std::any_of(stem.cbegin(), stem.cend(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+    });
+    if (!stemHasCapital) {
+        QStringList endings;
+        for (const QString& stem : stems) {
+            for (const QString& candidate : acceptedCandidates(m_state.strLastLetter)) {
+                endings.append(QStringLiteral("paliword like ?"));
+                query.params.append(QStringLiteral("%") + stem + candidate.mid(1));
+            }
+        }
+        endings.append(QStringLiteral("paliword <> lower(paliword)"));
+        query.sql += QStringLiteral(" and (") + endings.join(QStringLiteral(" or ")) + QStringLiteral(")");
     }
     return query;
 }
@@ -95,11 +127,7 @@ CanonQuery UsageCheck::sandhiQuery() const {
 CanonQuery UsageCheck::indexedSandhiQuery(const Database& canon) const {
     // A trigram pattern needs three characters (shorter ones holding a non-ASCII letter find
     // nothing on SQLite 3.40), and a wildcard would change which trigrams it looks for.
-    const SandhiStems sandhi = m_state.sandhiStems();
-    QStringList stems{sandhi.stem};
-    if (sandhi.longFirst) {
-        stems.append(sandhi.altStem);
-    }
+    const QStringList stems = searchedStems();
     for (const QString& stem : stems) {
         if (stem.size() < 3 || hasLikeWildcard(stem)) {
             return {};
@@ -108,20 +136,21 @@ CanonQuery UsageCheck::indexedSandhiQuery(const Database& canon) const {
     if (!canon.hasTable(trigramTable())) {
         return {};
     }
-    // The index gives the candidate rows; the plain LIKE is checked again on each of them, so a
-    // letter the index folds differently cannot add a row. Rows come in the table's order, as the
-    // scan gives them.
+    // The index gives the candidate rows; the plain conditions are checked again on each of them,
+    // so a letter the index folds differently cannot add a row. Rows come in the table's order, as
+    // the scan gives them.
     const CanonQuery plain = sandhiQuery();
     QStringList lookups;
-    for (qsizetype i = 0; i < plain.params.size(); ++i) {
+    QVariantList params;
+    for (qsizetype i = 0; i < stems.size(); ++i) {
         lookups.append(QStringLiteral("select rowid from %1 where PaliWord like ?").arg(trigramTable()));
+        params.append(plain.params[i]);
     }
     const QString where = plain.sql.mid(plain.sql.indexOf(QStringLiteral(" where ")) + 7);
-    CanonQuery query{kSelectCounts + QStringLiteral("from CanonWord where rowid in (") +
-                         lookups.join(QStringLiteral(" union ")) + QStringLiteral(") and (") + where +
-                         QStringLiteral(") order by rowid"),
-                     plain.params + plain.params};
-    return query;
+    return {kSelectCounts + QStringLiteral("from CanonWord where rowid in (") +
+                lookups.join(QStringLiteral(" union ")) + QStringLiteral(") and ") + where +
+                QStringLiteral(" order by rowid"),
+            params + plain.params};
 }
 
 Messages UsageCheck::checkSandhiVariations() {

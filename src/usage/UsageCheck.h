@@ -50,8 +50,8 @@ public:
     // chart stays; otherwise CanonWordFound is rebuilt from the accepted forms. Returns the messages
     // to show (none when the check ran).
     Messages checkSandhiVariations();
-    // The statement of the sandhi check as written: every form containing the stem (or the
-    // lengthened stem), read by scanning the whole table.
+    // The statement of the sandhi check: every form containing the stem (or the lengthened stem)
+    // that could pass the filter, read by scanning the whole table.
     CanonQuery sandhiQuery() const;
     // The statement the check runs on `canon`: the trigram form of sandhiQuery() where that index
     // can answer it, else sandhiQuery() itself. Both give the same rows in the same order.
@@ -72,6 +72,8 @@ private:
     // order. Empty sql when the index cannot answer it (absent, a pattern shorter than three
     // characters, or a LIKE wildcard in a stem).
     CanonQuery indexedSandhiQuery(const Database& canon) const;
+    // The stem and, for a word with a short first vowel, the stem with that vowel lengthened.
+    QStringList searchedStems() const;
 
     UsageWordState m_state;
 };
