@@ -49,6 +49,12 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
         return stored;
     case Qt::EditRole:
         return stored;
+    case Qt::TextAlignmentRole:
+        // Numbers line up on the right, as in a table of counts.
+        if (!stored.isNull() && stored.typeId() != QMetaType::QString) {
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        }
+        return {};
     default:
         return {};
     }

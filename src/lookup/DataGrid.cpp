@@ -8,7 +8,7 @@
 namespace kelvara {
 
 namespace {
-// Narrow columns still show their heading.
+// Narrow columns still show their heading, and never less than this.
 constexpr int kMinimumColumnWidth = 40;
 } // namespace
 
@@ -44,6 +44,11 @@ void DataGrid::resizeEvent(QResizeEvent* event) {
     layOutColumns();
 }
 
+int DataGrid::leastWidth(int column) const {
+    const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
+    return std::max(kMinimumColumnWidth, horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 12);
+}
+
 void DataGrid::layOutColumns() {
     const int width = viewport()->width();
     int used = 0;
@@ -54,7 +59,7 @@ void DataGrid::layOutColumns() {
         });
         setColumnHidden(column, shown == m_shown.cend());
         if (shown != m_shown.cend() && shown->share > 0) {
-            const int columnWidth = std::max(static_cast<int>(width * shown->share), kMinimumColumnWidth);
+            const int columnWidth = std::max(static_cast<int>(width * shown->share), leastWidth(column));
             setColumnWidth(column, columnWidth);
             used += columnWidth;
         }
@@ -64,7 +69,7 @@ void DataGrid::layOutColumns() {
         const QString name = m_model->headerData(column, Qt::Horizontal).toString();
         for (const ColumnShare& c : m_shown) {
             if (c.share <= 0 && c.column.compare(name, Qt::CaseInsensitive) == 0) {
-                setColumnWidth(column, std::max(width - used, kMinimumColumnWidth));
+                setColumnWidth(column, std::max(width - used, leastWidth(column)));
             }
         }
     }

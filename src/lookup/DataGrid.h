@@ -33,6 +33,8 @@ protected:
 
 private:
     void layOutColumns();
+    // The narrowest a column may be: wide enough for its heading.
+    int leastWidth(int column) const;
 
     TableModel* m_model;
     QVector<ColumnShare> m_shown;

@@ -55,7 +55,7 @@ frmCheckUsage::frmCheckUsage(QWidget* owner) : QDialog(owner), m_usage(gstrUsage
     QVector<ColumnShare> shown{{QStringLiteral("PaliWord"), 0.25}};
     for (const QString& column : texts::kUsageColumns.mid(1)) {
         if (column != QLatin1StringView("Length")) {
-            shown.append({column, 0.75 / 8});
+            shown.append({column, 0.74 / 8});
         }
     }
     shown.last().share = 0;
@@ -78,7 +78,7 @@ frmCheckUsage::frmCheckUsage(QWidget* owner) : QDialog(owner), m_usage(gstrUsage
     buttons->addStretch();
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
-    resize(760, 440);
+    resize(860, 440);
 
     // Loading: the state comes from gstrUsageWord (above), the exact form is counted, the window
     // placed, and the grid reads CanonWordFound.
