@@ -78,6 +78,8 @@ frmCheckUsage::frmCheckUsage(QWidget* owner) : QDialog(owner), m_usage(gstrUsage
     buttons->addStretch();
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
+    // Wide enough for every heading of the chart.
+    setMinimumWidth(860);
     resize(860, 440);
 
     // Loading: the state comes from gstrUsageWord (above), the exact form is counted, the window
