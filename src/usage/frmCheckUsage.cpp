@@ -79,8 +79,8 @@ frmCheckUsage::frmCheckUsage(QWidget* owner) : QDialog(owner), m_usage(gstrUsage
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
     // Wide enough for every heading of the chart.
-    setMinimumWidth(860);
-    resize(860, 440);
+    setMinimumWidth(960);
+    resize(960, 440);
 
     // Loading: the state comes from gstrUsageWord (above), the exact form is counted, the window
     // placed, and the grid reads CanonWordFound.
