@@ -1,7 +1,7 @@
 // The decline command over the shipped sample data built into a temporary folder.
 #include "CliFixture.h"
 
-#include "DataBuilder.h"
+#include "SampleData.h"
 
 namespace kelvara::cli::test {
 using namespace Qt::StringLiterals;
@@ -11,8 +11,7 @@ class DeclineCommand : public CliFolderTest {
 protected:
     void SetUp() override {
         CliFolderTest::SetUp();
-        const QString sources = QDir(qEnvironmentVariable("KELVARA_SOURCE_DIR")).filePath(u"data"_s);
-        DataBuilder({sources, QString(), m_dir.path()}).build();
+        kelvara::test::buildSampleData(m_dir.path());
     }
     static QJsonArray list(const QJsonObject& result, int index) {
         return result.value(u"lists"_s).toArray().at(index).toArray();

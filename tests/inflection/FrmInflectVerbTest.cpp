@@ -1,6 +1,6 @@
 #include "../lookup/LookupFixture.h"
 
-#include "DataBuilder.h"
+#include "SampleData.h"
 #include "data/Database.h"
 #include "inflection/VerbTexts.h"
 #include "inflection/frmInflectVerb.h"
@@ -87,8 +87,7 @@ private:
 
 void FrmInflectVerbTest::init() {
     m_folder = std::make_unique<AncillaryFolder>(false);
-    const QString sources = QDir(qEnvironmentVariable("KELVARA_SOURCE_DIR")).filePath(u"data"_s);
-    DataBuilder({sources, QString(), m_folder->path()}).build();
+    kelvara::test::buildSampleData(m_folder->path());
     m_sink = std::make_unique<VisibilityRecordingSink>();
     m_main = std::make_unique<frmMain>();
 }

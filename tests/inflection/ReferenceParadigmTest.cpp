@@ -2,7 +2,7 @@
 // conjugated through the engine, and every place compared with the paradigm of the standard Pali
 // grammars. The expected forms are written out in full here, not put together from endings, so
 // that a wrong ending, a wrong stem in the dictionary or a wrong derivation all show up.
-#include "DataBuilder.h"
+#include "SampleData.h"
 #include "inflection/NounDeclension.h"
 #include "inflection/VerbParadigm.h"
 #include "lookup/EntryLookup.h"
@@ -56,7 +56,8 @@ QStringList shown(const QStringList& csx) {
 }
 
 DictionaryEntry entry(const QString& word, int defn) {
-    const std::optional<DictionaryEntry> found = findDictionaryEntry(fromDisplay(word), static_cast<qint16>(defn));
+    const std::optional<DictionaryEntry> found =
+        findDictionaryEntry(fromDisplay(word), static_cast<qint16>(defn));
     if (!found) {
         ADD_FAILURE() << "no dictionary entry " << word.toStdString() << " " << defn;
         return {};
@@ -71,8 +72,7 @@ protected:
         s_dir = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(s_dir->isValid());
         s_previous = QDir::currentPath();
-        const QString sources = QDir(qEnvironmentVariable("KELVARA_SOURCE_DIR")).filePath(u"data"_s);
-        DataBuilder({sources, QString(), s_dir->path()}).build();
+        kelvara::test::buildSampleData(s_dir->path());
         ASSERT_TRUE(QDir::setCurrent(s_dir->path()));
     }
     static void TearDownTestSuite() {
@@ -99,7 +99,7 @@ struct Column {
 struct NounCase {
     QString word;
     int defn;
-    int role; // index in the entry's role list
+    int role;                    // index in the entry's role list
     std::vector<Column> columns; // genders not listed must stay empty
 };
 
@@ -109,72 +109,111 @@ QString antObliques(const QString& s) {
            u"%1ati, %1ante, %1antasmiṃ, %1antamhi"_s.arg(s);
 }
 QString antPluralObliques(const QString& s) {
-    return u"%1antehi, %1antebhi | %1ataṃ, %1antānaṃ | %1antehi, %1antebhi | %1ataṃ, %1antānaṃ | %1antesu"_s.arg(s);
+    return u"%1antehi, %1antebhi | %1ataṃ, %1antānaṃ | %1antehi, %1antebhi | %1ataṃ, %1antānaṃ | %1antesu"_s
+        .arg(s);
 }
 
 const std::vector<NounCase>& nounCases() {
     static const std::vector<NounCase> cases = {
-        {u"dhamma"_s, 1, 0,
+        {u"dhamma"_s,
+         1,
+         0,
          {{0,
            u"dhammo | dhamma, dhammā | dhammaṃ | dhammena | dhammāya, dhammassa, (dhammatthaṃ) | "
            u"dhammā, dhammasmā, dhammamhā | dhammassa | dhamme, dhammasmiṃ, dhammamhi"_s,
            u"dhammā, dhammāse | dhammā | dhamme | dhammehi, dhammebhi | dhammānaṃ | dhammehi, dhammebhi | "
            u"dhammānaṃ | dhammesu"_s}}},
-        {u"citta"_s, 1, 0,
+        {u"citta"_s,
+         1,
+         0,
          {{1,
-           u"cittaṃ | citta | cittaṃ | cittena | cittāya, cittassa, (cittatthaṃ) | cittā, cittasmā, cittamhā | "
+           u"cittaṃ | citta | cittaṃ | cittena | cittāya, cittassa, (cittatthaṃ) | cittā, cittasmā, cittamhā "
+           u"| "
            u"cittassa | citte, cittasmiṃ, cittamhi"_s,
-           u"cittāni, cittā | cittāni, cittā | cittāni, citte | cittehi, cittebhi | cittānaṃ | cittehi, cittebhi | "
+           u"cittāni, cittā | cittāni, cittā | cittāni, citte | cittehi, cittebhi | cittānaṃ | cittehi, "
+           u"cittebhi | "
            u"cittānaṃ | cittesu"_s}}},
-        {u"kaññā"_s, 1, 0,
+        {u"kaññā"_s,
+         1,
+         0,
          {{2, u"kaññā | kaññe | kaññaṃ | kaññāya | kaññāya | kaññāya | kaññāya | kaññāya, kaññāyaṃ"_s,
-           u"kaññā, kaññāyo | kaññā, kaññāyo | kaññā, kaññāyo | kaññāhi, kaññābhi | kaññānaṃ | kaññāhi, kaññābhi | "
+           u"kaññā, kaññāyo | kaññā, kaññāyo | kaññā, kaññāyo | kaññāhi, kaññābhi | kaññānaṃ | kaññāhi, "
+           u"kaññābhi | "
            u"kaññānaṃ | kaññāsu"_s}}},
-        {u"aggi"_s, 1, 0,
+        {u"aggi"_s,
+         1,
+         0,
          {{0,
            u"aggi | aggi | aggiṃ | agginā | aggino, aggissa | agginā, aggismā, aggimhā | aggino, aggissa | "
            u"aggimhi, aggismiṃ"_s,
-           u"aggī, aggayo | aggī, aggayo | aggī, aggayo | aggīhi, aggībhi | aggīnaṃ | aggīhi, aggībhi | aggīnaṃ | "
+           u"aggī, aggayo | aggī, aggayo | aggī, aggayo | aggīhi, aggībhi | aggīnaṃ | aggīhi, aggībhi | "
+           u"aggīnaṃ | "
            u"aggīsu"_s}}},
-        {u"ratti"_s, 1, 0,
+        {u"ratti"_s,
+         1,
+         0,
          {{2, u"ratti | ratti | rattiṃ | rattiyā | rattiyā | rattiyā | rattiyā | rattiyā, rattiyaṃ"_s,
-           u"rattī, rattiyo | rattī, rattiyo | rattī, rattiyo | rattīhi, rattībhi | rattīnaṃ | rattīhi, rattībhi | "
+           u"rattī, rattiyo | rattī, rattiyo | rattī, rattiyo | rattīhi, rattībhi | rattīnaṃ | rattīhi, "
+           u"rattībhi | "
            u"rattīnaṃ | rattīsu"_s}}},
-        {u"bhikkhu"_s, 1, 0,
+        {u"bhikkhu"_s,
+         1,
+         0,
          {{0,
-           u"bhikkhu | bhikkhu | bhikkhuṃ | bhikkhunā | bhikkhuno, bhikkhussa | bhikkhunā, bhikkhusmā, bhikkhumhā | "
+           u"bhikkhu | bhikkhu | bhikkhuṃ | bhikkhunā | bhikkhuno, bhikkhussa | bhikkhunā, bhikkhusmā, "
+           u"bhikkhumhā | "
            u"bhikkhuno, bhikkhussa | bhikkhumhi, bhikkhusmiṃ"_s,
-           u"bhikkhū, bhikkhavo | bhikkhū, bhikkhave, bhikkhavo | bhikkhū, bhikkhavo | bhikkhūhi, bhikkhūbhi | "
+           u"bhikkhū, bhikkhavo | bhikkhū, bhikkhave, bhikkhavo | bhikkhū, bhikkhavo | bhikkhūhi, bhikkhūbhi "
+           u"| "
            u"bhikkhūnaṃ | bhikkhūhi, bhikkhūbhi | bhikkhūnaṃ | bhikkhūsu"_s}}},
-        {u"nadī"_s, 1, 0,
+        {u"nadī"_s,
+         1,
+         0,
          {{2, u"nadī | nadi | nadiṃ | nadiyā | nadiyā | nadiyā | nadiyā | nadiyā, nadiyaṃ"_s,
-           u"nadī, nadiyo | nadī, nadiyo | nadī, nadiyo | nadīhi, nadībhi | nadīnaṃ | nadīhi, nadībhi | nadīnaṃ | "
+           u"nadī, nadiyo | nadī, nadiyo | nadī, nadiyo | nadīhi, nadībhi | nadīnaṃ | nadīhi, nadībhi | "
+           u"nadīnaṃ | "
            u"nadīsu"_s}}},
-        {u"satthar"_s, 1, 0,
+        {u"satthar"_s,
+         1,
+         0,
          {{0,
-           u"satthā | satthā, sattha | satthāraṃ | satthārā, satthunā | satthu, satthuno, satthussa | satthārā | "
+           u"satthā | satthā, sattha | satthāraṃ | satthārā, satthunā | satthu, satthuno, satthussa | "
+           u"satthārā | "
            u"satthu, satthuno, satthussa | satthari"_s,
            u"satthāro | satthāro | satthāro, satthāre | satthārehi, satthārebhi | satthārānaṃ, satthānaṃ | "
            u"satthārehi, satthārebhi | satthārānaṃ, satthānaṃ | satthāresu"_s}}},
-        {u"pitar"_s, 1, 0,
+        {u"pitar"_s,
+         1,
+         0,
          {{0,
            u"pitā | pita, pitā | pitaraṃ | pitarā, pitunā, (pitrā) | pitu, pituno, pitussa | pitarā | "
            u"pitu, pituno, pitussa | pitari"_s,
-           u"pitaro | pitaro | pitaro, pitare | pitarehi, pitūhi | pitarānaṃ, pitānaṃ, pitūnaṃ | pitarehi, pitūhi | "
+           u"pitaro | pitaro | pitaro, pitare | pitarehi, pitūhi | pitarānaṃ, pitānaṃ, pitūnaṃ | pitarehi, "
+           u"pitūhi | "
            u"pitarānaṃ, pitānaṃ, pitūnaṃ | pitaresu, pitūsu"_s}}},
-        {u"mātar"_s, 1, 0,
+        {u"mātar"_s,
+         1,
+         0,
          {{2,
-           u"mātā | māta, mātā | mātaraṃ | mātarā, mātuyā, (mātyā) | mātu, mātuyā, (mātyā) | mātarā, mātuyā | "
+           u"mātā | māta, mātā | mātaraṃ | mātarā, mātuyā, (mātyā) | mātu, mātuyā, (mātyā) | mātarā, mātuyā "
+           u"| "
            u"mātu, mātuyā, (mātyā) | mātari, mātuyā, mātuyaṃ"_s,
-           u"mātaro | mātaro | mātaro, mātare | mātarehi, mātūhi | mātarānaṃ, mātānaṃ, mātūnaṃ | mātarehi, mātūhi | "
+           u"mātaro | mātaro | mātaro, mātare | mātarehi, mātūhi | mātarānaṃ, mātānaṃ, mātūnaṃ | mātarehi, "
+           u"mātūhi | "
            u"mātarānaṃ, mātānaṃ, mātūnaṃ | mātaresu, mātūsu"_s}}},
-        {u"manas"_s, 1, 0,
+        {u"manas"_s,
+         1,
+         0,
          {{1,
-           u"mano, manaṃ | mano, mana | mano, manaṃ | manasā, manena | manaso, manassa | manasā, manasmā, manamhā | "
+           u"mano, manaṃ | mano, mana | mano, manaṃ | manasā, manena | manaso, manassa | manasā, manasmā, "
+           u"manamhā | "
            u"manaso, manassa | manasi, mane, manasmiṃ, manamhi"_s,
-           u"manāni, manā | manāni, manā | manāni, mane | manehi, manebhi | manānaṃ | manehi, manebhi | manānaṃ | "
+           u"manāni, manā | manāni, manā | manāni, mane | manehi, manebhi | manānaṃ | manehi, manebhi | "
+           u"manānaṃ | "
            u"manesu"_s}}},
-        {u"guṇavant"_s, 1, 0,
+        {u"guṇavant"_s,
+         1,
+         0,
          {{0, u"guṇavā | guṇava, guṇavā, guṇavaṃ | guṇavantaṃ | "_s + antObliques(u"guṇav"_s),
            u"guṇavanto, guṇavantā | guṇavanto, guṇavantā | guṇavante | "_s + antPluralObliques(u"guṇav"_s)},
           {1, u"guṇavaṃ | guṇavaṃ | guṇavaṃ, guṇavantaṃ | "_s + antObliques(u"guṇav"_s),
@@ -185,7 +224,9 @@ const std::vector<NounCase>& nounCases() {
            u"guṇavatiyā, guṇavatiyaṃ"_s,
            u"guṇavatī, guṇavatiyo | guṇavatī, guṇavatiyo | guṇavatī, guṇavatiyo | guṇavatīhi, guṇavatībhi | "
            u"guṇavatīnaṃ | guṇavatīhi, guṇavatībhi | guṇavatīnaṃ | guṇavatīsu"_s}}},
-        {u"gacchanta"_s, 1, 0,
+        {u"gacchanta"_s,
+         1,
+         0,
          {{0, u"gacchaṃ, gacchanto | gacchaṃ, gaccha, gacchā | gacchantaṃ | "_s + antObliques(u"gacch"_s),
            u"gacchanto, gacchantā | gacchanto, gacchantā | gacchante | "_s + antPluralObliques(u"gacch"_s)},
           {1, u"gacchaṃ | gacchaṃ | gacchaṃ, gacchantaṃ | "_s + antObliques(u"gacch"_s),
@@ -194,21 +235,28 @@ const std::vector<NounCase>& nounCases() {
           {2,
            u"gacchantī | gacchanti | gacchantiṃ | gacchantiyā | gacchantiyā | gacchantiyā | gacchantiyā | "
            u"gacchantiyā, gacchantiyaṃ"_s,
-           u"gacchantī, gacchantiyo | gacchantī, gacchantiyo | gacchantī, gacchantiyo | gacchantīhi, gacchantībhi | "
+           u"gacchantī, gacchantiyo | gacchantī, gacchantiyo | gacchantī, gacchantiyo | gacchantīhi, "
+           u"gacchantībhi | "
            u"gacchantīnaṃ | gacchantīhi, gacchantībhi | gacchantīnaṃ | gacchantīsu"_s}}},
-        {u"rājan"_s, 1, 0,
+        {u"rājan"_s,
+         1,
+         0,
          {{0,
            u"rājā | rāja, rājā | rājānaṃ, rājaṃ | raññā, rājena | rañño, rājino | raññā, rājasmā, rājamhā | "
            u"rañño, rājino, rājassa | raññe, rājini, rājasmiṃ, rājamhi"_s,
            u"rājāno | rājāno | rājāno | rājūhi, rājūbhi, rājehi | raññaṃ, rājūnaṃ, rājānaṃ | "
            u"rājūhi, rājūbhi, rājehi | raññaṃ, rājūnaṃ, rājānaṃ | rājūsu, rājesu"_s}}},
         // Personal pronouns have no gender and no vocative: they stand in the masculine column.
-        {u"ahaṃ"_s, 1, 0,
+        {u"ahaṃ"_s,
+         1,
+         0,
          {{0,
            u"ahaṃ | | maṃ, mamaṃ | mayā, me | mayhaṃ, mama, mamaṃ, me | mayā | mama, mayhaṃ, mamaṃ, me | mayi"_s,
            u"mayaṃ, amhe, no | | amhe, amhākaṃ, no | amhehi, no | amhākaṃ, amhaṃ, no | amhehi | "
            u"amhākaṃ, amhaṃ, no | amhesu"_s}}},
-        {u"so"_s, 1, 0,
+        {u"so"_s,
+         1,
+         0,
          {{0,
            u"so, (sa) | | taṃ, naṃ | tena, nena | tassa, nassa | tasmā, tamhā, nasmā | tassa, nassa | "
            u"tasmiṃ, tamhi, nasmiṃ"_s,
@@ -225,19 +273,24 @@ const std::vector<NounCase>& nounCases() {
            u"tā, nā | | tā, nā | tāhi, nāhi | tāsaṃ, tāsānaṃ, nāsaṃ | tāhi, nāhi | tāsaṃ, tāsānaṃ, nāsaṃ | "
            u"tāsu, nāsu"_s}}},
         // kusala's second role is its neuter noun: only the neuter column is filled.
-        {u"kusala"_s, 1, 1,
+        {u"kusala"_s,
+         1,
+         1,
          {{1,
            u"kusalaṃ | kusala | kusalaṃ | kusalena | kusalāya, kusalassa, (kusalatthaṃ) | "
            u"kusalā, kusalasmā, kusalamhā | kusalassa | kusale, kusalasmiṃ, kusalamhi"_s,
            u"kusalāni, kusalā | kusalāni, kusalā | kusalāni, kusale | kusalehi, kusalebhi | kusalānaṃ | "
            u"kusalehi, kusalebhi | kusalānaṃ | kusalesu"_s}}},
-        {u"dvi"_s, 1, 0,
+        {u"dvi"_s,
+         1,
+         0,
          {{0, u"| | | | | | |"_s,
            u"dve, duve | | dve, duve | dvīhi, dvībhi | dvinnaṃ, duvinnaṃ | dvīhi, dvībhi | dvinnaṃ, duvinnaṃ | dvīsu"_s},
           {1, u"| | | | | | |"_s,
            u"dve, duve | | dve, duve | dvīhi, dvībhi | dvinnaṃ, duvinnaṃ | dvīhi, dvībhi | dvinnaṃ, duvinnaṃ | dvīsu"_s},
           {2, u"| | | | | | |"_s,
-           u"dve, duve | | dve, duve | dvīhi, dvībhi | dvinnaṃ, duvinnaṃ | dvīhi, dvībhi | dvinnaṃ, duvinnaṃ | "
+           u"dve, duve | | dve, duve | dvīhi, dvībhi | dvinnaṃ, duvinnaṃ | dvīhi, dvībhi | dvinnaṃ, duvinnaṃ "
+           u"| "
            u"dvīsu"_s}}},
     };
     return cases;
@@ -268,7 +321,8 @@ TEST_F(ReferenceParadigm, DeclensionsMatchTheStandardParadigms) {
             }
         }
         for (int list = 0; list < 48; ++list) {
-            EXPECT_EQ(shown(noun.lstDeclined()[static_cast<size_t>(list)]), expected[static_cast<size_t>(list)])
+            EXPECT_EQ(shown(noun.lstDeclined()[static_cast<size_t>(list)]),
+                      expected[static_cast<size_t>(list)])
                 << kGenderNames[list / 16] << (list % 16 < 8 ? " sg " : " pl ") << kCaseNames[list % 8];
         }
     }
@@ -287,22 +341,27 @@ struct TenseCase {
 const std::vector<TenseCase>& tenseCases() {
     static const std::vector<TenseCase> cases = {
         // gacchati: a-class; imperative and optative derived, future and aorist from the dictionary
-        {u"gacchati"_s, 0, u"gacchati"_s, u"gacchati | gacchanti | gacchasi | gacchatha | gacchāmi | gacchāma"_s},
-        {u"gacchati"_s, 1, u"gacchatu"_s, u"gacchatu | gacchantu | gaccha, gacchāhi | gacchatha | gacchāmi | gacchāma"_s},
+        {u"gacchati"_s, 0, u"gacchati"_s,
+         u"gacchati | gacchanti | gacchasi | gacchatha | gacchāmi | gacchāma"_s},
+        {u"gacchati"_s, 1, u"gacchatu"_s,
+         u"gacchatu | gacchantu | gaccha, gacchāhi | gacchatha | gacchāmi | gacchāma"_s},
         {u"gacchati"_s, 4, u"gaccheyya"_s,
          u"gaccheyya | gaccheyyuṃ | gaccheyyāsi | gaccheyyātha | gaccheyyaṃ | gaccheyyāma"_s},
         {u"gacchati"_s, 3, u"gamissati"_s,
          u"gamissati | gamissanti | gamissasi | gamissatha | gamissāmi, (gamissaṃ) | gamissāma"_s},
         {u"gacchati"_s, 2, u"agamāsi"_s,
-         u"agamāsi, agamā, agañchi | agamaṃsu, agamuṃ, agamiṃsu | agamo, agamāsi | agamittha | agamāsiṃ, agamiṃ | "
+         u"agamāsi, agamā, agañchi | agamaṃsu, agamuṃ, agamiṃsu | agamo, agamāsi | agamittha | agamāsiṃ, "
+         u"agamiṃ | "
          u"agamimha, agamimhā"_s},
         // coreti: e-class
         {u"coreti"_s, 0, u"coreti"_s, u"coreti | corenti | coresi | coretha | coremi | corema"_s},
         {u"coreti"_s, 1, u"coretu"_s, u"coretu | corentu | corehi | coretha | coremi | corema"_s},
-        {u"coreti"_s, 4, u"coreyya"_s, u"coreyya | coreyyuṃ | coreyyāsi | coreyyātha | coreyyaṃ | coreyyāma"_s},
+        {u"coreti"_s, 4, u"coreyya"_s,
+         u"coreyya | coreyyuṃ | coreyyāsi | coreyyātha | coreyyaṃ | coreyyāma"_s},
         {u"coreti"_s, 3, u"coressati"_s,
          u"coressati | coressanti | coressasi | coressatha | coressāmi, (coressaṃ) | coressāma"_s},
-        {u"coreti"_s, 2, u"coresi"_s, u"coresi | coresuṃ | coresi | corettha | coresiṃ | coresimha, coresimhā"_s},
+        {u"coreti"_s, 2, u"coresi"_s,
+         u"coresi | coresuṃ | coresi | corettha | coresiṃ | coresimha, coresimhā"_s},
         // karoti: o-class present and imperative; optative, future and aorist irregular
         {u"karoti"_s, 0, u"karoti"_s, u"karoti | karonti | karosi | karotha | karomi | karoma"_s},
         {u"karoti"_s, 1, u"karotu"_s, u"karotu | karontu | karohi | karotha | karomi | karoma"_s},
@@ -333,10 +392,12 @@ const std::vector<TenseCase>& tenseCases() {
         // pacati: the derived tenses of the passive and the causative
         {u"pacati"_s, 9, u"paccissati"_s,
          u"paccissati | paccissanti | paccissasi | paccissatha | paccissāmi, (paccissaṃ) | paccissāma"_s},
-        {u"pacati"_s, 10, u"pacceyya"_s, u"pacceyya | pacceyyuṃ | pacceyyāsi | pacceyyātha | pacceyyaṃ | pacceyyāma"_s},
+        {u"pacati"_s, 10, u"pacceyya"_s,
+         u"pacceyya | pacceyyuṃ | pacceyyāsi | pacceyyātha | pacceyyaṃ | pacceyyāma"_s},
         {u"pacati"_s, 21, u"pācessati"_s,
          u"pācessati | pācessanti | pācessasi | pācessatha | pācessāmi, (pācessaṃ) | pācessāma"_s},
-        {u"pacati"_s, 20, u"pācesi"_s, u"pācesi | pācesuṃ | pācesi | pācettha | pācesiṃ | pācesimha, pācesimhā"_s},
+        {u"pacati"_s, 20, u"pācesi"_s,
+         u"pācesi | pācesuṃ | pācesi | pācettha | pācesiṃ | pācesimha, pācesimhā"_s},
         {u"pacati"_s, 12, u"pacate"_s, u"pacate | pacante, pacare | pacase | pacavhe | pace | pacāmhe"_s},
     };
     return cases;
@@ -351,7 +412,8 @@ TEST_F(ReferenceParadigm, ConjugationsMatchTheStandardParadigms) {
         const QStringList rows = shown(verb.lstFinite[static_cast<size_t>(c.list)].rows);
         const int row = static_cast<int>(rows.indexOf(c.headForm));
         if (row < 0) {
-            ADD_FAILURE() << "head form " << c.headForm.toStdString() << " not in " << rows.join(u", "_s).toStdString();
+            ADD_FAILURE() << "head form " << c.headForm.toStdString() << " not in "
+                          << rows.join(u", "_s).toStdString();
             continue;
         }
         verb.selectFinite(c.list, row);
@@ -359,7 +421,8 @@ TEST_F(ReferenceParadigm, ConjugationsMatchTheStandardParadigms) {
         const std::vector<QStringList> expected = cells(c.persons);
         ASSERT_EQ(expected.size(), 6u);
         for (int person = 0; person < 6; ++person) {
-            EXPECT_EQ(shown(verb.lstConjugated[static_cast<size_t>(person)].rows), expected[static_cast<size_t>(person)])
+            EXPECT_EQ(shown(verb.lstConjugated[static_cast<size_t>(person)].rows),
+                      expected[static_cast<size_t>(person)])
                 << kPersonNames[person];
         }
     }
@@ -369,8 +432,8 @@ TEST_F(ReferenceParadigm, ConjugationsMatchTheStandardParadigms) {
 // because the dictionary or the irregular forms already fill them.
 struct HeadFormCase {
     QString verb;
-    int list;        // 0..29 finite, 100 + k for participle list k
-    QString forms;   // the list's rows, in order
+    int list;      // 0..29 finite, 100 + k for participle list k
+    QString forms; // the list's rows, in order
 };
 
 TEST_F(ReferenceParadigm, DerivedHeadFormsAreTheStandardForms) {
@@ -379,7 +442,7 @@ TEST_F(ReferenceParadigm, DerivedHeadFormsAreTheStandardForms) {
         {u"coreti"_s, 12, u""_s}, // no middle is derived for the e-class
         {u"karoti"_s, 100 + 1, u"karonta"_s},
         {u"hoti"_s, 100 + 1, u"honta"_s},
-        {u"hoti"_s, 4, u"bhaveyya, bhave"_s}, // not h-eyya
+        {u"hoti"_s, 4, u"bhaveyya, bhave"_s},      // not h-eyya
         {u"deti"_s, 4, u"dadeyya, deyya, dade"_s}, // not dad-āyeyya
         {u"jānāti"_s, 1, u"jānātu"_s},
         {u"jānāti"_s, 4, u"jāneyya"_s},
