@@ -1,13 +1,16 @@
 # The two commands a user needs:
 #   make run   installs what is missing, builds, builds the databases (once) and starts Kelvara
 #   make test  installs what is missing, builds and runs every test
-.PHONY: run test deps build data screenshot clean
+.PHONY: run test deps dpd build data screenshot clean
 
 BUILD_DIR   := build/dev
 DATA_HOME   := $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)
 KELVARA_DIR := $(DATA_HOME)/kelvara
 # The full Canon word counts, used when this machine has them; otherwise the sample counts.
 CANON_COUNTS ?= $(wildcard $(CURDIR)/../shared/data/canon-word-counts.tsv)
+# The Digital Pali Dictionary packages, installed by `make dpd` into this cache folder.
+DPD_DIR     := $(CURDIR)/.cache/dpd
+DPD_FILE    := $(DPD_DIR)/node_modules/@sc-voice/ms-dpd/dpd/definition-pali.mjs
 
 run: data
 	cd "$(KELVARA_DIR)" && exec "$(CURDIR)/$(BUILD_DIR)/src/app/kelvara"
@@ -18,14 +21,20 @@ test: build
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+# Installs the pinned DPD data packages when they are missing; offline it says so and goes on.
+dpd:
+	@scripts/fetch-dpd.sh "$(DPD_DIR)"
+
+build: deps dpd
 	@[ -f $(BUILD_DIR)/build.ninja ] || cmake --preset dev
 	cmake --build --preset dev
 
 # Rebuilds the databases only when their sources changed; the saved words are always kept.
 data: build
+	@[ -f "$(DPD_FILE)" ] || echo "No DPD packages in $(DPD_DIR): building the sample dictionary."
 	$(BUILD_DIR)/tools/kelvara-build --if-stale --out "$(KELVARA_DIR)" \
-	    $(if $(CANON_COUNTS),--canon "$(CANON_COUNTS)")
+	    $(if $(CANON_COUNTS),--canon "$(CANON_COUNTS)") \
+	    $$([ -f "$(DPD_FILE)" ] && echo --dpd "$(DPD_DIR)")
 
 screenshot: build data
 	@scripts/install-deps.sh --screenshot

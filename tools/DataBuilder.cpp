@@ -1,5 +1,6 @@
 #include "DataBuilder.h"
 
+#include "DpdImport.h"
 #include "TsvTable.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
@@ -21,7 +22,7 @@ namespace {
 
 // Raised whenever the layout of the built files or the way rows are derived changes, so that an
 // older build is redone.
-constexpr int kBuildFormat = 2;
+constexpr int kBuildFormat = 3;
 const QString kStampFile = QStringLiteral(".kelvara-build-stamp");
 
 QString insertStatement(const TableLayout& table) {
@@ -80,6 +81,14 @@ QString DataBuilder::sourceStamp() const {
     }
     if (!m_options.canonFile.isEmpty()) {
         files.append(m_options.canonFile);
+    }
+    if (!m_options.dpdDir.isEmpty()) {
+        const DpdFiles dpd = findDpdFiles(m_options.dpdDir);
+        if (!dpd.found()) {
+            throw DatabaseError(QStringLiteral("No DPD packages in %1").arg(m_options.dpdDir));
+        }
+        files.append(dpd.pali);
+        files.append(dpd.english);
     }
     files.sort();
     for (const QString& path : files) {
@@ -166,6 +175,29 @@ void DataBuilder::writeAncillary(const QMap<QString, QVector<QVariantList>>& sou
             .arg(kAncillaryFile, counts.join(QStringLiteral(", "))));
 }
 
+// The DPD entries take the place of the sample dictionary, and the irregular forms made for them
+// the place of the sample's irregular forms.
+void DataBuilder::importDictionary(QMap<QString, QVector<QVariantList>>& sources, BuildReport& report) const {
+    const DpdFiles files = findDpdFiles(m_options.dpdDir);
+    say(QStringLiteral("Importing the Digital Pali Dictionary from %1").arg(QFileInfo(files.pali).path()));
+    const DpdTables tables{sources[QStringLiteral("InflectInfo")], sources[QStringLiteral("NounInflection")],
+                           sources[QStringLiteral("IrregularNoun")],
+                           sources[QStringLiteral("IrregularVerb")]};
+    DpdImportResult imported = importDpd(files, tables, [this](const QString& line) { say(line); });
+    const TableLayout& dictionary = tableLayout(QStringLiteral("PaliDictionary"));
+    fillNoAccentSort(imported.entries, dictionary);
+    sortEntries(imported.entries, dictionary);
+    sources[QStringLiteral("PaliDictionary")] = std::move(imported.entries);
+    // The irregular rows of the sources belong to the sample entries; they served as templates and
+    // would double the forms of a DPD entry that has the same Pali and Defn.
+    sources[QStringLiteral("IrregularNoun")] = std::move(imported.irregularNouns);
+    sources[QStringLiteral("IrregularVerb")] = std::move(imported.irregularVerbs);
+    for (const QString& line : imported.summary) {
+        say(line);
+    }
+    report.dpdSummary = imported.summary;
+}
+
 BuildReport DataBuilder::build() {
     if (!QDir().mkpath(m_options.outDir)) {
         throw DatabaseError(QStringLiteral("Cannot create the folder %1").arg(m_options.outDir));
@@ -180,6 +212,9 @@ BuildReport DataBuilder::build() {
         }
     }
     BuildReport report;
+    if (!m_options.dpdDir.isEmpty()) {
+        importDictionary(sources, report);
+    }
     for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
         report.rowsPerTable[it.key()] = static_cast<int>(it.value().size());
     }

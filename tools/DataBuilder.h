@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVector>
 #include <functional>
@@ -11,14 +12,16 @@
 namespace kelvara {
 
 struct BuildOptions {
-    QString sourcesDir; // the text sources: one folder per table (data/ of the repository)
-    QString canonFile;  // the full Canon word counts (TSV); empty: the sample rows of the sources
-    QString outDir;     // where the three database files go
+    QString sourcesDir;  // the text sources: one folder per table (data/ of the repository)
+    QString canonFile;   // the full Canon word counts (TSV); empty: the sample rows of the sources
+    QString outDir;      // where the three database files go
+    QString dpdDir = {}; // the installed DPD packages; empty: the sample dictionary of the sources
 };
 
 struct BuildReport {
     QMap<QString, int> rowsPerTable;
-    bool skipped = false; // the files were already current
+    QStringList dpdSummary; // the import's quality report, when the DPD was imported
+    bool skipped = false;   // the files were already current
 };
 
 // Builds Dictionary.mdb, CanonWord.mdb and Ancillary.mdb from text sources. The two read-only files
@@ -36,6 +39,7 @@ public:
 
 private:
     QString sourceStamp() const;
+    void importDictionary(QMap<QString, QVector<QVariantList>>& sources, BuildReport& report) const;
     QVector<QVariantList> readSource(const TableLayout& table) const;
     void writeReadOnlyFile(const QString& fileName, const TableLayout& table,
                            const QVector<QVariantList>& rows) const;

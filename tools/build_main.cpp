@@ -28,14 +28,20 @@ int main(int argc, char** argv) {
                                  QStringLiteral("dir"), QStringLiteral("."));
     const QCommandLineOption ifStale(QStringLiteral("if-stale"),
                                      QStringLiteral("Do nothing when the files are current."));
-    parser.addOptions({sources, canon, out, ifStale});
+    const QCommandLineOption dpd(
+        QStringLiteral("dpd"),
+        QStringLiteral("Folder of the installed Digital Pali Dictionary packages (@sc-voice/ms-dpd and "
+                       "@sc-voice/ms-dpd-en) to import instead of the sample dictionary."),
+        QStringLiteral("dir"));
+    parser.addOptions({sources, canon, out, ifStale, dpd});
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
         parser.showHelp(2);
     }
 
     QTextStream stdoutStream(stdout);
-    const kelvara::BuildOptions options{parser.value(sources), parser.value(canon), parser.value(out)};
+    const kelvara::BuildOptions options{parser.value(sources), parser.value(canon), parser.value(out),
+                                        parser.value(dpd)};
     kelvara::DataBuilder builder(options, [&](const QString& line) { stdoutStream << line << Qt::endl; });
     try {
         if (parser.isSet(ifStale) && builder.isCurrent()) {

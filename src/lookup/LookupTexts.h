@@ -77,10 +77,10 @@ inline const QStringList kHelpLines{
 inline const QStringList kAboutLines{
     QStringLiteral("Kelvara version 0.1.0 \u2014 for free distribution only."),
     QStringLiteral("Copyright \u00a9 2026 the Kelvara developers."),
-    QStringLiteral("The dictionary of this build is a small sample written for Kelvara; the full dictionary "
-                   "is imported from the Digital Pali Dictionary (DPD)"),
-    QStringLiteral("by the DPD project, under Creative Commons BY-NC-SA 4.0, a licence that a Dictionary.mdb "
-                   "built from it carries too."),
+    QStringLiteral("The dictionary is the Digital Pali Dictionary (DPD) by the DPD project, licensed under "
+                   "Creative Commons BY-NC-SA 4.0 (its npm package states BY-NC 4.0);"),
+    QStringLiteral("the Dictionary.mdb built from it carries that licence. A build without the DPD uses a "
+                   "small sample dictionary written for Kelvara."),
     QStringLiteral("For further information, see the user manual."),
     QStringLiteral(
         "Canon word counts are counted from the Cha\u1e6d\u1e6dha Sa\u1e45g\u0101yana (Sixth Council) "

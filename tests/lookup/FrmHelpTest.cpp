@@ -53,7 +53,8 @@ void FrmHelpTest::showsTheHelpAndAboutLines() {
     QCOMPARE(labelTexts(groups[1]), texts::kAboutLines);
     QCOMPARE(labelTexts(groups[1]).size(), 7);
     QVERIFY(labelTexts(groups[1]).at(2).contains(u"Digital Pali Dictionary"_s));
-    QVERIFY(labelTexts(groups[1]).at(3).contains(u"BY-NC-SA 4.0"_s));
+    QVERIFY(labelTexts(groups[1]).at(2).contains(u"BY-NC-SA 4.0"_s));
+    QVERIFY(labelTexts(groups[1]).at(3).contains(u"Dictionary.mdb"_s));
 
     QCOMPARE(help.cmdClose->objectName(), u"cmdClose"_s);
     QCOMPARE(help.cmdClose->text(), u"&Close"_s);

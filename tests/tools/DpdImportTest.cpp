@@ -1,0 +1,206 @@
+#include "DpdImport.h"
+#include "DataBuilder.h"
+#include "TsvTable.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "pali/PaliText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kelvara;
+
+namespace {
+
+QString sourceDir() {
+    return qEnvironmentVariable("KELVARA_SOURCE_DIR");
+}
+
+QString dataDir() {
+    return QDir(sourceDir()).filePath(QStringLiteral("data"));
+}
+
+QString fixtureDir() {
+    return QDir(sourceDir()).filePath(QStringLiteral("tests/tools/dpd-fixture"));
+}
+
+DpdTables repositoryTables() {
+    auto read = [](const char* table) {
+        return readTsvFolder(QDir(dataDir()).filePath(QLatin1StringView(table)),
+                             tableLayout(QLatin1StringView(table)));
+    };
+    return {read("InflectInfo"), read("NounInflection"), read("IrregularNoun"), read("IrregularVerb")};
+}
+
+QVariant column(const QVariantList& row, const char* name) {
+    return row[tableLayout(QStringLiteral("PaliDictionary")).columnIndex(QLatin1StringView(name))];
+}
+
+// The row of entry (Pali, Defn), Pali given in Unicode.
+const QVariantList* findEntry(const QVector<QVariantList>& rows, const QString& pali, int defn) {
+    for (const QVariantList& row : rows) {
+        if (column(row, "Pali").toString() == fromDisplay(pali) && column(row, "Defn").toInt() == defn) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+class DpdImportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (sourceDir().isEmpty()) {
+            GTEST_SKIP() << "KELVARA_SOURCE_DIR is not set";
+        }
+        const DpdFiles files = findDpdFiles(fixtureDir());
+        ASSERT_TRUE(files.found());
+        m_result = importDpd(files, repositoryTables());
+    }
+    DpdImportResult m_result;
+};
+
+TEST_F(DpdImportTest, MapsEachEntryOntoOurColumns) {
+    const struct {
+        const char* pali;
+        int defn;
+        const char* group;
+        const char* inflectInfo; // nullptr: null
+        const char* baseWord;
+        int baseDefn; // -1: null
+        const char* funcStem;
+        const char* regular;
+    } cases[] = {
+        // Defn follows DPD's homonym numbers (1, 1.5, 2), not the order of the ids.
+        {"dhamma", 1, "N", "masc.a", nullptr, -1, "dhamm", "Y"},
+        {"dhamma", 2, "N", "adj.a", nullptr, -1, "dhamm", "Y"},
+        {"dhamma", 3, "N", "masc.a", nullptr, -1, "dhamm", "Y"},
+        {"saṃvara", 1, "N", "masc.a", nullptr, -1, "saṃvar", "Y"}, // ṁ read as ṃ
+        {"manas", 1, "N", "Indeterm", nullptr, -1, nullptr, "Y"},  // "as masc": no table of ours
+        {"mahārāja", 1, "N", "masc.irr", nullptr, -1, nullptr, "N"},
+        // Verb forms and participles name the present of their root as head; presents name themselves.
+        {"gacchati", 1, "V", "ac.pres.a", "gacchati", 1, "gacch", "Y"},
+        {"gacchati", 2, "V", "ac.pres.a", "gacchati", 2, "gacch", "Y"},
+        {"gamissati", 1, "V", "ac.fut.a", "gacchati", 1, "gamiss", "Y"},
+        {"gata", 1, "P", "pa.pp", "gacchati", 1, "gat", "Y"},
+        {"gacchanta", 1, "P", "ac.prp", "gacchati", 1, "gacch", "Y"},
+        {"gantvā", 1, "P", "ac.ger", "gacchati", 1, nullptr, "Y"},
+        {"ca", 1, "I", nullptr, nullptr, -1, nullptr, "Y"},
+        {"pa", 1, "I", "prefix", nullptr, -1, nullptr, "Y"},
+        {"bhikkhave", 1, "I", "ref", "bhikkhu", 1, nullptr, "Y"},
+    };
+    EXPECT_EQ(m_result.entries.size(), 16);
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2").arg(QString::fromUtf8(expected.pali)).arg(expected.defn).toStdString());
+        const QVariantList* row =
+            findEntry(m_result.entries, QString::fromUtf8(expected.pali), expected.defn);
+        ASSERT_NE(row, nullptr);
+        auto text = [](const char* unicode) {
+            return unicode == nullptr ? QString() : fromDisplay(QString::fromUtf8(unicode));
+        };
+        EXPECT_EQ(column(*row, "InflectGroup").toString(), QString::fromUtf8(expected.group));
+        EXPECT_EQ(column(*row, "InflectInfo").isNull(), expected.inflectInfo == nullptr);
+        EXPECT_EQ(column(*row, "InflectInfo").toString(), text(expected.inflectInfo));
+        EXPECT_EQ(column(*row, "BaseWord").toString(), text(expected.baseWord));
+        EXPECT_EQ(column(*row, "BaseDefn").isNull(), expected.baseDefn < 0);
+        if (expected.baseDefn >= 0) {
+            EXPECT_EQ(column(*row, "BaseDefn").toInt(), expected.baseDefn);
+        }
+        EXPECT_EQ(column(*row, "FuncStem").isNull(), expected.funcStem == nullptr);
+        EXPECT_EQ(column(*row, "FuncStem").toString(), text(expected.funcStem));
+        EXPECT_EQ(column(*row, "Regular").toString(), QString::fromUtf8(expected.regular));
+        EXPECT_EQ(column(*row, "Source").toString(), QStringLiteral("DPD"));
+    }
+}
+
+TEST_F(DpdImportTest, WritesMeaningsAndGrammarIn8BitText) {
+    const struct {
+        const char* pali;
+        int defn;
+        const char* meaning; // as stored: CSX+ letters, Latin-1 marks
+    } cases[] = {
+        {"dhamma", 3, "teaching - the \"true\" way"},
+        {"gacchati", 1, "goes; from root gam"},
+        {"gata", 1, "gone; lit. went"},                     // unreviewed meaning, then the literal one
+        {"saṃvara", 1, "restraint; Ananda's sa\u00fcvara"}, // capital Ā loses its accent; ṁ is ṃ
+    };
+    for (const auto& expected : cases) {
+        const QVariantList* row =
+            findEntry(m_result.entries, QString::fromUtf8(expected.pali), expected.defn);
+        ASSERT_NE(row, nullptr) << expected.pali;
+        EXPECT_EQ(column(*row, "Meaning").toString(), QString::fromUtf8(expected.meaning));
+    }
+    for (const QVariantList& row : m_result.entries) {
+        for (const char* name : {"Pali", "Grammar", "Meaning"}) {
+            const QString text = column(row, name).toString();
+            EXPECT_TRUE(std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; }))
+                << name << ": " << text.toStdString();
+        }
+    }
+}
+
+TEST_F(DpdImportTest, MakesIrregularFormsAndReportsUncoveredPatterns) {
+    // mahārāja takes the forms of rājan after its first member.
+    QStringList forms;
+    for (const QVariantList& row : m_result.irregularNouns) {
+        EXPECT_EQ(toDisplay(row[0].toString()), QStringLiteral("mahārāja"));
+        forms.append(toDisplay(row[2].toString()));
+    }
+    EXPECT_TRUE(forms.contains(QStringLiteral("mahārājā")));
+    EXPECT_TRUE(forms.contains(QStringLiteral("mahāraññā")));
+    EXPECT_TRUE(m_result.summary.join(u'\n').contains(QStringLiteral("as masc 1")))
+        << m_result.summary.join(u'\n').toStdString();
+}
+
+TEST(DpdBuild, RebuildingWithTheImportKeepsSavedWords) {
+    if (sourceDir().isEmpty()) {
+        GTEST_SKIP() << "KELVARA_SOURCE_DIR is not set";
+    }
+    QTemporaryDir dir;
+    BuildOptions options{dataDir(), QString(), dir.path()};
+    DataBuilder(options).build(); // the sample dictionary first
+    {
+        const Database db(kAncillaryFile, QDir(dir.path()));
+        db.execute(QStringLiteral("insert into SavedWord (SavedWordID, Pali, Defn, Meaning) values "
+                                  "(1, 'dhamma', 1, 'kept'), (2, 'gata', 1, 'also kept')"));
+    }
+    options.dpdDir = fixtureDir();
+    DataBuilder builder(options);
+    EXPECT_FALSE(builder.isCurrent()); // the packages are part of the sources
+    const BuildReport report = builder.build();
+    EXPECT_EQ(report.rowsPerTable.value(QStringLiteral("PaliDictionary")), 16);
+    EXPECT_TRUE(builder.isCurrent());
+    const Database db(kAncillaryFile, QDir(dir.path()));
+    const Rows saved =
+        db.query(QStringLiteral("select SavedWordID, Meaning from SavedWord order by SavedWordID"));
+    ASSERT_EQ(saved.count(), 2);
+    EXPECT_EQ(saved[0][1].toString(), QStringLiteral("kept"));
+    EXPECT_EQ(saved[1][1].toString(), QStringLiteral("also kept"));
+    const Rows entries = Database(kDictionaryFile, QDir(dir.path()))
+                             .query(QStringLiteral("select Pali, NoAccentSort from PaliDictionary"));
+    ASSERT_EQ(entries.count(), 16);
+    // Pali order: the velar g comes before the palatal c, which comes before d.
+    EXPECT_EQ(toDisplay(entries[0][0].toString()), QStringLiteral("gacchati"));
+}
+
+// The real packages, where `make dpd` has installed them.
+TEST(DpdPackages, RealDataHasDhammaAsAMasculineNoun) {
+    const DpdFiles files = findDpdFiles(QDir(sourceDir()).filePath(QStringLiteral(".cache/dpd")));
+    if (sourceDir().isEmpty() || !files.found()) {
+        GTEST_SKIP() << "the DPD packages are not installed";
+    }
+    const DpdImportResult result = importDpd(files, repositoryTables());
+    EXPECT_GT(result.entries.size(), 50000);
+    const QVariantList* dhamma = findEntry(result.entries, QStringLiteral("dhamma"), 1);
+    ASSERT_NE(dhamma, nullptr);
+    EXPECT_EQ(column(*dhamma, "InflectGroup").toString(), QStringLiteral("N"));
+    EXPECT_TRUE(column(*dhamma, "InflectInfo")
+                    .toString()
+                    .split(QStringLiteral(", "))
+                    .contains(QStringLiteral("masc.a")));
+    EXPECT_EQ(column(*dhamma, "FuncStem").toString(), QStringLiteral("dhamm"));
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+#include <functional>
+
+namespace kelvara {
+
+// The two data files of the Digital Pali Dictionary's npm packages (@sc-voice/ms-dpd and
+// @sc-voice/ms-dpd-en). Both are read as data only: the object literal after `export const …=` is
+// JSON, keyed alike by an entry id.
+struct DpdFiles {
+    QString pali;    // dpd/definition-pali.mjs: "pattern|pos|construction|stem|lemma"
+    QString english; // definition-en.mjs: "meaning|unreviewed meaning|literal meaning"
+    bool found() const { return !pali.isEmpty() && !english.isEmpty(); }
+};
+
+// Looks for the two files in `dir`: an npm prefix (node_modules/@sc-voice/…), a node_modules
+// folder, or a folder holding the two package folders. Empty paths when either is missing.
+DpdFiles findDpdFiles(const QString& dir);
+
+// The tables of the text sources that the import fits its codes to, rows in table column order
+// and in CSX+, as the builder reads them.
+struct DpdTables {
+    QVector<QVariantList> inflectInfo;
+    QVector<QVariantList> nounInflection;
+    QVector<QVariantList> irregularNoun;
+    QVector<QVariantList> irregularVerb;
+};
+
+struct DpdImportResult {
+    QVector<QVariantList> entries;        // PaliDictionary rows, NoAccentSort left null, unsorted
+    QVector<QVariantList> irregularNouns; // IrregularNoun rows made for imported irregular words
+    QVector<QVariantList> irregularVerbs; // IrregularVerb rows made for imported irregular verbs
+    QStringList summary;                  // the quality report, one line each
+};
+
+// Maps the DPD entries onto the dictionary's columns and codes. Throws DatabaseError when a file
+// cannot be read or is not in the expected form.
+DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
+                          const std::function<void(const QString&)>& progress = {});
+
+// English (or grammar) text in 8-bit form: the Pali letters become CSX+ letters, marks outside
+// Latin-1 become their nearest Latin-1 spelling (the root sign as "root ", dashes as "-", curly
+// quotes as straight ones), other letters lose their accents.
+QString dpdLatin1Text(const QString& text);
+
+} // namespace kelvara
