@@ -22,7 +22,7 @@ namespace {
 
 // Raised whenever the layout of the built files or the way rows are derived changes, so that an
 // older build is redone.
-constexpr int kBuildFormat = 3;
+constexpr int kBuildFormat = 4;
 const QString kStampFile = QStringLiteral(".kelvara-build-stamp");
 
 QString insertStatement(const TableLayout& table) {

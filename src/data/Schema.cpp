@@ -193,8 +193,12 @@ void createIndexes(const Database& db, const QString& file) {
         db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                        .arg(QLatin1StringView(index.name), table, QLatin1StringView(index.columns)));
     }
-    if (file == kCanonWordFile) {
+    if (file == kCanonWordFile && db.hasTable(QStringLiteral("CanonWord"))) {
         createCanonWordTrigramIndex(db);
+        // The few forms holding a capital letter, which LIKE matches by folding case: the sandhi
+        // check finds them here instead of scanning the table.
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS CanonWord_Capitals ON CanonWord (PaliWord) "
+                                  "WHERE PaliWord <> lower(PaliWord)"));
     }
 }
 

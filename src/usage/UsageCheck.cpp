@@ -125,32 +125,50 @@ CanonQuery UsageCheck::sandhiQuery() const {
 }
 
 CanonQuery UsageCheck::indexedSandhiQuery(const Database& canon) const {
-    // A trigram pattern needs three characters (shorter ones holding a non-ASCII letter find
-    // nothing on SQLite 3.40), and a wildcard would change which trigrams it looks for.
-    const QStringList stems = searchedStems();
-    for (const QString& stem : stems) {
-        if (stem.size() < 3 || hasLikeWildcard(stem)) {
-            return {};
-        }
-    }
     if (!canon.hasTable(trigramTable())) {
         return {};
     }
     // The index gives the candidate rows; the plain conditions are checked again on each of them,
     // so a letter the index folds differently cannot add a row. Rows come in the table's order, as
-    // the scan gives them.
+    // the scan gives them. A trigram pattern needs three characters (shorter ones holding a
+    // non-ASCII letter find nothing on SQLite 3.40), and a wildcard would change which trigrams it
+    // looks for.
+    const auto searchable = [](const QVariant& pattern) {
+        const QString text = pattern.toString();
+        return text.size() >= 5 && !hasLikeWildcard(text.mid(1, text.size() - 2));
+    };
+    const QStringList stems = searchedStems();
     const CanonQuery plain = sandhiQuery();
+    const QVariantList stemPatterns = plain.params.mid(0, stems.size());
+    const QVariantList endingPatterns = plain.params.mid(stems.size());
+    QVariantList lookedUp;
+    bool withCapitals = false;
+    if (!endingPatterns.isEmpty() && canon.hasIndex(QStringLiteral("CanonWord_Capitals")) &&
+        std::all_of(endingPatterns.cbegin(), endingPatterns.cend(), [](const QVariant& pattern) {
+            const QString text = pattern.toString(); // "%" + stem + tail
+            return text.size() >= 4 && !hasLikeWildcard(text.mid(1));
+        })) {
+        // Only forms ending in a stem and an accepted tail, or holding a capital letter, can pass:
+        // look those up directly.
+        lookedUp = endingPatterns;
+        withCapitals = true;
+    } else if (std::all_of(stemPatterns.cbegin(), stemPatterns.cend(), searchable)) {
+        lookedUp = stemPatterns;
+    } else {
+        return {};
+    }
     QStringList lookups;
-    QVariantList params;
-    for (qsizetype i = 0; i < stems.size(); ++i) {
+    for (qsizetype i = 0; i < lookedUp.size(); ++i) {
         lookups.append(QStringLiteral("select rowid from %1 where PaliWord like ?").arg(trigramTable()));
-        params.append(plain.params[i]);
+    }
+    if (withCapitals) {
+        lookups.append(QStringLiteral("select rowid from CanonWord where PaliWord <> lower(PaliWord)"));
     }
     const QString where = plain.sql.mid(plain.sql.indexOf(QStringLiteral(" where ")) + 7);
     return {kSelectCounts + QStringLiteral("from CanonWord where rowid in (") +
                 lookups.join(QStringLiteral(" union ")) + QStringLiteral(") and ") + where +
                 QStringLiteral(" order by rowid"),
-            params + plain.params};
+            lookedUp + plain.params};
 }
 
 Messages UsageCheck::checkSandhiVariations() {

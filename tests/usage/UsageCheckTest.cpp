@@ -388,9 +388,9 @@ TEST_P(UsageOverCanon, TrigramIndexIsUsedOnlyWhereItCanAnswer) {
     };
     const Case cases[] = {
         {u"dhammo"_s, true},   {u"atta"_s, true}, // att and àtt: three characters each
-        {u"ito"_s, false},                        // it and ãt are too short for trigrams
-        {u"dh_mmo"_s, false},                     // a wildcard
-        {u"dhamm%o"_s, false},                    // a wildcard
+        {u"ito"_s, true},      // it and ãt are too short, but its endings (ito, itoti, ãto …) are not
+        {u"dh_mmo"_s, false},  // a wildcard
+        {u"dhamm%o"_s, false}, // a wildcard
     };
     for (const Case& c : cases) {
         const CanonQuery query = UsageCheck(c.word).sandhiQueryFor(canon);
