@@ -49,6 +49,12 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
         return stored;
     case Qt::EditRole:
         return stored;
+    case Qt::ToolTipRole:
+        // The whole text of a cell that a narrow column may cut short.
+        if (stored.typeId() == QMetaType::QString && !stored.isNull()) {
+            return toDisplay(stored.toString());
+        }
+        return {};
     case Qt::TextAlignmentRole:
         // Numbers line up on the right, as in a table of counts.
         if (!stored.isNull() && stored.typeId() != QMetaType::QString) {
