@@ -120,6 +120,11 @@ TEST_F(DatabaseTest, TableModelShowsUnicodeAndKeepsStoredValues) {
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Pali"));
     EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("kā"));
     EXPECT_EQ(model.data(model.index(0, 1), Qt::EditRole).toString(), QStringLiteral("k") + QChar(0xE0));
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::ToolTipRole).toString(), QStringLiteral("kā"));
+    // Numbers line up on the right; text keeps the grid's own alignment.
+    EXPECT_EQ(model.data(model.index(0, 2), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_FALSE(model.data(model.index(0, 1), Qt::TextAlignmentRole).isValid());
     EXPECT_TRUE(model.value(0, QStringLiteral("grammar")).isNull());
     EXPECT_EQ(model.value(0, QStringLiteral("Defn")).toInt(), 3);
     {
