@@ -1,5 +1,6 @@
 // The Conjugate action of the conjugation screen and the person selection.
 #include "data/Database.h"
+#include "inflection/InflectTexts.h"
 #include "inflection/VerbParadigm.h"
 #include "inflection/VerbTexts.h"
 
@@ -42,7 +43,7 @@ Messages VerbParadigm::Conjugate() {
         // A failed look-up leaves the previous conjugation and its position, so that what is saved
         // is always what is shown.
         if (!ConjugateIrregular(record, conjFinite)) {
-            return {{texts::kIrregularNotReady, texts::kVerbSorry}};
+            return {{texts::kIrregularNotReady, texts::kSorry}};
         }
         intConjFinite = conjFinite;
         intConjRow = conjRow;

@@ -36,4 +36,10 @@ inline const QString kPreposition =
 inline const QString kFormOfBefore = QStringLiteral("This word is one of the forms of ");
 inline const QString kFormOfAfter = QStringLiteral(". Please see it.");
 
+// Shared by the declension and conjugation screens.
+inline const QString kIrregularNotReady =
+    QStringLiteral("Sorry, this word is irregular and I'm not ready for it yet.");
+inline const QString kSelectBeforeCheckUsage =
+    QStringLiteral("Please select a word before pressing the 'Check Usage' Button");
+
 } // namespace kelvara::texts

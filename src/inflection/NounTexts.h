@@ -14,9 +14,5 @@ inline const QString kNounNote = QStringLiteral(
     "it, then press the Check Usage button. The program will go check whether it can find the word in a list "
     "of Pali Canon words.");
 inline const QString kRoleCodingProblem = QStringLiteral("Sorry coding problem with this one: ");
-inline const QString kIrregularNotReady =
-    QStringLiteral("Sorry, this word is irregular and I'm not ready for it yet.");
-inline const QString kSelectBeforeCheckUsage =
-    QStringLiteral("Please select a word before pressing the 'Check Usage' Button");
 
 } // namespace kelvara::texts

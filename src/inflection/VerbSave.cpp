@@ -1,6 +1,7 @@
 // Save Word and Check Usage of the conjugation screen, and the dictionary entry a saved form
 // takes its data from.
 #include "data/Database.h"
+#include "inflection/InflectTexts.h"
 #include "inflection/VerbParadigm.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"

@@ -62,11 +62,4 @@ inline const QString kVoiceNotRecognised = QStringLiteral("This voice not recogn
 inline const QString kTenseNotRecognised = QStringLiteral("This tense not recognised: ");
 inline const QString kParticipleNotRecognised = QStringLiteral("This participle type not Recognised: ");
 
-// Refusals and answers of the actions.
-inline const QString kIrregularNotReady =
-    QStringLiteral("Sorry, this word is irregular and I'm not ready for it yet.");
-inline const QString kVerbSorry = QStringLiteral("Sorry");
-inline const QString kSelectBeforeCheckUsage =
-    QStringLiteral("Please select a word before pressing the 'Check Usage' Button");
-
 } // namespace kelvara::texts

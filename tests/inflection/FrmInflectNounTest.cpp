@@ -1,6 +1,7 @@
 #include "../lookup/LookupFixture.h"
 
 #include "SampleData.h"
+#include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
 #include "inflection/frmInflectNoun.h"
 #include "lookup/DataGrid.h"

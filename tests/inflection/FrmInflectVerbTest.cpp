@@ -2,6 +2,7 @@
 
 #include "SampleData.h"
 #include "data/Database.h"
+#include "inflection/InflectTexts.h"
 #include "inflection/VerbTexts.h"
 #include "inflection/frmInflectVerb.h"
 #include "lookup/DataGrid.h"
@@ -251,7 +252,7 @@ void FrmInflectVerbTest::loadingMessagesComeBeforeTheScreenAppears() {
         QCOMPARE(shownForms(screen.lstFinite[0]), QStringList{u"bhavati"_s});
         QCOMPARE(screen.lblVerbConjugated->text(), texts::kVerbConjugatedFirst);
     });
-    QCOMPARE(m_sink->messages, (Messages{{texts::kIrregularNotReady, texts::kVerbSorry}}));
+    QCOMPARE(m_sink->messages, (Messages{{texts::kIrregularNotReady, texts::kSorry}}));
     QCOMPARE(m_sink->screenVisible, QVector<bool>{false});
 
     m_sink->messages.clear();

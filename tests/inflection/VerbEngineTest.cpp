@@ -4,6 +4,7 @@
 
 #include "data/DatabaseError.h"
 #include "inflection/GrammarCode.h"
+#include "inflection/InflectTexts.h"
 #include "inflection/VerbFormRecord.h"
 #include "inflection/VerbParadigm.h"
 #include "inflection/VerbTexts.h"
@@ -497,7 +498,7 @@ TEST_F(ConjugationTest, IrregularFormsAreLookedUpByTheirEntryOrByTheBaseVerbAndL
     // An irregular form with no rows: the message, and the previous conjugation and position stay.
     paradigm.selectPerson(2, 0);
     paradigm.selectFinite(4, 0);
-    EXPECT_EQ(paradigm.Conjugate(), (Messages{{texts::kIrregularNotReady, texts::kVerbSorry}}));
+    EXPECT_EQ(paradigm.Conjugate(), (Messages{{texts::kIrregularNotReady, texts::kSorry}}));
     EXPECT_EQ(persons(paradigm), (QVector<QStringList>{{u"gamissati"_s}, {}, {u"gamissasi"_s}, {}, {}, {}}));
     EXPECT_EQ(paradigm.lblVerbConjugated, u"Verb Conjugated: Active, Future, Irregular"_s);
     EXPECT_EQ(paradigm.intConjFinite, 3);
