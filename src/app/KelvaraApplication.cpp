@@ -1,9 +1,9 @@
 #include "app/KelvaraApplication.h"
 
-#include "data/DatabaseError.h"
-#include "lookup/LookupTexts.h"
-#include "lookup/MessageBoxes.h"
-#include "lookup/ScreenFonts.h"
+#include "core/CommonTexts.h"
+#include "widgets/GuardedConnect.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/ScreenFonts.h"
 #include "lookup/frmMain.h"
 
 namespace kelvara {
@@ -11,6 +11,11 @@ namespace kelvara {
 KelvaraApplication::KelvaraApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(texts::kProgramName);
     setFont(uiFont());
+    installErrorReporter([this](const std::exception& error) { reportFatalError(error); });
+}
+
+KelvaraApplication::~KelvaraApplication() {
+    installErrorReporter({});
 }
 
 bool KelvaraApplication::notify(QObject* receiver, QEvent* event) {
@@ -22,17 +27,10 @@ bool KelvaraApplication::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-Message KelvaraApplication::fatalErrorMessage(const std::exception& error) {
-    if (const auto* databaseError = dynamic_cast<const DatabaseError*>(&error)) {
-        return {databaseError->message(), texts::kProgramName};
-    }
-    return {QString::fromLocal8Bit(error.what()), texts::kProgramName};
-}
-
 void KelvaraApplication::reportFatalError(const std::exception& error) {
     if (!m_failed) {
         m_failed = true;
-        showMessage(fatalErrorMessage(error));
+        showMessage(errorMessage(error));
     }
     endProgram(kFatalExitCode);
 }

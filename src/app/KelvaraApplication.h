@@ -1,20 +1,20 @@
 #pragma once
 
-#include "data/Message.h"
-
 #include <QApplication>
 #include <exception>
 
 namespace kelvara {
 
-// The windowed program's application object. An exception that escapes an event handler (a
-// DatabaseError above all) stops here: it is shown in a message box and the program ends with a
-// non-zero exit code. No screen catches such errors itself.
+// The windowed program's application object and the end of the one reporting path for errors:
+// the screens' guarded slots hand an error (a DatabaseError above all) to reportFatalError, which
+// shows it in a message box and ends the program with a non-zero exit code. An exception that
+// still escapes an event handler is caught in notify() as a last resort.
 class KelvaraApplication : public QApplication {
 public:
     static constexpr int kFatalExitCode = 1;
 
     KelvaraApplication(int& argc, char** argv);
+    ~KelvaraApplication() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -22,9 +22,6 @@ public:
     // program.
     void reportFatalError(const std::exception& error);
     bool failed() const { return m_failed; }
-
-    // The message that reports `error`.
-    static Message fatalErrorMessage(const std::exception& error);
 
 protected:
     // Leaves every running event loop with `exitCode`.

@@ -1,4 +1,5 @@
 // The Conjugate action of the conjugation screen and the person selection.
+#include "core/InflectedForm.h"
 #include "data/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/VerbParadigm.h"
@@ -74,10 +75,7 @@ void VerbParadigm::conjugateRegular(const VerbFormRecord& record) {
             continue;
         }
         const QString ending = rows[r][2].isNull() ? QString() : rows[r][2].toString();
-        // A rare form, marked by "(" before its ending, is shown whole in parentheses.
-        const QString form =
-            ending.startsWith(u'(') ? u'(' + record.funcStem + ending.mid(1) : record.funcStem + ending;
-        lstConjugated[*person].rows.append(form);
+        lstConjugated[*person].rows.append(formWithEnding(record.funcStem, ending));
     }
 }
 

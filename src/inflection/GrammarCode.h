@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Message.h"
+#include "core/Message.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Message.h"
-#include "lookup/DictionaryEntry.h"
+#include "core/Message.h"
+#include "core/DictionaryEntry.h"
 
 namespace kelvara {
 

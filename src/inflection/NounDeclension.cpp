@@ -1,19 +1,20 @@
 #include "inflection/NounDeclension.h"
 
+#include "core/CommonTexts.h"
+#include "core/InflectedForm.h"
 #include "data/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
-#include "usage/UsageWord.h"
+#include "core/UsageWord.h"
 
 namespace kelvara {
 
 namespace {
 
 constexpr int kMaxRoles = 4;
-constexpr int kMaxDescription = 200;
 const QString kNoGender = QStringLiteral("--");
 
 QString textOf(const QVariant& value) {
@@ -111,11 +112,7 @@ Messages NounDeclension::FillDeclension(const QString& groupCode) {
                      {subgroup});
         for (const QVector<QVariant>& row : rows.values) {
             const QString ending = textOf(row[2]);
-            // A parenthesised ending gives the whole form in parentheses.
-            const QString form = ending.startsWith(QChar(u'('))
-                                     ? QStringLiteral("(") + strFuncStem + ending.mid(1)
-                                     : strFuncStem + ending;
-            append(row[0], form);
+            append(row[0], formWithEnding(strFuncStem, ending));
         }
     }
     return {};
@@ -172,7 +169,7 @@ Messages NounDeclension::saveWord(SavedWordList& saved) const {
     const QString description =
         (QStringLiteral("[") + genderNumberLabel(intSelectedList) + caseLabel(intSelectedList) +
          QStringLiteral("] ") + textOf(m_entry[DictionaryEntry::Meaning]))
-            .left(kMaxDescription);
+            .left(texts::kMaxSavedMeaning);
     DictionaryEntry row = m_entry;
     row[DictionaryEntry::Pali] = form;
     row[DictionaryEntry::NoAccentSort] = StripAccents(form);

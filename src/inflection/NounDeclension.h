@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/Message.h"
+#include "core/Message.h"
 #include "inflection/DeclensionPlaces.h"
-#include "lookup/DictionaryEntry.h"
+#include "core/DictionaryEntry.h"
 
 #include <QStringList>
 #include <array>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CommonTexts.h"
+
 #include <QString>
 
 namespace kelvara::texts {
@@ -8,7 +10,6 @@ inline const QString kNounCaption = QStringLiteral("Noun and Participle Declensi
 inline const QString kDeclensionOfRoot = QStringLiteral("Declension of root:");
 inline const QString kInRole = QStringLiteral("in Role:");
 inline const QString kParentVerb = QStringLiteral("Parent Verb:");
-inline const QString kCheckUsageButton = QStringLiteral("Check &Usage");
 inline const QString kNounNote = QStringLiteral(
     "Note: Many of these forms are theoretical.  To check whether a particular form was ever used, select "
     "it, then press the Check Usage button. The program will go check whether it can find the word in a list "

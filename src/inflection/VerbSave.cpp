@@ -1,5 +1,6 @@
 // Save Word and Check Usage of the conjugation screen, and the dictionary entry a saved form
 // takes its data from.
+#include "core/CommonTexts.h"
 #include "data/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/VerbParadigm.h"
@@ -11,7 +12,6 @@ namespace kelvara {
 
 namespace {
 
-constexpr qsizetype kMaxMeaning = 200;
 
 const QStringList kPresentPatterns{QStringLiteral("ac.pres%"), QStringLiteral("pa.pres%"),
                                    QStringLiteral("md.pres%"), QStringLiteral("ca.pres%"),
@@ -101,7 +101,7 @@ Messages VerbParadigm::saveWord(SavedWordList& saved) const {
         strVoiceName + u' ' + strTenseName + u' ' + texts::kPersonDescriptions[intSelPerson];
     const SourceEntry source = FindSourceEntry();
     const QString meaning =
-        (u'[' + description + QStringLiteral("] ") + source.meaning.toString()).left(kMaxMeaning);
+        (u'[' + description + QStringLiteral("] ") + source.meaning.toString()).left(texts::kMaxSavedMeaning);
 
     DictionaryEntry entry;
     entry[DictionaryEntry::Pali] = form;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CommonTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +9,6 @@ namespace kelvara::texts {
 
 // The conjugation screen's captions.
 inline const QString kVerbScreenCaption = QStringLiteral("Verb Conjugation");
-inline const QString kVerbCloseButton = QStringLiteral("&Close");
 inline const QString kFiniteFrame = QStringLiteral("Finite Forms");
 inline const QString kConjugateButton = QStringLiteral("Conjugate");
 inline const QString kParticipleFrame =
@@ -17,8 +18,6 @@ inline const QString kIndeterminateNote = QStringLiteral(
     "These forms of the head verb are found in the dictionary, but insufficient tense/voice/inflection "
     "information could be determined for them to do anything with them.");
 inline const QString kConjugatedFrame = QStringLiteral("Conjugated Forms");
-inline const QString kVerbSaveWordButton = QStringLiteral("&Save Word");
-inline const QString kCheckUsageButton = QStringLiteral("Check &Usage");
 inline const QString kConjugatedNote = QStringLiteral(
     "Note: Many of these forms are theoretical.  To check whether a particular form was ever used, select "
     "it, then press the Check Usage button. The program will go check whether it can find the word the "

@@ -1,14 +1,12 @@
 #include "inflection/frmInflectNoun.h"
 
 #include "inflection/NounTexts.h"
-#include "lookup/CommandButton.h"
-#include "lookup/LookupTexts.h"
-#include "lookup/MessageBoxes.h"
-#include "lookup/OneLineList.h"
-#include "lookup/ScreenFonts.h"
-#include "lookup/ScreenPlacement.h"
-#include "lookup/frmMain.h"
-#include "lookup/frmSearchResults.h"
+#include "widgets/GuardedConnect.h"
+#include "widgets/CommandButton.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/OneLineList.h"
+#include "widgets/ScreenFonts.h"
+#include "widgets/ScreenPlacement.h"
 #include "pali/PaliText.h"
 #include "usage/frmCheckUsage.h"
 
@@ -36,7 +34,8 @@ QLineEdit* makePaliBox(const QString& name, QWidget* parent) {
 
 } // namespace
 
-frmInflectNoun::frmInflectNoun(frmSearchResults& owner) : QDialog(&owner), m_owner(owner) {
+frmInflectNoun::frmInflectNoun(const DictionaryEntry& entry, SavedWordList& savedWords, QWidget* parent)
+    : QDialog(parent), m_savedWords(savedWords) {
     setObjectName(QStringLiteral("frmInflectNoun"));
     setWindowTitle(texts::kNounCaption);
     setFont(uiFont());
@@ -46,7 +45,6 @@ frmInflectNoun::frmInflectNoun(frmSearchResults& owner) : QDialog(&owner), m_own
     // Loading: the entry, its roles and the first role's declension, every message shown before
     // the screen appears.
     blnLoading = true;
-    const DictionaryEntry& entry = owner.selectedEntry();
     txtRoot->setText(toDisplay(entry[DictionaryEntry::Pali].toString()));
     const bool participle = entry[DictionaryEntry::InflectGroup].toString() == QLatin1StringView("P");
     lblParentVerb->setVisible(participle);
@@ -125,7 +123,7 @@ void frmInflectNoun::buildControls() {
                 list->setFixedWidth(kListWidth);
                 grid->addWidget(list, firstRow + grammaticalCase, gender + 2);
                 lstDeclined[static_cast<size_t>(index)] = list;
-                connect(list, &OneLineList::formChosen, this,
+                connectGuarded(list, &OneLineList::formChosen, this,
                         [this, index](int row) { lstDeclined_Click(index, row); });
             }
         }
@@ -138,9 +136,9 @@ void frmInflectNoun::buildControls() {
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    connect(lstRole, &OneLineList::formChosen, this, &frmInflectNoun::lstRole_Click);
-    connect(cmdSaveWord, &QPushButton::clicked, this, &frmInflectNoun::cmdSaveWord_Click);
-    connect(cmdCheckUsage, &QPushButton::clicked, this, &frmInflectNoun::cmdCheckUsage_Click);
+    connectGuarded(lstRole, &OneLineList::formChosen, this, &frmInflectNoun::lstRole_Click);
+    connectGuarded(cmdSaveWord, &QPushButton::clicked, this, &frmInflectNoun::cmdSaveWord_Click);
+    connectGuarded(cmdCheckUsage, &QPushButton::clicked, this, &frmInflectNoun::cmdCheckUsage_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -183,7 +181,7 @@ void frmInflectNoun::DeselectOtherLists() {
 }
 
 void frmInflectNoun::cmdSaveWord_Click() {
-    showMessages(m_declension.saveWord(m_owner.owner().savedWords()));
+    showMessages(m_declension.saveWord(m_savedWords));
 }
 
 void frmInflectNoun::cmdCheckUsage_Click() {

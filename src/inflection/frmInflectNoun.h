@@ -12,7 +12,8 @@ class QPushButton;
 namespace kelvara {
 
 class OneLineList;
-class frmSearchResults;
+class SavedWordList;
+struct DictionaryEntry;
 
 // The declension screen: every declined form of the entry selected on the results screen, by
 // role, gender, number and case; Save Word and Check Usage act on the one form selected. Opened
@@ -20,7 +21,8 @@ class frmSearchResults;
 class frmInflectNoun : public QDialog {
     Q_OBJECT
 public:
-    explicit frmInflectNoun(frmSearchResults& owner);
+    // Shows `entry`; Save Word adds to `savedWords`, which must outlive the screen.
+    frmInflectNoun(const DictionaryEntry& entry, SavedWordList& savedWords, QWidget* parent);
 
     const NounDeclension& declension() const { return m_declension; }
 
@@ -44,7 +46,7 @@ private:
     void cmdCheckUsage_Click();
     void openCheckUsage();
 
-    frmSearchResults& m_owner;
+    SavedWordList& m_savedWords;
     NounDeclension m_declension;
     bool blnLoading = false;
     bool blnFilling = false;

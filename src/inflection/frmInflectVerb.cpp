@@ -1,14 +1,13 @@
 #include "inflection/frmInflectVerb.h"
 
 #include "inflection/VerbTexts.h"
-#include "lookup/CommandButton.h"
-#include "lookup/MessageBoxes.h"
-#include "lookup/OneLineList.h"
-#include "lookup/ScreenFonts.h"
-#include "lookup/ScreenPlacement.h"
-#include "lookup/frmMain.h"
-#include "lookup/frmSearchResults.h"
-#include "usage/UsageWord.h"
+#include "widgets/GuardedConnect.h"
+#include "widgets/CommandButton.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/OneLineList.h"
+#include "widgets/ScreenFonts.h"
+#include "widgets/ScreenPlacement.h"
+#include "core/UsageWord.h"
 #include "usage/frmCheckUsage.h"
 
 #include <QGridLayout>
@@ -45,7 +44,8 @@ void showSelection(OneLineList* list, int row) {
 
 } // namespace
 
-frmInflectVerb::frmInflectVerb(frmSearchResults& owner) : QDialog(&owner), m_owner(owner) {
+frmInflectVerb::frmInflectVerb(const DictionaryEntry& entry, SavedWordList& savedWords, QWidget* parent)
+    : QDialog(parent), m_savedWords(savedWords) {
     setObjectName(QStringLiteral("frmInflectVerb"));
     setWindowTitle(texts::kVerbScreenCaption);
     setFont(uiFont());
@@ -55,7 +55,7 @@ frmInflectVerb::frmInflectVerb(frmSearchResults& owner) : QDialog(&owner), m_own
     // Loading: every list, the entry's own form selected and conjugated, then the window placed;
     // every message is shown before the screen appears.
     blnLoading = true;
-    const Messages messages = m_paradigm.open(owner.selectedEntry());
+    const Messages messages = m_paradigm.open(entry);
     showParadigm();
     showConjugation();
     blnLoading = false;
@@ -68,7 +68,7 @@ void frmInflectVerb::buildControls() {
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    cmdClose = makeCommandButton(texts::kVerbCloseButton, QStringLiteral("cmdClose"), this);
+    cmdClose = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
     top->addStretch();
     top->addWidget(cmdClose);
     layout->addLayout(top);
@@ -92,7 +92,7 @@ void frmInflectVerb::buildControls() {
             list->setFixedWidth(kFiniteListWidth);
             finiteGrid->addWidget(list, tense + 1, voice + 1);
             lstFinite[index] = list;
-            connect(list, &OneLineList::formChosen, this,
+            connectGuarded(list, &OneLineList::formChosen, this,
                     [this, index](int row) { lstFinite_Click(index, row); });
         }
     }
@@ -159,14 +159,14 @@ void frmInflectVerb::buildControls() {
             list->setFixedWidth(kPersonListWidth);
             personGrid->addWidget(list, person + 1, number + 1);
             lstConjugated[index] = list;
-            connect(list, &OneLineList::formChosen, this,
+            connectGuarded(list, &OneLineList::formChosen, this,
                     [this, index](int row) { lstConjugated_Click(index, row); });
         }
     }
     personsAndButtons->addLayout(personGrid);
     auto* buttons = new QVBoxLayout;
     cmdSaveWord =
-        makeCommandButton(texts::kVerbSaveWordButton, QStringLiteral("cmdSaveWord"), conjugatedFrame);
+        makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), conjugatedFrame);
     cmdCheckUsage =
         makeCommandButton(texts::kCheckUsageButton, QStringLiteral("cmdCheckUsage"), conjugatedFrame);
     buttons->addWidget(cmdSaveWord);
@@ -182,9 +182,9 @@ void frmInflectVerb::buildControls() {
     layout->addLayout(bottom);
 
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-    connect(cmdConjugate, &QPushButton::clicked, this, &frmInflectVerb::cmdConjugate_Click);
-    connect(cmdSaveWord, &QPushButton::clicked, this, &frmInflectVerb::cmdSaveWord_Click);
-    connect(cmdCheckUsage, &QPushButton::clicked, this, &frmInflectVerb::cmdCheckUsage_Click);
+    connectGuarded(cmdConjugate, &QPushButton::clicked, this, &frmInflectVerb::cmdConjugate_Click);
+    connectGuarded(cmdSaveWord, &QPushButton::clicked, this, &frmInflectVerb::cmdSaveWord_Click);
+    connectGuarded(cmdCheckUsage, &QPushButton::clicked, this, &frmInflectVerb::cmdCheckUsage_Click);
 }
 
 void frmInflectVerb::showParadigm() {
@@ -245,7 +245,7 @@ void frmInflectVerb::cmdConjugate_Click() {
 }
 
 void frmInflectVerb::cmdSaveWord_Click() {
-    showMessages(m_paradigm.saveWord(m_owner.owner().savedWords()));
+    showMessages(m_paradigm.saveWord(m_savedWords));
 }
 
 void frmInflectVerb::cmdCheckUsage_Click() {

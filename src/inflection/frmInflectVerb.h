@@ -11,7 +11,8 @@ class QPushButton;
 namespace kelvara {
 
 class OneLineList;
-class frmSearchResults;
+class SavedWordList;
+struct DictionaryEntry;
 
 // The conjugation screen: every form of the selected entry's verb by voice and tense, its
 // participles and undetermined forms, and the chosen finite form conjugated through the persons;
@@ -20,7 +21,8 @@ class frmSearchResults;
 class frmInflectVerb : public QDialog {
     Q_OBJECT
 public:
-    explicit frmInflectVerb(frmSearchResults& owner);
+    // Shows `entry`; Save Word adds to `savedWords`, which must outlive the screen.
+    frmInflectVerb(const DictionaryEntry& entry, SavedWordList& savedWords, QWidget* parent);
 
     const VerbParadigm& paradigm() const { return m_paradigm; }
 
@@ -47,7 +49,7 @@ private:
     // Opens the usage screen for gstrUsageWord.
     void openCheckUsage();
 
-    frmSearchResults& m_owner;
+    SavedWordList& m_savedWords;
     VerbParadigm m_paradigm;
     // On while the screen itself fills or clears lists: their selection events are not the user's.
     bool blnLoading = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CommonTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,14 +10,12 @@
 // Pali letters are written in CSX+ (à is ā) and mapped to Unicode when shown.
 namespace kelvara::texts {
 
-inline const QString kProgramName = QStringLiteral("Kelvara");
 
 // Main window: the top row.
 inline const QString kMainCaption = kProgramName;
 inline const QString kSearchLabel = QStringLiteral("Type search string here:");
 inline const QString kSearchButton = QStringLiteral("&Search");
 inline const QString kHelpButton = QStringLiteral("&Help / About");
-inline const QString kCloseButton = QStringLiteral("&Close");
 
 // Main window: the search settings.
 inline const QString kSearchTypeGroup = QStringLiteral("Search &Type");
@@ -27,24 +27,10 @@ inline const QString kAccentsGroup = QStringLiteral("&Accents");
 inline const QString kOptUseAccents = QStringLiteral("Use accents");
 inline const QString kOptIgnoreAccents = QStringLiteral("Ignore accents");
 inline const QString kIncludeGroup = QStringLiteral("Include");
-// The word classes in list order; entry 0 is the text at start.
-inline const QStringList kIncludeEntries{QStringLiteral("All words"), QStringLiteral("Nouns & Adjectives"),
-                                         QStringLiteral("Verbs"), QStringLiteral("Participles/Verbals"),
-                                         QStringLiteral("Indeclinables")};
 inline const QString kLegendIntro = QStringLiteral("You may use these codes to enter accented characters:");
 // The legend's three columns, as indexes into kPaliLetters: ā ī ū ṃ | ñ ṅ ṇ | ṭ ḍ ḷ.
 inline const QList<QList<int>> kLegendColumns{{0, 1, 2, 3}, {5, 4, 8}, {6, 7, 9}};
 inline const QString kLegendSeparator = QStringLiteral(" = ");
-
-// Main window: the saved-word area.
-inline const QString kSavedWordsLabel = QStringLiteral("Saved Words");
-inline const QString kExportButton = QStringLiteral("Export &List");
-inline const QString kDeleteRowButton = QStringLiteral("Delete &Row");
-inline const QString kDeleteListButton = QStringLiteral("Delete L&ist");
-inline const QString kSavedTable = QStringLiteral("SavedWord");
-// The saved-word grid shows these columns; the other columns of SavedWord are hidden.
-inline const QStringList kSavedVisibleColumns{QStringLiteral("Pali"), QStringLiteral("Defn"),
-                                              QStringLiteral("Grammar"), QStringLiteral("Meaning")};
 
 // Search refused for want of a word.
 inline const QString kEmptySearchText =
@@ -53,14 +39,12 @@ inline const QString kEmptySearchTitle = QStringLiteral("I need a word to look u
 
 // Results screen.
 inline const QString kResultsCaption = QStringLiteral("Search Results");
-inline const QString kSaveWordButton = QStringLiteral("&Save Word");
 inline const QString kInflectButton = QStringLiteral("&Inflect");
 
 // Help screen.
 inline const QString kHelpCaption = QStringLiteral("Kelvara Help");
 inline const QString kHelpGroup = QStringLiteral("Help");
 inline const QString kAboutGroup = QStringLiteral("About Kelvara");
-inline const QString kHelpCloseButton = QStringLiteral("&Close");
 inline const QStringList kHelpLines{
     QStringLiteral("The screens of this system were intended to be understable and not needing much "
                    "explanation.  It's mostly a matter of placing a"),

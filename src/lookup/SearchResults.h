@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/Message.h"
-#include "data/TableModel.h"
+#include "core/Message.h"
+#include "core/TableModel.h"
 #include "inflection/InflectDispatch.h"
-#include "lookup/DictionaryEntry.h"
+#include "core/DictionaryEntry.h"
 #include "lookup/SearchStatement.h"
 
 #include <QObject>

@@ -1,13 +1,13 @@
 #include "lookup/SearchStatement.h"
 
+#include "core/CommonTexts.h"
+#include "core/DictionaryEntry.h"
 #include "pali/PaliText.h"
 
 namespace kelvara {
 
 Statement buildSearchStatement(const SearchSettings& settings) {
-    QString sql =
-        QStringLiteral("select pali, defn, noAccentSort, grammar, meaning, source, InflectGroup, "
-                       "InflectInfo, BaseWord, BaseDefn, FuncStem, Regular from PaliDictionary where ");
+    QString sql = kEntrySelect + QStringLiteral("where ");
     sql += settings.ignoreAccents ? QStringLiteral("noAccentSort ") : QStringLiteral("pali ");
     const QString value = settings.ignoreAccents ? StripAccents(settings.text) : settings.text;
     QString pattern;
@@ -29,17 +29,10 @@ Statement buildSearchStatement(const SearchSettings& settings) {
         pattern = QChar(u'%') + value + QChar(u'%');
         break;
     }
-    static const std::pair<QString, QString> kClassFilters[] = {
-        {QStringLiteral("Nouns & Adjectives"), QStringLiteral(" and InflectGroup = 'N'")},
-        {QStringLiteral("Verbs"), QStringLiteral(" and InflectGroup = 'V'")},
-        {QStringLiteral("Participles/Verbals"), QStringLiteral(" and InflectGroup = 'P'")},
-        {QStringLiteral("Indeclinables"), QStringLiteral(" and InflectGroup = 'I'")},
-    };
-    for (const auto& [name, filter] : kClassFilters) {
-        if (settings.include == name) {
-            sql += filter;
-            break;
-        }
+    // A word class other than the first names its InflectGroup code; other text adds no filter.
+    const qsizetype wordClass = texts::kIncludeEntries.indexOf(settings.include);
+    if (wordClass > 0) {
+        sql += QStringLiteral(" and InflectGroup = '%1'").arg(texts::kIncludeGroupCodes[wordClass]);
     }
     // The builder stores entries in Pali alphabetical order; the stored order is the order shown.
     sql += QStringLiteral(" order by rowid");

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/Statement.h"
+
 #include <QString>
-#include <QVariantList>
 
 namespace kelvara {
 
@@ -13,12 +14,6 @@ struct SearchSettings {
     SearchType type = SearchType::Front;
     bool ignoreAccents = false;
     QString include = QStringLiteral("All words");
-};
-
-// A statement with its bound values.
-struct Statement {
-    QString sql;
-    QVariantList params;
 };
 
 // The dictionary query for a search. The search value is bound, never written into the text: in

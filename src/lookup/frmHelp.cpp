@@ -1,8 +1,8 @@
 #include "lookup/frmHelp.h"
 
 #include "lookup/LookupTexts.h"
-#include "lookup/ScreenFonts.h"
-#include "lookup/ScreenPlacement.h"
+#include "widgets/ScreenFonts.h"
+#include "widgets/ScreenPlacement.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,7 +42,7 @@ frmHelp::frmHelp(QWidget* owner) : QDialog(owner) {
     layout->addWidget(lineGroup(texts::kHelpGroup, texts::kHelpLines, QStringLiteral("fraHelp"), this));
     layout->addWidget(lineGroup(texts::kAboutGroup, texts::kAboutLines, QStringLiteral("fraAbout"), this));
 
-    cmdClose = new QPushButton(texts::kHelpCloseButton, this);
+    cmdClose = new QPushButton(texts::kCloseButton, this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     // No default button: Enter does not close the screen.
     cmdClose->setAutoDefault(false);

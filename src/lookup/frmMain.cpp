@@ -1,14 +1,15 @@
 #include "lookup/frmMain.h"
-#include "lookup/CommandButton.h"
+#include "widgets/GuardedConnect.h"
+#include "widgets/CommandButton.h"
 
 #include "data/Database.h"
-#include "data/TableModel.h"
-#include "lookup/DataGrid.h"
+#include "core/TableModel.h"
+#include "widgets/DataGrid.h"
 #include "lookup/LookupTexts.h"
-#include "lookup/MessageBoxes.h"
-#include "lookup/PaliLineEdit.h"
-#include "lookup/ScreenFonts.h"
-#include "lookup/ScreenPlacement.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/PaliLineEdit.h"
+#include "widgets/ScreenFonts.h"
+#include "widgets/ScreenPlacement.h"
 #include "lookup/frmHelp.h"
 #include "lookup/frmSearchResults.h"
 #include "pali/PaliLetters.h"
@@ -181,9 +182,9 @@ void frmMain::buildControls() {
     setTabOrder(cmdDeleteRow, cmdDeleteList);
     setTabOrder(cmdDeleteList, dgdSaved);
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmMain::cmdSearch_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmMain::cmdClose_Click);
+    connectGuarded(cmdSearch, &QPushButton::clicked, this, &frmMain::cmdSearch_Click);
+    connectGuarded(cmdHelp, &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
+    connectGuarded(cmdClose, &QPushButton::clicked, this, &frmMain::cmdClose_Click);
 
     // The window keeps the size its controls need; it does not rearrange when resized.
     mainLayout->activate();

@@ -1,14 +1,15 @@
 #include "lookup/frmSearchResults.h"
-#include "lookup/CommandButton.h"
+#include "widgets/GuardedConnect.h"
+#include "widgets/CommandButton.h"
 
-#include "data/TableModel.h"
+#include "core/TableModel.h"
 #include "inflection/frmInflectNoun.h"
 #include "inflection/frmInflectVerb.h"
-#include "lookup/DataGrid.h"
+#include "widgets/DataGrid.h"
 #include "lookup/LookupTexts.h"
-#include "lookup/MessageBoxes.h"
-#include "lookup/ScreenFonts.h"
-#include "lookup/ScreenPlacement.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/ScreenFonts.h"
+#include "widgets/ScreenPlacement.h"
 #include "lookup/frmMain.h"
 
 #include <QHBoxLayout>
@@ -59,9 +60,9 @@ frmSearchResults::frmSearchResults(frmMain& owner) : QDialog(&owner), m_owner(ow
     placeWindow(this);
     cmdClose->setFocus();
 
-    connect(dgdSearchResults, &DataGrid::rowChosen, this, [this](int row) { m_results.rowChanged(row); });
-    connect(cmdSaveWord, &QPushButton::clicked, this, &frmSearchResults::cmdSaveWord_Click);
-    connect(cmdInflect, &QPushButton::clicked, this, &frmSearchResults::cmdInflect_Click);
+    connectGuarded(dgdSearchResults, &DataGrid::rowChosen, this, [this](int row) { m_results.rowChanged(row); });
+    connectGuarded(cmdSaveWord, &QPushButton::clicked, this, &frmSearchResults::cmdSaveWord_Click);
+    connectGuarded(cmdInflect, &QPushButton::clicked, this, &frmSearchResults::cmdInflect_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -79,10 +80,10 @@ void frmSearchResults::cmdInflect_Click() {
 
 void frmSearchResults::openInflectionScreen(InflectScreen screen) {
     if (screen == InflectScreen::Noun) {
-        frmInflectNoun declension(*this);
+        frmInflectNoun declension(selectedEntry(), m_owner.savedWords(), this);
         declension.exec();
     } else if (screen == InflectScreen::Verb) {
-        frmInflectVerb conjugation(*this);
+        frmInflectVerb conjugation(selectedEntry(), m_owner.savedWords(), this);
         conjugation.exec();
     }
 }

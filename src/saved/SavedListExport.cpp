@@ -1,7 +1,7 @@
 #include "saved/SavedListExport.h"
 
 #include "data/DatabaseError.h"
-#include "lookup/DictionaryEntry.h"
+#include "core/DictionaryEntry.h"
 
 #include <QDir>
 #include <QSaveFile>

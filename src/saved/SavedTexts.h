@@ -1,9 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kelvara::texts {
 
+// The main window's saved-word area.
+inline const QString kSavedWordsLabel = QStringLiteral("Saved Words");
+inline const QString kExportButton = QStringLiteral("Export &List");
+inline const QString kDeleteRowButton = QStringLiteral("Delete &Row");
+inline const QString kDeleteListButton = QStringLiteral("Delete L&ist");
+inline const QString kSavedTable = QStringLiteral("SavedWord");
+// The saved-word grid shows these columns; the other columns of SavedWord are hidden.
+inline const QStringList kSavedVisibleColumns{QStringLiteral("Pali"), QStringLiteral("Defn"),
+                                              QStringLiteral("Grammar"), QStringLiteral("Meaning")};
+
+// Messages of the saved-word list.
 inline const QString kSelectWordToSave =
     QStringLiteral("Please select a word to save, then press this button");
 inline const QString kWhatWord = QStringLiteral("What word?");

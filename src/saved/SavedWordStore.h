@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookup/DictionaryEntry.h"
+#include "core/DictionaryEntry.h"
 
 #include <QtGlobal>
 

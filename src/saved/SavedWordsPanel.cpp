@@ -1,11 +1,12 @@
 #include "saved/SavedWordsPanel.h"
 
-#include "lookup/CommandButton.h"
-#include "lookup/DataGrid.h"
-#include "lookup/LookupTexts.h"
-#include "lookup/MessageBoxes.h"
-#include "lookup/ScreenFonts.h"
-#include "saved/ExportFileDialog.h"
+#include "widgets/GuardedConnect.h"
+#include "widgets/CommandButton.h"
+#include "widgets/DataGrid.h"
+#include "saved/SavedTexts.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/ScreenFonts.h"
+#include "widgets/FileDialog.h"
 #include "saved/SavedWordList.h"
 
 #include <QHBoxLayout>
@@ -54,16 +55,16 @@ SavedWordsPanel::SavedWordsPanel(SavedWordList& list, QWidget* parent) : QWidget
     dgdSaved->setMinimumHeight(kSavedGridMinHeight);
     layout->addWidget(dgdSaved, 1);
 
-    connect(dgdSaved, &DataGrid::rowChosen, this, [this](int chosen) { m_list.rowChanged(chosen); });
-    connect(&list, &SavedWordList::movedToFirstRow, this, [this] {
+    connectGuarded(dgdSaved, &DataGrid::rowChosen, this, [this](int chosen) { m_list.rowChanged(chosen); });
+    connectGuarded(&list, &SavedWordList::movedToFirstRow, this, [this] {
         if (m_list.adoSaved().rowCount() > 0) {
             dgdSaved->setCurrentIndex(
                 m_list.adoSaved().index(0, m_list.adoSaved().columnIndex(QStringLiteral("Pali"))));
         }
     });
-    connect(cmdExport, &QPushButton::clicked, this, &SavedWordsPanel::cmdExport_Click);
-    connect(cmdDeleteRow, &QPushButton::clicked, this, &SavedWordsPanel::cmdDeleteRow_Click);
-    connect(cmdDeleteList, &QPushButton::clicked, this, &SavedWordsPanel::cmdDeleteList_Click);
+    connectGuarded(cmdExport, &QPushButton::clicked, this, &SavedWordsPanel::cmdExport_Click);
+    connectGuarded(cmdDeleteRow, &QPushButton::clicked, this, &SavedWordsPanel::cmdDeleteRow_Click);
+    connectGuarded(cmdDeleteList, &QPushButton::clicked, this, &SavedWordsPanel::cmdDeleteList_Click);
 }
 
 void SavedWordsPanel::cmdExport_Click() {
@@ -72,7 +73,7 @@ void SavedWordsPanel::cmdExport_Click() {
         showMessages(refusal);
         return;
     }
-    const QString fileName = askExportFileName(window());
+    const QString fileName = FileDialog::getSaveFileName(window(), texts::kExportFilter);
     if (fileName.isEmpty()) {
         return;
     }

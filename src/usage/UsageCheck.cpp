@@ -76,7 +76,7 @@ const QString& UsageCheck::trigramTable() {
     return name;
 }
 
-CanonQuery UsageCheck::exactQuery() const {
+Statement UsageCheck::exactQuery() const {
     return {kSelectCounts + QStringLiteral("from CanonWord where paliword = ?"), {m_state.strWord}};
 }
 
@@ -93,10 +93,10 @@ QStringList UsageCheck::searchedStems() const {
     return stems;
 }
 
-CanonQuery UsageCheck::sandhiQuery() const {
+Statement UsageCheck::sandhiQuery() const {
     const QStringList stems = searchedStems();
     QStringList containing;
-    CanonQuery query;
+    Statement query;
     for (const QString& stem : stems) {
         containing.append(QStringLiteral("paliword like ?"));
         query.params.append(QStringLiteral("%") + stem + QStringLiteral("%"));
@@ -124,7 +124,7 @@ CanonQuery UsageCheck::sandhiQuery() const {
     return query;
 }
 
-CanonQuery UsageCheck::indexedSandhiQuery(const Database& canon) const {
+Statement UsageCheck::indexedSandhiQuery(const Database& canon) const {
     if (!canon.hasTable(trigramTable())) {
         return {};
     }
@@ -138,7 +138,7 @@ CanonQuery UsageCheck::indexedSandhiQuery(const Database& canon) const {
         return text.size() >= 5 && !hasLikeWildcard(text.mid(1, text.size() - 2));
     };
     const QStringList stems = searchedStems();
-    const CanonQuery plain = sandhiQuery();
+    const Statement plain = sandhiQuery();
     const QVariantList stemPatterns = plain.params.mid(0, stems.size());
     const QVariantList endingPatterns = plain.params.mid(stems.size());
     QVariantList lookedUp;
@@ -178,7 +178,7 @@ Messages UsageCheck::checkSandhiVariations() {
     if (m_state.blnLongFirst) {
         m_state.strAltStem = m_state.strLongFirst + m_state.strMiddle;
     }
-    CanonQuery query;
+    Statement query;
     {
         const Database canon(kCanonWordFile);
         query = sandhiQueryFor(canon);
@@ -187,8 +187,8 @@ Messages UsageCheck::checkSandhiVariations() {
     return {};
 }
 
-CanonQuery UsageCheck::sandhiQueryFor(const Database& canon) const {
-    CanonQuery indexed = indexedSandhiQuery(canon);
+Statement UsageCheck::sandhiQueryFor(const Database& canon) const {
+    Statement indexed = indexedSandhiQuery(canon);
     return indexed.sql.isEmpty() ? sandhiQuery() : indexed;
 }
 
@@ -196,7 +196,7 @@ bool UsageCheck::IsSandhiVariant(const QString& form) const {
     return kelvara::IsSandhiVariant(form, m_state.sandhiStems());
 }
 
-int UsageCheck::FillCanonWordFound(const CanonQuery& query, bool blnSandhiFilter) {
+int UsageCheck::FillCanonWordFound(const Statement& query, bool blnSandhiFilter) {
     Rows found;
     {
         const Database canon(kCanonWordFile);

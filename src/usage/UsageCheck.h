@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/Message.h"
+#include "core/Message.h"
+#include "core/Statement.h"
 #include "usage/SandhiVariants.h"
 
 #include <QString>
@@ -25,13 +26,6 @@ struct UsageWordState {
     SandhiStems sandhiStems() const;
 };
 
-// A SELECT on CanonWord whose columns are PaliWord and the seven counts, in the table's order; every
-// value from outside the statement is a bound parameter.
-struct CanonQuery {
-    QString sql;
-    QVariantList params;
-};
-
 // The engine of the usage screen: the exact-form count at load, the sandhi check, and the fill of
 // CanonWordFound that both use. It reads CanonWord.mdb and writes CanonWordFound in Ancillary.mdb,
 // in the working directory, opening its own connection for each operation.
@@ -41,8 +35,9 @@ public:
 
     const UsageWordState& state() const { return m_state; }
 
+    // The queries below select from CanonWord PaliWord and the seven counts, in the table's order.
     // The statement that counts exactly strWord.
-    CanonQuery exactQuery() const;
+    Statement exactQuery() const;
     // Loading: CanonWordFound gets the exact form's row, if CanonWord holds it. Returns the rows put in.
     int countExactForm();
 
@@ -52,17 +47,17 @@ public:
     Messages checkSandhiVariations();
     // The statement of the sandhi check: every form containing the stem (or the lengthened stem)
     // that could pass the filter, read by scanning the whole table.
-    CanonQuery sandhiQuery() const;
+    Statement sandhiQuery() const;
     // The statement the check runs on `canon`: the trigram form of sandhiQuery() where that index
     // can answer it, else sandhiQuery() itself. Both give the same rows in the same order.
-    CanonQuery sandhiQueryFor(const Database& canon) const;
+    Statement sandhiQueryFor(const Database& canon) const;
 
     bool IsSandhiVariant(const QString& form) const;
 
     // Empties CanonWordFound and puts in each row of `query` that passes (every row when
     // blnSandhiFilter is false), in the order the query gives them, with the total of its seven
     // counts; a null count reads as 0. One transaction. Returns the number of rows put in.
-    int FillCanonWordFound(const CanonQuery& query, bool blnSandhiFilter);
+    int FillCanonWordFound(const Statement& query, bool blnSandhiFilter);
 
     // The name of the trigram index of CanonWord that answers the sandhi query when the file has it.
     static const QString& trigramTable();
@@ -71,7 +66,7 @@ private:
     // The sandhi statement answered through the trigram index of `canon`: the same rows in the same
     // order. Empty sql when the index cannot answer it (absent, a pattern shorter than three
     // characters, or a LIKE wildcard in a stem).
-    CanonQuery indexedSandhiQuery(const Database& canon) const;
+    Statement indexedSandhiQuery(const Database& canon) const;
     // The stem and, for a word with a short first vowel, the stem with that vowel lengthened.
     QStringList searchedStems() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CommonTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +25,6 @@ inline const QString kSandhiNote = QStringLiteral(
     "variations present may not be valid.  Use this information carefully.  Note also that this button "
     "takes a minute or two to run.");
 inline const QString kSandhiButton = QStringLiteral("Check Sandhi Variations");
-inline const QString kUsageCloseButton = QStringLiteral("&Close");
 
 // The sandhi check refuses words of two characters or fewer.
 inline const QString kTooShortText =

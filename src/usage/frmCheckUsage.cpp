@@ -1,12 +1,13 @@
 #include "usage/frmCheckUsage.h"
 
-#include "lookup/CommandButton.h"
-#include "lookup/DataGrid.h"
-#include "lookup/MessageBoxes.h"
-#include "lookup/ScreenFonts.h"
-#include "lookup/ScreenPlacement.h"
+#include "widgets/GuardedConnect.h"
+#include "widgets/CommandButton.h"
+#include "widgets/DataGrid.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/ScreenFonts.h"
+#include "widgets/ScreenPlacement.h"
 #include "usage/UsageTexts.h"
-#include "usage/UsageWord.h"
+#include "core/UsageWord.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -67,7 +68,7 @@ frmCheckUsage::frmCheckUsage(QWidget* owner) : QDialog(owner), m_usage(gstrUsage
     fraSandhi = makeNoteFrame(texts::kSandhiFrame, QStringLiteral("fraSandhi"), texts::kSandhiNote,
                               QStringLiteral("lblSandhi"), lblSandhi, this);
     cmdSandhi = makeCommandButton(texts::kSandhiButton, QStringLiteral("cmdSandhi"), this);
-    cmdClose = makeCommandButton(texts::kUsageCloseButton, QStringLiteral("cmdClose"), this);
+    cmdClose = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dgdCheckUsage, 1);
@@ -88,7 +89,7 @@ frmCheckUsage::frmCheckUsage(QWidget* owner) : QDialog(owner), m_usage(gstrUsage
     placeWindow(this, Centring::UsageScreen);
     m_adoCheckUsage.setSource(kAncillaryFile, QStringLiteral("CanonWordFound"));
 
-    connect(cmdSandhi, &QPushButton::clicked, this, &frmCheckUsage::cmdSandhi_Click);
+    connectGuarded(cmdSandhi, &QPushButton::clicked, this, &frmCheckUsage::cmdSandhi_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 }
 

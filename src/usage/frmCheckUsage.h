@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TableModel.h"
+#include "core/TableModel.h"
 #include "usage/UsageCheck.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/Schema.h"
-#include "data/TableModel.h"
+#include "core/TableModel.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

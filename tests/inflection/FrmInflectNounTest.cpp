@@ -4,15 +4,15 @@
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
 #include "inflection/frmInflectNoun.h"
-#include "lookup/DataGrid.h"
-#include "lookup/OneLineList.h"
-#include "lookup/PaliLineEdit.h"
+#include "widgets/DataGrid.h"
+#include "widgets/OneLineList.h"
+#include "widgets/PaliLineEdit.h"
 #include "lookup/frmMain.h"
 #include "lookup/frmSearchResults.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
-#include "usage/UsageWord.h"
+#include "core/UsageWord.h"
 #include "usage/frmCheckUsage.h"
 
 #include <QApplication>
@@ -142,7 +142,7 @@ void FrmInflectNounTest::opensFromInflectAndDeclinesAcrossRoles() {
 
 void FrmInflectNounTest::participleShowsItsParentVerb() {
     frmSearchResults& found = results(u"gata"_s);
-    frmInflectNoun screen(found);
+    frmInflectNoun screen(found.selectedEntry(), m_main->savedWords(), &found);
     screen.show();
     QVERIFY(screen.txtParentVerb->isVisible());
     QVERIFY(screen.lblParentVerb->isVisible());
@@ -159,14 +159,14 @@ void FrmInflectNounTest::irregularWordWithoutFormsSaysSoBeforeTheScreenAppears()
         db.execute(u"delete from IrregularNoun"_s);
     }
     frmSearchResults& found = results(fromDisplay(u"raajan"_s));
-    frmInflectNoun screen(found);
+    frmInflectNoun screen(found.selectedEntry(), m_main->savedWords(), &found);
     QVERIFY(!screen.isVisible());
     QCOMPARE(m_sink->messages, (Messages{{texts::kIrregularNotReady, u"Sorry"_s}}));
 }
 
 void FrmInflectNounTest::checkUsageCountsTheSelectedFormInTheCanon() {
     frmSearchResults& found = results(u"dhamma"_s);
-    frmInflectNoun screen(found);
+    frmInflectNoun screen(found.selectedEntry(), m_main->savedWords(), &found);
     screen.show();
     clickForm(screen, 0);
     QString word;

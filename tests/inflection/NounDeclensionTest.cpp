@@ -5,7 +5,7 @@
 #include "inflection/NounTexts.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
-#include "usage/UsageWord.h"
+#include "core/UsageWord.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "SampleData.h"
 #include "inflection/NounDeclension.h"
 #include "inflection/VerbParadigm.h"
-#include "lookup/EntryLookup.h"
+#include "core/EntryLookup.h"
 #include "pali/PaliText.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Schema.h"
-#include "lookup/DictionaryEntry.h"
+#include "core/DictionaryEntry.h"
 #include "pali/PaliText.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "LookupFixture.h"
 
 #include "inflection/InflectTexts.h"
-#include "lookup/DataGrid.h"
+#include "widgets/DataGrid.h"
 #include "lookup/LookupTexts.h"
-#include "lookup/PaliLineEdit.h"
+#include "widgets/PaliLineEdit.h"
 #include "lookup/frmMain.h"
 #include "lookup/frmSearchResults.h"
 #include "pali/PaliText.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/Database.h"
-#include "data/Message.h"
+#include "core/Message.h"
 #include "data/Schema.h"
-#include "lookup/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QDir>
 #include <QTemporaryDir>

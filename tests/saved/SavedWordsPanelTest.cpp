@@ -1,8 +1,8 @@
 #include "../lookup/LookupFixture.h"
 
-#include "lookup/DataGrid.h"
+#include "widgets/DataGrid.h"
 #include "lookup/frmMain.h"
-#include "saved/ExportFileDialog.h"
+#include "widgets/FileDialog.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
 
@@ -41,7 +41,7 @@ void SavedWordsPanelTest::init() {
 }
 
 void SavedWordsPanelTest::cleanup() {
-    setNextExportFileName(std::nullopt);
+    FileDialog::setNextFileName(std::nullopt);
     m_main.reset();
     m_sink.reset();
     m_folder.reset();
@@ -102,7 +102,7 @@ void SavedWordsPanelTest::emptyListActionsAreQuietOrRefused() {
     QTest::mouseClick(m_main->cmdDeleteList, Qt::LeftButton);
     QVERIFY(m_sink->messages.isEmpty());
     // Export of an empty list is refused before any dialog: an answer given to it stays unused.
-    setNextExportFileName(QDir(m_folder->path()).filePath(u"never.TXT"_s));
+    FileDialog::setNextFileName(QDir(m_folder->path()).filePath(u"never.TXT"_s));
     QTest::mouseClick(m_main->cmdExport, Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{u"Sorry, nothing to save."_s, u"Oops"_s}}));
     QVERIFY(!QFile::exists(QDir(m_folder->path()).filePath(u"never.TXT"_s)));
@@ -120,7 +120,7 @@ void SavedWordsPanelTest::exportWritesTheExpectedFile() {
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(4096, 'x'));
     }
-    setNextExportFileName(target);
+    FileDialog::setNextFileName(target);
     QTest::mouseClick(m_main->cmdExport, Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{u"File Exported"_s, u"Done"_s}}));
 
@@ -136,7 +136,7 @@ void SavedWordsPanelTest::exportWritesTheExpectedFile() {
 void SavedWordsPanelTest::cancelledExportWritesNothing() {
     addRows();
     m_main = std::make_unique<frmMain>();
-    setNextExportFileName(QString());
+    FileDialog::setNextFileName(QString());
     QTest::mouseClick(m_main->cmdExport, Qt::LeftButton);
     QVERIFY(m_sink->messages.isEmpty());
     QCOMPARE(QDir(m_folder->path()).entryList({u"*.TXT"_s, u"*.txt"_s}, QDir::Files), QStringList());

@@ -1,10 +1,10 @@
 #include "../lookup/LookupFixture.h"
 #include "UsageFixture.h"
 
-#include "data/TableModel.h"
-#include "lookup/DataGrid.h"
+#include "core/TableModel.h"
+#include "widgets/DataGrid.h"
 #include "usage/UsageTexts.h"
-#include "usage/UsageWord.h"
+#include "core/UsageWord.h"
 #include "usage/frmCheckUsage.h"
 
 #include <QApplication>

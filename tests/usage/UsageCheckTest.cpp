@@ -393,7 +393,7 @@ TEST_P(UsageOverCanon, TrigramIndexIsUsedOnlyWhereItCanAnswer) {
         {u"dhamm%o"_s, false}, // a wildcard
     };
     for (const Case& c : cases) {
-        const CanonQuery query = UsageCheck(c.word).sandhiQueryFor(canon);
+        const Statement query = UsageCheck(c.word).sandhiQueryFor(canon);
         EXPECT_EQ(query.sql.contains(UsageCheck::trigramTable()), indexed && c.usesIndex)
             << c.word.toStdString();
     }

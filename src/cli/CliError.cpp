@@ -1,0 +1,12 @@
+#include "cli/CliError.h"
+
+namespace kelvara::cli {
+
+CliError::CliError(int exitCode, const QString& message)
+    : std::runtime_error(message.toStdString()), m_exitCode(exitCode), m_message(message) {}
+
+CliError usageError(const QString& message) {
+    return CliError(kExitUsage, message);
+}
+
+} // namespace kelvara::cli

@@ -1,0 +1,51 @@
+#include "cli/CliInput.h"
+
+#include "core/EntryLookup.h"
+
+#include "data/Database.h"
+#include "pali/PaliText.h"
+#include "pali/TypingComposition.h"
+
+#include <limits>
+
+namespace kelvara::cli {
+
+QString typedWord(const QString& arg) {
+    return composeKeys(fromDisplay(arg));
+}
+
+QString plainText(const QString& arg) {
+    return fromDisplay(arg);
+}
+
+int indexArgument(const QString& arg, const QString& what, int first, int last) {
+    bool ok = false;
+    const int value = arg.trimmed().toInt(&ok);
+    if (!ok || value < first || value > last) {
+        throw usageError(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'")
+                             .arg(what, QString::number(first), QString::number(last), arg));
+    }
+    return value;
+}
+
+qint16 int16Argument(const QString& arg, const QString& what) {
+    return static_cast<qint16>(
+        indexArgument(arg, what, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+}
+
+CliError noEntryError(const CliOutput& out, const QString& pali, int defn) {
+    return usageError(
+        QStringLiteral("no entry %1 %2 in %3").arg(out.shown(pali), QString::number(defn), kDictionaryFile));
+}
+
+DictionaryEntry entryArgument(const QStringList& args, int first, const CliOutput& out) {
+    const QString pali = typedWord(args[first]);
+    const qint16 defn = int16Argument(args[first + 1], QStringLiteral("DEFN"));
+    std::optional<DictionaryEntry> entry = findDictionaryEntry(pali, defn);
+    if (!entry) {
+        throw noEntryError(out, pali, defn);
+    }
+    return *entry;
+}
+
+} // namespace kelvara::cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cli/CliError.h"
+#include "cli/CliOutput.h"
+
+#include <QString>
+
+namespace kelvara::cli {
+
+// A word as the user would type it into the search box: Unicode Pali letters (ṁ read as ṃ) become
+// their CSX+ letters, then the text is typed key by key into an empty box, so typing codes compose
+// and ASCII letters are lower-cased. Used for search texts, the Pali of an entry, forms to count.
+QString typedWord(const QString& arg);
+
+// Text taken literally: Unicode Pali letters become their CSX+ letters; nothing is composed or
+// lower-cased.
+QString plainText(const QString& arg);
+
+// A whole number within first..last; anything else is a usage error that names `what`.
+int indexArgument(const QString& arg, const QString& what, int first, int last);
+
+// A 16-bit whole number, as the program carries Defn and saved-word identifiers; anything else is a
+// usage error that names `what`.
+qint16 int16Argument(const QString& arg, const QString& what);
+
+// The dictionary entry named by the arguments PALI (typed) and DEFN at `first` and `first` + 1;
+// an entry the dictionary does not hold is a usage error (noEntryError).
+DictionaryEntry entryArgument(const QStringList& args, int first, const CliOutput& out);
+
+// The error for an entry (Pali, Defn) that the dictionary does not hold, e.g.
+// "no entry dhamma 3 in Dictionary.mdb", with the Pali as the run shows it.
+CliError noEntryError(const CliOutput& out, const QString& pali, int defn);
+
+} // namespace kelvara::cli

@@ -1,0 +1,35 @@
+#include "cli/CliRunner.h"
+#include "cli/Command.h"
+
+#include <QJsonArray>
+
+namespace kelvara::cli {
+
+namespace {
+
+void runHelp(const Invocation& invocation, CliOutput& out) {
+    QJsonArray commands;
+    for (const Command& command : invocation.commands) {
+        commands.append(QJsonObject{{QStringLiteral("name"), command.name},
+                                    {QStringLiteral("synopsis"), command.synopsis},
+                                    {QStringLiteral("help"), command.help}});
+    }
+    out.set(QStringLiteral("commands"), commands);
+    out.addLine(usageText(invocation.commands).chopped(1));
+}
+
+} // namespace
+
+CommandTable builtinCommands() {
+    CommandTable commands;
+    commands += textCommands();
+    commands += lookupCommands();
+    commands += savedCommands();
+    commands += declensionCommands();
+    commands += verbCommands();
+    commands += usageCommands();
+    commands.append({QStringLiteral("help"), QString(), QStringLiteral("list the commands"), 0, 0, runHelp});
+    return commands;
+}
+
+} // namespace kelvara::cli

@@ -1,0 +1,86 @@
+// The declension screen's commands: load an entry's declension, choose a role, save a form.
+#include "cli/CliInput.h"
+#include "cli/Command.h"
+#include "inflection/NounDeclension.h"
+#include "core/EntryLookup.h"
+#include "saved/SavedWordList.h"
+
+#include <QJsonArray>
+
+namespace kelvara::cli {
+
+namespace {
+
+const QString kRoleOption = QStringLiteral("--role");
+const QString kSaveOption = QStringLiteral("--save");
+
+void runDecline(const Invocation& invocation, CliOutput& out) {
+    // The screen loads for any entry, whatever Inflect would decide for it.
+    NounDeclension declension;
+    Messages messages = declension.load(entryArgument(invocation.args, 0, out));
+    if (invocation.options.contains(kRoleOption)) {
+        const int role = indexArgument(invocation.option(kRoleOption, {}), QStringLiteral("--role"), 0,
+                                       static_cast<int>(declension.lstRole().size()) - 1);
+        messages += declension.chooseRole(role);
+    }
+    const QStringList save = invocation.optionPair(kSaveOption);
+    if (!save.isEmpty()) {
+        const int list = indexArgument(save[0], QStringLiteral("--save LIST"), 0, kDeclinedListCount - 1);
+        const int row =
+            indexArgument(save[1], QStringLiteral("--save ROW"), 0,
+                          static_cast<int>(declension.lstDeclined()[static_cast<size_t>(list)].size()) - 1);
+        declension.selectForm(list, row);
+        SavedWordList saved;
+        saved.load();
+        messages += declension.saveWord(saved);
+    }
+
+    QJsonArray roles;
+    for (int k = 0; k < declension.lstRole().size(); ++k) {
+        roles.append(QJsonObject{{QStringLiteral("description"), out.shown(declension.lstRole()[k])},
+                                 {QStringLiteral("group"), out.shown(declension.lstInflectNounGroup()[k])}});
+        out.addLine(
+            QStringLiteral("role %1: %2 (%3)")
+                .arg(k)
+                .arg(out.shown(declension.lstRole()[k]), out.shown(declension.lstInflectNounGroup()[k])));
+    }
+    QJsonArray lists;
+    QVector<QStringList> lines;
+    for (int list = 0; list < kDeclinedListCount; ++list) {
+        QJsonArray forms;
+        QStringList shown;
+        for (const QString& form : declension.lstDeclined()[static_cast<size_t>(list)]) {
+            forms.append(out.shown(form));
+            shown.append(out.shown(form));
+        }
+        lists.append(forms);
+        if (!shown.isEmpty()) {
+            lines.append({QString::number(list), genderNumberLabel(list) + caseLabel(list),
+                          shown.join(QStringLiteral(", "))});
+        }
+    }
+    out.set(QStringLiteral("roles"), roles);
+    out.setText(QStringLiteral("group"), declension.strCurrentGroup);
+    out.set(QStringLiteral("lists"), lists);
+    out.addLine(QStringLiteral("group: ") + out.shown(declension.strCurrentGroup));
+    out.addTable(lines);
+    out.addMessages(messages);
+}
+
+} // namespace
+
+CommandTable declensionCommands() {
+    Command decline{
+        QStringLiteral("decline"),
+        QStringLiteral("PALI DEFN [--role K] [--save LIST ROW]"),
+        QStringLiteral("the declension screen for the entry: its roles and its 48 lists of forms; "
+                       "--role chooses role K, --save saves form ROW of list LIST"),
+        2,
+        2,
+        runDecline,
+        {kRoleOption}};
+    decline.pairOptions = {kSaveOption};
+    return {decline};
+}
+
+} // namespace kelvara::cli

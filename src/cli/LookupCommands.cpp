@@ -1,0 +1,119 @@
+// Commands of the results screen: the dictionary search and the Inflect decision.
+#include "cli/CliInput.h"
+#include "cli/Command.h"
+#include "inflection/InflectDispatch.h"
+#include "core/EntryLookup.h"
+#include "lookup/LookupTexts.h"
+#include "lookup/SearchResults.h"
+
+#include <QJsonArray>
+
+namespace kelvara::cli {
+
+namespace {
+
+const QString kTypeOption = QStringLiteral("--type");
+const QString kAccentsOption = QStringLiteral("--accents");
+const QString kIncludeOption = QStringLiteral("--include");
+
+// An option value that must be one of `choices`; the value picks the item of the same place.
+template <typename T>
+T choiceOption(const Invocation& invocation, const QString& option, const QString& fallback,
+               const QStringList& choices, const QVector<T>& items) {
+    const QString given = invocation.option(option, fallback);
+    const qsizetype index = choices.indexOf(given);
+    if (index < 0) {
+        throw usageError(QStringLiteral("%1: the option '%2' takes %3, not '%4'")
+                             .arg(invocation.commandName, option, choices.join(u'|'), given));
+    }
+    return items[index];
+}
+
+// The main window's settings for this run; unset options keep the values the window starts with.
+SearchSettings searchSettings(const Invocation& invocation) {
+    SearchSettings settings;
+    settings.text = typedWord(invocation.args[0]);
+    settings.type = choiceOption(
+        invocation, kTypeOption, QStringLiteral("front"),
+        {QStringLiteral("exact"), QStringLiteral("front"), QStringLiteral("end"), QStringLiteral("anywhere")},
+        QVector<SearchType>{SearchType::Exact, SearchType::Front, SearchType::End, SearchType::Anywhere});
+    settings.ignoreAccents =
+        choiceOption(invocation, kAccentsOption, QStringLiteral("use"),
+                     {QStringLiteral("use"), QStringLiteral("ignore")}, QVector<bool>{false, true});
+    settings.include = invocation.option(kIncludeOption, texts::kIncludeEntries.first());
+    return settings;
+}
+
+QString countLine(int count) {
+    return count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
+}
+
+void runSearch(const Invocation& invocation, CliOutput& out) {
+    const SearchSettings settings = searchSettings(invocation);
+    QJsonArray rows;
+    QVector<QStringList> lines;
+    int count = 0;
+    if (settings.text.isEmpty()) {
+        // The main window refuses an empty search before the results screen opens.
+        out.addMessage({texts::kEmptySearchText, texts::kEmptySearchTitle});
+    } else {
+        SearchResults results;
+        results.load(settings);
+        const Rows& found = results.adoSearchResults().rows();
+        count = results.lngRecordCount;
+        for (int row = 0; row < found.count(); ++row) {
+            const DictionaryEntry entry = DictionaryEntry::fromRow(found, row);
+            rows.append(out.entryObject(entry));
+            lines.append({out.cell(entry[DictionaryEntry::Pali]), out.cell(entry[DictionaryEntry::Defn]),
+                          out.cell(entry[DictionaryEntry::Grammar]),
+                          out.cell(entry[DictionaryEntry::Meaning])});
+        }
+        out.addMessages({});
+    }
+    out.set(QStringLiteral("count"), count);
+    out.set(QStringLiteral("rows"), rows);
+    out.addTable(lines);
+    out.addLine(countLine(count));
+}
+
+QString screenName(InflectScreen screen) {
+    switch (screen) {
+    case InflectScreen::Noun:
+        return QStringLiteral("frmInflectNoun");
+    case InflectScreen::Verb:
+        return QStringLiteral("frmInflectVerb");
+    case InflectScreen::None:
+        break;
+    }
+    return QString();
+}
+
+void runInflect(const Invocation& invocation, CliOutput& out) {
+    DictionaryEntry entry = entryArgument(invocation.args, 0, out);
+    // As Inflect does for that row once the user has selected it on the results screen.
+    const InflectDecision decision = decideInflect(true, entry);
+    const QString screen = screenName(decision.opens);
+    out.set(QStringLiteral("opens"), screen.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(screen));
+    out.addLine(screen.isEmpty() ? QStringLiteral("opens no screen") : QStringLiteral("opens ") + screen);
+    out.addMessages(decision.messages);
+}
+
+} // namespace
+
+CommandTable lookupCommands() {
+    return {
+        {QStringLiteral("search"),
+         QStringLiteral("[--type exact|front|end|anywhere] [--accents use|ignore] [--include CLASS] TEXT"),
+         QStringLiteral(
+             "the dictionary entries the results screen shows for TEXT (default: front, use, All words)"),
+         1,
+         1,
+         runSearch,
+         {kTypeOption, kAccentsOption, kIncludeOption}},
+        {QStringLiteral("inflect"), QStringLiteral("PALI DEFN"),
+         QStringLiteral("the screen Inflect opens for the entry, or the messages it shows instead"), 2, 2,
+         runInflect},
+    };
+}
+
+} // namespace kelvara::cli

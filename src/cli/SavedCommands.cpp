@@ -1,0 +1,119 @@
+// Commands of the saved-word list: its grid, Save Word on the results screen, and the main window's
+// Delete Row, Delete List and Export List.
+#include "cli/CliInput.h"
+#include "cli/Command.h"
+#include "lookup/SearchResults.h"
+#include "saved/SavedWordList.h"
+
+#include <QJsonArray>
+
+namespace kelvara::cli {
+
+namespace {
+
+const QString kSavedWordID = QStringLiteral("SavedWordID");
+
+// The first row of `grid` whose `column` holds `value`; -1 if none does.
+int findRow(const TableModel& grid, const QString& column, qint16 value) {
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const QVariant stored = grid.value(row, column);
+        if (!stored.isNull() && stored.toLongLong() == value) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+// The saved-word list as the main window holds it after start-up.
+struct LoadedList {
+    LoadedList() { list.load(); }
+    SavedWordList list;
+};
+
+void runSavedList(const Invocation&, CliOutput& out) {
+    LoadedList saved;
+    const TableModel& grid = saved.list.adoSaved();
+    QJsonArray rows;
+    QVector<QStringList> lines;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const QVariant id = grid.value(row, kSavedWordID);
+        const DictionaryEntry entry = DictionaryEntry::fromRow(grid.rows(), row);
+        QJsonObject object = out.entryObject(entry);
+        object.insert(kSavedWordID, out.value(id));
+        rows.append(object);
+        lines.append({out.cell(id), out.cell(entry[DictionaryEntry::Pali]),
+                      out.cell(entry[DictionaryEntry::Defn]), out.cell(entry[DictionaryEntry::Grammar]),
+                      out.cell(entry[DictionaryEntry::Meaning])});
+    }
+    out.set(QStringLiteral("rows"), rows);
+    out.addTable(lines);
+    out.addLine(grid.rowCount() == 1 ? QStringLiteral("1 saved word")
+                                     : QStringLiteral("%1 saved words").arg(grid.rowCount()));
+}
+
+void runSavedAdd(const Invocation& invocation, CliOutput& out) {
+    const QString pali = typedWord(invocation.args[0]);
+    const qint16 defn = int16Argument(invocation.args[1], QStringLiteral("DEFN"));
+    // The results screen of an exact search for the word, with the row of that Defn selected.
+    SearchSettings settings;
+    settings.text = pali;
+    settings.type = SearchType::Exact;
+    SearchResults results;
+    results.load(settings);
+    const int row =
+        findRow(results.adoSearchResults(), DictionaryEntry::fieldName(DictionaryEntry::Defn), defn);
+    if (row < 0) {
+        throw noEntryError(out, pali, defn);
+    }
+    results.rowChanged(row);
+    LoadedList saved;
+    out.addMessages(results.saveWord(saved.list));
+}
+
+void runSavedDelete(const Invocation& invocation, CliOutput& out) {
+    const qint16 id = int16Argument(invocation.args[0], QStringLiteral("ID"));
+    LoadedList saved;
+    // An identifier with no row is a row the user cannot select: nothing is deleted.
+    const int row = findRow(saved.list.adoSaved(), kSavedWordID, id);
+    if (row < 0) {
+        out.addMessages({});
+        return;
+    }
+    saved.list.rowChanged(row);
+    out.addMessages(saved.list.deleteRow());
+}
+
+void runSavedClear(const Invocation&, CliOutput& out) {
+    LoadedList saved;
+    saved.list.deleteList();
+    out.addMessages({});
+}
+
+void runSavedExport(const Invocation& invocation, CliOutput& out) {
+    LoadedList saved;
+    const Messages refused = saved.list.exportRefusal();
+    if (!refused.isEmpty()) {
+        out.addMessages(refused);
+        return;
+    }
+    out.addMessages(saved.list.ExportSavedList(invocation.args[0]));
+}
+
+} // namespace
+
+CommandTable savedCommands() {
+    return {
+        {QStringLiteral("saved list"), QString(), QStringLiteral("the saved-word list, in the grid's order"),
+         0, 0, runSavedList},
+        {QStringLiteral("saved add"), QStringLiteral("PALI DEFN"),
+         QStringLiteral("Save Word for the entry, as on the results screen"), 2, 2, runSavedAdd},
+        {QStringLiteral("saved delete"), QStringLiteral("ID"),
+         QStringLiteral("Delete Row for the saved word with identifier ID"), 1, 1, runSavedDelete},
+        {QStringLiteral("saved clear"), QString(), QStringLiteral("Delete List: every saved word"), 0, 0,
+         runSavedClear},
+        {QStringLiteral("saved export"), QStringLiteral("FILE"),
+         QStringLiteral("Export List to FILE (replaced if it exists)"), 1, 1, runSavedExport},
+    };
+}
+
+} // namespace kelvara::cli

@@ -1,0 +1,136 @@
+// The conjugation screen's command: load a verb's paradigm, conjugate a finite form, save a
+// person form.
+#include "cli/CliInput.h"
+#include "cli/Command.h"
+#include "inflection/VerbParadigm.h"
+#include "core/EntryLookup.h"
+#include "saved/SavedWordList.h"
+
+#include <QJsonArray>
+
+namespace kelvara::cli {
+
+namespace {
+
+const QString kConjugateOption = QStringLiteral("--conjugate");
+const QString kSaveOption = QStringLiteral("--save");
+
+QJsonArray formsOf(const CliOutput& out, const QStringList& forms) {
+    QJsonArray array;
+    for (const QString& form : forms) {
+        array.append(out.shown(form));
+    }
+    return array;
+}
+
+QString joined(const CliOutput& out, const QStringList& forms) {
+    QStringList shown;
+    for (const QString& form : forms) {
+        shown.append(out.shown(form));
+    }
+    return shown.join(QStringLiteral(", "));
+}
+
+// A list number and a row within that list, as the user gave them for `option`.
+std::pair<int, int> listAndRow(const Invocation& invocation, const QString& option, int listCount,
+                               const std::function<int(int)>& rowCount) {
+    const QStringList given = invocation.optionPair(option);
+    const int list = indexArgument(given[0], option + QStringLiteral(" LIST"), 0, listCount - 1);
+    const int rows = rowCount(list);
+    if (rows == 0) {
+        throw usageError(QStringLiteral("%1: list %2 holds no forms").arg(option).arg(list));
+    }
+    const int row = indexArgument(given[1], option + QStringLiteral(" ROW"), 0, rows - 1);
+    return {list, row};
+}
+
+void runParadigm(const Invocation& invocation, CliOutput& out) {
+    // The screen loads for any entry, whatever Inflect would decide for it.
+    VerbParadigm paradigm;
+    Messages messages = paradigm.open(entryArgument(invocation.args, 0, out));
+    if (invocation.options.contains(kConjugateOption)) {
+        const auto [list, row] = listAndRow(invocation, kConjugateOption, kFiniteListCount, [&](int l) {
+            return static_cast<int>(paradigm.lstFinite[l].rows.size());
+        });
+        paradigm.selectFinite(list, row);
+        messages += paradigm.Conjugate();
+    }
+    if (invocation.options.contains(kSaveOption)) {
+        const auto [person, row] = listAndRow(invocation, kSaveOption, kPersonCount, [&](int l) {
+            return static_cast<int>(paradigm.lstConjugated[l].rows.size());
+        });
+        paradigm.selectPerson(person, row);
+        SavedWordList saved;
+        saved.load();
+        messages += paradigm.saveWord(saved);
+    }
+
+    QJsonArray finite;
+    QJsonValue selected(QJsonValue::Null);
+    QVector<QStringList> lines;
+    for (int list = 0; list < kFiniteListCount; ++list) {
+        const FormList& forms = paradigm.lstFinite[list];
+        finite.append(formsOf(out, forms.rows));
+        if (forms.selected >= 0) {
+            selected = QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("row"), forms.selected}};
+        }
+        if (!forms.isEmpty()) {
+            lines.append({QString::number(list),
+                          texts::kVoiceCaptions[voiceOfFinite(list)] + u' ' +
+                              texts::kTenseCaptions[tenseOfFinite(list)],
+                          joined(out, forms.rows) +
+                              (forms.selected >= 0 ? QStringLiteral("  [selected: %1]").arg(forms.selected)
+                                                   : QString())});
+        }
+    }
+    QJsonArray participles;
+    for (int list = 0; list < kParticipleListCount; ++list) {
+        participles.append(formsOf(out, paradigm.lstParticiple[list]));
+        if (!paradigm.lstParticiple[list].isEmpty()) {
+            lines.append({QStringLiteral("p%1").arg(list),
+                          texts::kVoiceCaptions[list / kParticipleTypeCount] + u' ' +
+                              texts::kParticipleCaptions[list % kParticipleTypeCount],
+                          joined(out, paradigm.lstParticiple[list])});
+        }
+    }
+    if (!paradigm.lstIndeterminate.isEmpty()) {
+        lines.append(
+            {QStringLiteral("-"), texts::kIndeterminateFrame, joined(out, paradigm.lstIndeterminate)});
+    }
+    QJsonArray persons;
+    QVector<QStringList> personLines;
+    for (int person = 0; person < kPersonCount; ++person) {
+        persons.append(formsOf(out, paradigm.lstConjugated[person].rows));
+        personLines.append({QString::number(person), texts::kPersonDescriptions[person],
+                            joined(out, paradigm.lstConjugated[person].rows)});
+    }
+
+    out.set(QStringLiteral("finite"), finite);
+    out.set(QStringLiteral("participles"), participles);
+    out.set(QStringLiteral("indeterminate"), formsOf(out, paradigm.lstIndeterminate));
+    out.set(QStringLiteral("selected"), selected);
+    out.set(QStringLiteral("caption"), paradigm.lblVerbConjugated);
+    out.set(QStringLiteral("persons"), persons);
+    out.addTable(lines);
+    out.addLine(paradigm.lblVerbConjugated);
+    out.addTable(personLines);
+    out.addMessages(messages);
+}
+
+} // namespace
+
+CommandTable verbCommands() {
+    Command paradigm{
+        QStringLiteral("paradigm"),
+        QStringLiteral("PALI DEFN [--conjugate LIST ROW] [--save PERSON ROW]"),
+        QStringLiteral("the conjugation screen for the entry: its finite forms, participles and conjugation; "
+                       "--conjugate conjugates form ROW of finite list LIST, --save then saves form ROW of "
+                       "person list PERSON"),
+        2,
+        2,
+        runParadigm};
+    paradigm.pairOptions = {kConjugateOption, kSaveOption};
+    return {paradigm};
+}
+
+} // namespace kelvara::cli

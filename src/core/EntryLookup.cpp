@@ -1,0 +1,16 @@
+#include "core/EntryLookup.h"
+
+namespace kelvara {
+
+std::optional<DictionaryEntry> findDictionaryEntry(const QString& pali, qint16 defn) {
+    const Database db(kDictionaryFile);
+    const Rows rows =
+        db.query(kEntrySelect + QStringLiteral("where pali = ? and defn = ?"),
+                 {pali, defn});
+    if (rows.isEmpty()) {
+        return std::nullopt;
+    }
+    return DictionaryEntry::fromRow(rows, 0);
+}
+
+} // namespace kelvara

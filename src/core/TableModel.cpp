@@ -1,0 +1,85 @@
+#include "core/TableModel.h"
+
+#include "pali/PaliText.h"
+
+namespace kelvara {
+
+TableModel::TableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void TableModel::setSource(const QString& fileName, const QString& statement, const QVariantList& params) {
+    m_fileName = fileName;
+    const bool wholeTable = !statement.trimmed().contains(QChar(u' '));
+    m_statement = wholeTable ? QStringLiteral("select * from ") + statement.trimmed() : statement;
+    m_params = params;
+    refresh();
+}
+
+void TableModel::refresh() {
+    Rows rows;
+    if (!m_statement.isEmpty()) {
+        const Database db(m_fileName);
+        rows = db.query(m_statement, m_params);
+    }
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int TableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows.count();
+}
+
+int TableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.columns.size());
+}
+
+QVariant TableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows.count() || index.column() >= m_rows.columns.size()) {
+        return {};
+    }
+    const QVariant& stored = m_rows[index.row()][index.column()];
+    switch (role) {
+    case Qt::DisplayRole:
+        if (stored.isNull()) {
+            return QString();
+        }
+        if (stored.typeId() == QMetaType::QString) {
+            return toDisplay(stored.toString());
+        }
+        return stored;
+    case Qt::EditRole:
+        return stored;
+    case Qt::ToolTipRole:
+        // The whole text of a cell that a narrow column may cut short.
+        if (stored.typeId() == QMetaType::QString && !stored.isNull()) {
+            return toDisplay(stored.toString());
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        // Numbers line up on the right, as in a table of counts.
+        if (!stored.isNull() && stored.typeId() != QMetaType::QString) {
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0 &&
+        section < m_rows.columns.size()) {
+        return section < m_headings.size() ? m_headings[section] : m_rows.columns[section];
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+QVariant TableModel::value(int row, const QString& column) const {
+    const int col = m_rows.columnIndex(column);
+    if (row < 0 || row >= m_rows.count() || col < 0) {
+        return {};
+    }
+    return m_rows[row][col];
+}
+
+} // namespace kelvara
