@@ -1,10 +1,10 @@
 #include "app/KelvaraApplication.h"
 
 #include "core/CommonTexts.h"
+#include "lookup/frmMain.h"
 #include "widgets/GuardedConnect.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ScreenFonts.h"
-#include "lookup/frmMain.h"
 
 namespace kelvara {
 

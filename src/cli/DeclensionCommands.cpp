@@ -1,8 +1,8 @@
 // The declension screen's commands: load an entry's declension, choose a role, save a form.
 #include "cli/CliInput.h"
 #include "cli/Command.h"
-#include "inflection/NounDeclension.h"
 #include "core/EntryLookup.h"
+#include "inflection/NounDeclension.h"
 #include "saved/SavedWordList.h"
 
 #include <QJsonArray>

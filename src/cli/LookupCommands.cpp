@@ -1,8 +1,8 @@
 // Commands of the results screen: the dictionary search and the Inflect decision.
 #include "cli/CliInput.h"
 #include "cli/Command.h"
-#include "inflection/InflectDispatch.h"
 #include "core/EntryLookup.h"
+#include "inflection/InflectDispatch.h"
 #include "lookup/LookupTexts.h"
 #include "lookup/SearchResults.h"
 

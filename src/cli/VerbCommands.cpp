@@ -2,8 +2,8 @@
 // person form.
 #include "cli/CliInput.h"
 #include "cli/Command.h"
-#include "inflection/VerbParadigm.h"
 #include "core/EntryLookup.h"
+#include "inflection/VerbParadigm.h"
 #include "saved/SavedWordList.h"
 
 #include <QJsonArray>

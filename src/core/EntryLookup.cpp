@@ -4,9 +4,7 @@ namespace kelvara {
 
 std::optional<DictionaryEntry> findDictionaryEntry(const QString& pali, qint16 defn) {
     const Database db(kDictionaryFile);
-    const Rows rows =
-        db.query(kEntrySelect + QStringLiteral("where pali = ? and defn = ?"),
-                 {pali, defn});
+    const Rows rows = db.query(kEntrySelect + QStringLiteral("where pali = ? and defn = ?"), {pali, defn});
     if (rows.isEmpty()) {
         return std::nullopt;
     }

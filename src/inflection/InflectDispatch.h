@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Message.h"
 #include "core/DictionaryEntry.h"
+#include "core/Message.h"
 
 namespace kelvara {
 

@@ -2,13 +2,13 @@
 
 #include "core/CommonTexts.h"
 #include "core/InflectedForm.h"
+#include "core/UsageWord.h"
 #include "data/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
-#include "core/UsageWord.h"
 
 namespace kelvara {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/DictionaryEntry.h"
 #include "core/Message.h"
 #include "inflection/DeclensionPlaces.h"
-#include "core/DictionaryEntry.h"
 
 #include <QStringList>
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/DictionaryEntry.h"
 #include "core/Message.h"
 #include "inflection/VerbFormRecord.h"
 #include "inflection/VerbLists.h"
 #include "inflection/VerbTexts.h"
-#include "core/DictionaryEntry.h"
 
 #include <QString>
 #include <QStringList>

@@ -12,7 +12,6 @@ namespace kelvara {
 
 namespace {
 
-
 const QStringList kPresentPatterns{QStringLiteral("ac.pres%"), QStringLiteral("pa.pres%"),
                                    QStringLiteral("md.pres%"), QStringLiteral("ca.pres%"),
                                    QStringLiteral("cp.pres%")};

@@ -1,14 +1,14 @@
 #include "inflection/frmInflectNoun.h"
 
 #include "inflection/NounTexts.h"
-#include "widgets/GuardedConnect.h"
+#include "pali/PaliText.h"
+#include "usage/frmCheckUsage.h"
 #include "widgets/CommandButton.h"
+#include "widgets/GuardedConnect.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/OneLineList.h"
 #include "widgets/ScreenFonts.h"
 #include "widgets/ScreenPlacement.h"
-#include "pali/PaliText.h"
-#include "usage/frmCheckUsage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -124,7 +124,7 @@ void frmInflectNoun::buildControls() {
                 grid->addWidget(list, firstRow + grammaticalCase, gender + 2);
                 lstDeclined[static_cast<size_t>(index)] = list;
                 connectGuarded(list, &OneLineList::formChosen, this,
-                        [this, index](int row) { lstDeclined_Click(index, row); });
+                               [this, index](int row) { lstDeclined_Click(index, row); });
             }
         }
     }

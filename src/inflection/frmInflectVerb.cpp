@@ -1,14 +1,14 @@
 #include "inflection/frmInflectVerb.h"
 
+#include "core/UsageWord.h"
 #include "inflection/VerbTexts.h"
-#include "widgets/GuardedConnect.h"
+#include "usage/frmCheckUsage.h"
 #include "widgets/CommandButton.h"
+#include "widgets/GuardedConnect.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/OneLineList.h"
 #include "widgets/ScreenFonts.h"
 #include "widgets/ScreenPlacement.h"
-#include "core/UsageWord.h"
-#include "usage/frmCheckUsage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -93,7 +93,7 @@ void frmInflectVerb::buildControls() {
             finiteGrid->addWidget(list, tense + 1, voice + 1);
             lstFinite[index] = list;
             connectGuarded(list, &OneLineList::formChosen, this,
-                    [this, index](int row) { lstFinite_Click(index, row); });
+                           [this, index](int row) { lstFinite_Click(index, row); });
         }
     }
     layout->addWidget(finiteFrame);
@@ -160,13 +160,12 @@ void frmInflectVerb::buildControls() {
             personGrid->addWidget(list, person + 1, number + 1);
             lstConjugated[index] = list;
             connectGuarded(list, &OneLineList::formChosen, this,
-                    [this, index](int row) { lstConjugated_Click(index, row); });
+                           [this, index](int row) { lstConjugated_Click(index, row); });
         }
     }
     personsAndButtons->addLayout(personGrid);
     auto* buttons = new QVBoxLayout;
-    cmdSaveWord =
-        makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), conjugatedFrame);
+    cmdSaveWord = makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), conjugatedFrame);
     cmdCheckUsage =
         makeCommandButton(texts::kCheckUsageButton, QStringLiteral("cmdCheckUsage"), conjugatedFrame);
     buttons->addWidget(cmdSaveWord);

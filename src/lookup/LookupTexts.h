@@ -10,7 +10,6 @@
 // Pali letters are written in CSX+ (à is ā) and mapped to Unicode when shown.
 namespace kelvara::texts {
 
-
 // Main window: the top row.
 inline const QString kMainCaption = kProgramName;
 inline const QString kSearchLabel = QStringLiteral("Type search string here:");

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/DictionaryEntry.h"
 #include "core/Message.h"
 #include "core/TableModel.h"
 #include "inflection/InflectDispatch.h"
-#include "core/DictionaryEntry.h"
 #include "lookup/SearchStatement.h"
 
 #include <QObject>

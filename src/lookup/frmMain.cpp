@@ -1,21 +1,21 @@
 #include "lookup/frmMain.h"
-#include "widgets/GuardedConnect.h"
 #include "widgets/CommandButton.h"
+#include "widgets/GuardedConnect.h"
 
-#include "data/Database.h"
 #include "core/TableModel.h"
-#include "widgets/DataGrid.h"
+#include "data/Database.h"
 #include "lookup/LookupTexts.h"
-#include "widgets/MessageBoxes.h"
-#include "widgets/PaliLineEdit.h"
-#include "widgets/ScreenFonts.h"
-#include "widgets/ScreenPlacement.h"
 #include "lookup/frmHelp.h"
 #include "lookup/frmSearchResults.h"
 #include "pali/PaliLetters.h"
 #include "pali/PaliText.h"
 #include "saved/SavedWordList.h"
 #include "saved/SavedWordsPanel.h"
+#include "widgets/DataGrid.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/PaliLineEdit.h"
+#include "widgets/ScreenFonts.h"
+#include "widgets/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,16 +1,16 @@
 #include "lookup/frmSearchResults.h"
-#include "widgets/GuardedConnect.h"
 #include "widgets/CommandButton.h"
+#include "widgets/GuardedConnect.h"
 
 #include "core/TableModel.h"
 #include "inflection/frmInflectNoun.h"
 #include "inflection/frmInflectVerb.h"
-#include "widgets/DataGrid.h"
 #include "lookup/LookupTexts.h"
+#include "lookup/frmMain.h"
+#include "widgets/DataGrid.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ScreenFonts.h"
 #include "widgets/ScreenPlacement.h"
-#include "lookup/frmMain.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -60,7 +60,8 @@ frmSearchResults::frmSearchResults(frmMain& owner) : QDialog(&owner), m_owner(ow
     placeWindow(this);
     cmdClose->setFocus();
 
-    connectGuarded(dgdSearchResults, &DataGrid::rowChosen, this, [this](int row) { m_results.rowChanged(row); });
+    connectGuarded(dgdSearchResults, &DataGrid::rowChosen, this,
+                   [this](int row) { m_results.rowChanged(row); });
     connectGuarded(cmdSaveWord, &QPushButton::clicked, this, &frmSearchResults::cmdSaveWord_Click);
     connectGuarded(cmdInflect, &QPushButton::clicked, this, &frmSearchResults::cmdInflect_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);

@@ -1,7 +1,7 @@
 #include "saved/SavedListExport.h"
 
-#include "data/DatabaseError.h"
 #include "core/DictionaryEntry.h"
+#include "data/DatabaseError.h"
 
 #include <QDir>
 #include <QSaveFile>

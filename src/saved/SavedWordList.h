@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/DictionaryEntry.h"
 #include "core/Message.h"
 #include "core/TableModel.h"
-#include "core/DictionaryEntry.h"
 
 #include <QObject>
 

@@ -1,13 +1,13 @@
 #include "saved/SavedWordsPanel.h"
 
-#include "widgets/GuardedConnect.h"
+#include "saved/SavedTexts.h"
+#include "saved/SavedWordList.h"
 #include "widgets/CommandButton.h"
 #include "widgets/DataGrid.h"
-#include "saved/SavedTexts.h"
+#include "widgets/FileDialog.h"
+#include "widgets/GuardedConnect.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ScreenFonts.h"
-#include "widgets/FileDialog.h"
-#include "saved/SavedWordList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

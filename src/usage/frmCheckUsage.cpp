@@ -1,13 +1,13 @@
 #include "usage/frmCheckUsage.h"
 
-#include "widgets/GuardedConnect.h"
+#include "core/UsageWord.h"
+#include "usage/UsageTexts.h"
 #include "widgets/CommandButton.h"
 #include "widgets/DataGrid.h"
+#include "widgets/GuardedConnect.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ScreenFonts.h"
 #include "widgets/ScreenPlacement.h"
-#include "usage/UsageTexts.h"
-#include "core/UsageWord.h"
 
 #include <QApplication>
 #include <QGroupBox>

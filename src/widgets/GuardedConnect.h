@@ -31,21 +31,17 @@ void runGuarded(const std::function<void()>& action);
 
 namespace detail {
 
-template <typename Call>
-struct GuardedCall;
+template <typename Call> struct GuardedCall;
 
-template <typename Class, typename... Args>
-struct GuardedCall<void (Class::*)(Args...)> {
-    template <typename Slot>
-    static auto wrap(Class* receiver, Slot slot) {
+template <typename Class, typename... Args> struct GuardedCall<void (Class::*)(Args...)> {
+    template <typename Slot> static auto wrap(Class* receiver, Slot slot) {
         return [receiver, slot](Args... args) { runGuarded([&] { (receiver->*slot)(args...); }); };
     }
 };
 
 template <typename Class, typename Result, typename... Args>
 struct GuardedCall<Result (Class::*)(Args...) const> {
-    template <typename Functor>
-    static auto wrap(Functor functor) {
+    template <typename Functor> static auto wrap(Functor functor) {
         return [functor = std::move(functor)](Args... args) { runGuarded([&] { functor(args...); }); };
     }
 };

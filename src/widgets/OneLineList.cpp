@@ -1,7 +1,7 @@
 #include "widgets/OneLineList.h"
 
-#include "widgets/ScreenFonts.h"
 #include "pali/PaliText.h"
+#include "widgets/ScreenFonts.h"
 
 #include <QPainter>
 #include <QPalette>

@@ -1,7 +1,7 @@
 #include "data/Database.h"
+#include "core/TableModel.h"
 #include "data/DatabaseError.h"
 #include "data/Schema.h"
-#include "core/TableModel.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

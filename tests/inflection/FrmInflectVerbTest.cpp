@@ -1,20 +1,20 @@
 #include "../lookup/LookupFixture.h"
 
 #include "SampleData.h"
+#include "core/UsageWord.h"
 #include "data/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/VerbTexts.h"
 #include "inflection/frmInflectVerb.h"
-#include "widgets/DataGrid.h"
-#include "widgets/OneLineList.h"
-#include "widgets/PaliLineEdit.h"
 #include "lookup/frmMain.h"
 #include "lookup/frmSearchResults.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
-#include "core/UsageWord.h"
 #include "usage/frmCheckUsage.h"
+#include "widgets/DataGrid.h"
+#include "widgets/OneLineList.h"
+#include "widgets/PaliLineEdit.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 #include "inflection/NounDeclension.h"
+#include "core/UsageWord.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
-#include "core/UsageWord.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // grammars. The expected forms are written out in full here, not put together from endings, so
 // that a wrong ending, a wrong stem in the dictionary or a wrong derivation all show up.
 #include "SampleData.h"
+#include "core/EntryLookup.h"
 #include "inflection/NounDeclension.h"
 #include "inflection/VerbParadigm.h"
-#include "core/EntryLookup.h"
 #include "pali/PaliText.h"
 
 #include <QDir>

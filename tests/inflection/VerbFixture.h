@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/DictionaryEntry.h"
 #include "data/Database.h"
 #include "data/Schema.h"
-#include "core/DictionaryEntry.h"
 #include "pali/PaliText.h"
 
 #include <QDir>

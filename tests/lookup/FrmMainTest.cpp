@@ -1,16 +1,16 @@
 #include "LookupFixture.h"
 
-#include "data/DatabaseError.h"
 #include "core/TableModel.h"
-#include "lookup/LookupTexts.h"
-#include "saved/SavedTexts.h"
-#include "widgets/PaliLineEdit.h"
 #include "core/WindowPlacement.h"
+#include "data/DatabaseError.h"
+#include "lookup/LookupTexts.h"
 #include "lookup/frmHelp.h"
-#include "widgets/DataGrid.h"
 #include "lookup/frmMain.h"
-#include "saved/SavedWordList.h"
 #include "pali/PaliText.h"
+#include "saved/SavedTexts.h"
+#include "saved/SavedWordList.h"
+#include "widgets/DataGrid.h"
+#include "widgets/PaliLineEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -170,11 +170,10 @@ void FrmMainTest::settingsAreReadForTheSearch() {
     m_window = std::make_unique<frmMain>();
     QCOMPARE(window().searchType(), SearchType::Front);
     QVERIFY(!window().ignoreAccents());
-    const QList<std::pair<QRadioButton*, SearchType>> options{
-        {window().optExact, SearchType::Exact},
-        {window().optEnd, SearchType::End},
-        {window().optAnywhere, SearchType::Anywhere},
-        {window().optFront, SearchType::Front}};
+    const QList<std::pair<QRadioButton*, SearchType>> options{{window().optExact, SearchType::Exact},
+                                                              {window().optEnd, SearchType::End},
+                                                              {window().optAnywhere, SearchType::Anywhere},
+                                                              {window().optFront, SearchType::Front}};
     for (const auto& [option, type] : options) {
         option->setChecked(true);
         QCOMPARE(window().searchType(), type);

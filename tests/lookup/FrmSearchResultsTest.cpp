@@ -1,14 +1,14 @@
 #include "LookupFixture.h"
 
 #include "inflection/InflectTexts.h"
-#include "widgets/DataGrid.h"
 #include "lookup/LookupTexts.h"
-#include "widgets/PaliLineEdit.h"
 #include "lookup/frmMain.h"
 #include "lookup/frmSearchResults.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "widgets/DataGrid.h"
+#include "widgets/PaliLineEdit.h"
 
 #include <QApplication>
 #include <QComboBox>

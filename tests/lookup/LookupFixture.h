@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Database.h"
 #include "core/Message.h"
+#include "data/Database.h"
 #include "data/Schema.h"
 #include "widgets/MessageBoxes.h"
 

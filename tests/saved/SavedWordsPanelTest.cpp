@@ -1,10 +1,10 @@
 #include "../lookup/LookupFixture.h"
 
-#include "widgets/DataGrid.h"
 #include "lookup/frmMain.h"
-#include "widgets/FileDialog.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "widgets/DataGrid.h"
+#include "widgets/FileDialog.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -49,19 +49,22 @@ void SavedWordsPanelTest::cleanup() {
 
 void SavedWordsPanelTest::addRows() const {
     const Database db(kAncillaryFile);
-    db.execute(u"insert into SavedWord values (1, 'dhamma', 1, 'dhamma', 'masc', ?, 'Sample', 'N', 'masc.a', null, "
-               u"null, null, 'Y')"_s,
-               {u"the teaching's word, \"truth\""_s});
-    db.execute(u"insert into SavedWord values (2, ?, 2, 'nana', null, 'knowledge', 'Sample', 'N', null, null, null, "
-               u"null, 'Y')"_s,
-               {u"\u00a4\u00e0\u00f5a"_s});
+    db.execute(
+        u"insert into SavedWord values (1, 'dhamma', 1, 'dhamma', 'masc', ?, 'Sample', 'N', 'masc.a', null, "
+        u"null, null, 'Y')"_s,
+        {u"the teaching's word, \"truth\""_s});
+    db.execute(
+        u"insert into SavedWord values (2, ?, 2, 'nana', null, 'knowledge', 'Sample', 'N', null, null, null, "
+        u"null, 'Y')"_s,
+        {u"\u00a4\u00e0\u00f5a"_s});
     db.execute(u"insert into SavedWord values (3, 'gata', 1, 'gata', 'pp', 'gone', 'Sample', 'P', 'ac.pp', "
                u"'gacchati', 1, 'gat', 'Y')"_s);
 }
 
 void SavedWordsPanelTest::clickRow(int row) const {
     DataGrid* grid = m_main->dgdSaved;
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 1)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, 1)).center());
 }
 
 void SavedWordsPanelTest::deleteRowNeedsASelectedRow() {

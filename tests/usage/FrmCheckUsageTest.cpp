@@ -2,10 +2,10 @@
 #include "UsageFixture.h"
 
 #include "core/TableModel.h"
-#include "widgets/DataGrid.h"
-#include "usage/UsageTexts.h"
 #include "core/UsageWord.h"
+#include "usage/UsageTexts.h"
 #include "usage/frmCheckUsage.h"
+#include "widgets/DataGrid.h"
 
 #include <QApplication>
 #include <QGroupBox>
