@@ -136,6 +136,11 @@ TEST_F(DataBuilderTest, KnowsWhenItsFilesAreCurrent) {
     EXPECT_FALSE(builder.isCurrent());
     builder.build();
     EXPECT_TRUE(builder.isCurrent());
+    // The DPD import's mapping tables are sources too, though no table of their own.
+    writeFile(sources("dpd/numerals.tsv"), QStringLiteral("Numeral\npañca\n"));
+    EXPECT_FALSE(builder.isCurrent());
+    builder.build();
+    EXPECT_TRUE(builder.isCurrent());
     QFile::remove(out().filePath(kCanonWordFile));
     EXPECT_FALSE(builder.isCurrent());
 }

@@ -2,6 +2,7 @@
 #include "DataBuilder.h"
 #include "TsvTable.h"
 #include "data/Database.h"
+#include "data/DatabaseError.h"
 #include "data/Schema.h"
 #include "pali/PaliText.h"
 
@@ -31,7 +32,8 @@ DpdTables repositoryTables() {
         return readTsvFolder(QDir(dataDir()).filePath(QLatin1StringView(table)),
                              tableLayout(QLatin1StringView(table)));
     };
-    return {read("InflectInfo"), read("NounInflection"), read("IrregularNoun"), read("IrregularVerb")};
+    return {read("InflectInfo"), read("NounInflection"), read("IrregularNoun"), read("IrregularVerb"),
+            readDpdMappings(QDir(dataDir()).filePath(QStringLiteral("dpd")))};
 }
 
 QVariant column(const QVariantList& row, const char* name) {
@@ -152,6 +154,40 @@ TEST_F(DpdImportTest, MakesIrregularFormsAndReportsUncoveredPatterns) {
     EXPECT_TRUE(forms.contains(QStringLiteral("mahāraññā")));
     EXPECT_TRUE(m_result.summary.join(u'\n').contains(QStringLiteral("as masc 1")))
         << m_result.summary.join(u'\n').toStdString();
+}
+
+// The mapping tables of data/dpd decide: the import refuses to run without one, a pattern taken
+// out of noun-patterns leaves its nouns Indeterm, and a root taken out of root-presents leaves its
+// participles without their present.
+TEST_F(DpdImportTest, MappingTablesDecideTheMapping) {
+    const DpdFiles files = findDpdFiles(fixtureDir());
+    DpdTables tables = repositoryTables();
+    tables.mappings.remove(QStringLiteral("root-presents.tsv"));
+    EXPECT_THROW(importDpd(files, tables), DatabaseError);
+
+    tables = repositoryTables();
+    auto without = [&](const char* file, const char* key) {
+        QVector<QStringList>& rows = tables.mappings[QLatin1StringView(file)];
+        const qsizetype before = rows.size();
+        rows.removeIf([&](const QStringList& row) { return row[0] == QString::fromUtf8(key); });
+        EXPECT_EQ(rows.size(), before - 1) << file << " " << key;
+    };
+    without("noun-patterns.tsv", "a masc");
+    without("root-presents.tsv", "gam");
+    const DpdImportResult result = importDpd(files, tables);
+    const QVariantList* dhamma = findEntry(result.entries, QStringLiteral("dhamma"), 1);
+    const QVariantList* gata = findEntry(result.entries, QStringLiteral("gata"), 1);
+    ASSERT_NE(dhamma, nullptr);
+    ASSERT_NE(gata, nullptr);
+    EXPECT_EQ(column(*dhamma, "InflectInfo").toString(), QStringLiteral("Indeterm"));
+    EXPECT_TRUE(column(*dhamma, "FuncStem").isNull());
+    EXPECT_EQ(toDisplay(column(*gata, "BaseWord").toString()), QStringLiteral("gata"));
+    EXPECT_TRUE(result.summary.join(u'\n').contains(QStringLiteral("a masc 3")))
+        << result.summary.join(u'\n').toStdString();
+    // Unchanged where the tables are: gacchanta names its present stem itself.
+    EXPECT_EQ(
+        toDisplay(column(*findEntry(result.entries, QStringLiteral("gacchanta"), 1), "BaseWord").toString()),
+        QStringLiteral("gacchati"));
 }
 
 TEST(DpdBuild, RebuildingWithTheImportKeepsSavedWords) {

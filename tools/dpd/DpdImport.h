@@ -22,13 +22,26 @@ struct DpdFiles {
 // folder, or a folder holding the two package folders. Empty paths when either is missing.
 DpdFiles findDpdFiles(const QString& dir);
 
+// One mapping table of the import: its file in dpd/ of the text sources, and the columns the
+// import reads from it, the key first.
+struct DpdMappingTable {
+    QString file;
+    QStringList columns;
+};
+
+// The mapping tables the import needs: which DPD patterns decline how, which roots make which
+// present stems, and so on.
+const QVector<DpdMappingTable>& dpdMappingTables();
+
 // The tables of the text sources that the import fits its codes to, rows in table column order
-// and in CSX+, as the builder reads them.
+// and in CSX+, as the builder reads them; and the mapping tables, by file name, each row's cells
+// (Unicode Pali) in the order of the columns of dpdMappingTables().
 struct DpdTables {
     QVector<QVariantList> inflectInfo;
     QVector<QVariantList> nounInflection;
     QVector<QVariantList> irregularNoun;
     QVector<QVariantList> irregularVerb;
+    QMap<QString, QVector<QStringList>> mappings;
 };
 
 struct DpdImportResult {
@@ -39,7 +52,7 @@ struct DpdImportResult {
 };
 
 // Maps the DPD entries onto the dictionary's columns and codes. Throws DatabaseError when a file
-// cannot be read or is not in the expected form.
+// cannot be read or is not in the expected form, or a mapping table is missing.
 DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
                           const std::function<void(const QString&)>& progress = {});
 

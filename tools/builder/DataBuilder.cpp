@@ -61,6 +61,14 @@ void insertRows(const Database& db, const TableLayout& table, const QVector<QVar
 
 } // namespace
 
+QMap<QString, QVector<QStringList>> readDpdMappings(const QString& folder) {
+    QMap<QString, QVector<QStringList>> mappings;
+    for (const DpdMappingTable& table : dpdMappingTables()) {
+        mappings.insert(table.file, readTextTable(QDir(folder).filePath(table.file), table.columns));
+    }
+    return mappings;
+}
+
 DataBuilder::DataBuilder(BuildOptions options, Progress progress)
     : m_options(std::move(options)), m_progress(std::move(progress)) {}
 
@@ -73,6 +81,7 @@ void DataBuilder::say(const QString& line) const {
 QString DataBuilder::sourceStamp() const {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArray::number(kBuildFormat));
+    // Every text source: the tables' folders and the DPD import's mapping tables in dpd/.
     QStringList files;
     QDirIterator it(m_options.sourcesDir, {QStringLiteral("*.tsv")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -181,8 +190,8 @@ void DataBuilder::importDictionary(QMap<QString, QVector<QVariantList>>& sources
     const DpdFiles files = findDpdFiles(m_options.dpdDir);
     say(QStringLiteral("Importing the Digital Pali Dictionary from %1").arg(QFileInfo(files.pali).path()));
     const DpdTables tables{sources[QStringLiteral("InflectInfo")], sources[QStringLiteral("NounInflection")],
-                           sources[QStringLiteral("IrregularNoun")],
-                           sources[QStringLiteral("IrregularVerb")]};
+                           sources[QStringLiteral("IrregularNoun")], sources[QStringLiteral("IrregularVerb")],
+                           readDpdMappings(QDir(m_options.sourcesDir).filePath(QStringLiteral("dpd")))};
     DpdImportResult imported = importDpd(files, tables, [this](const QString& line) { say(line); });
     const TableLayout& dictionary = tableLayout(QStringLiteral("PaliDictionary"));
     fillNoAccentSort(imported.entries, dictionary);

@@ -12,7 +12,7 @@
 namespace kelvara {
 
 struct BuildOptions {
-    QString sourcesDir;  // the text sources: one folder per table (data/ of the repository)
+    QString sourcesDir;  // the text sources: one folder per table, and dpd/ (data/ of the repository)
     QString canonFile;   // the full Canon word counts (TSV); empty: the sample rows of the sources
     QString outDir;      // where the three database files go
     QString dpdDir = {}; // the installed DPD packages; empty: the sample dictionary of the sources
@@ -23,6 +23,10 @@ struct BuildReport {
     QStringList dpdSummary; // the import's quality report, when the DPD was imported
     bool skipped = false;   // the files were already current
 };
+
+// The DPD import's mapping tables, read from `folder` (dpd/ of the text sources) as importDpd
+// wants them: by file name, each row's cells in the order of dpdMappingTables().
+QMap<QString, QVector<QStringList>> readDpdMappings(const QString& folder);
 
 // Builds Dictionary.mdb, CanonWord.mdb and Ancillary.mdb from text sources. The two read-only files
 // are written beside their old versions and renamed over them, so a failed build leaves the old

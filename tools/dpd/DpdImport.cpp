@@ -1,0 +1,102 @@
+#include "DpdImport.h"
+
+#include "DpdEntry.h"
+#include "DpdMapping.h"
+#include "DpdMappings.h"
+#include "DpdPackage.h"
+#include "HeadVerbs.h"
+#include "IrregularForms.h"
+#include "QualityReport.h"
+
+#include <QSet>
+
+namespace kelvara {
+
+namespace {
+
+using dpd::Entry;
+
+const QSet<QString> kNounPos{QStringLiteral("masc"), QStringLiteral("nt"),   QStringLiteral("fem"),
+                             QStringLiteral("adj"),  QStringLiteral("pron"), QStringLiteral("card"),
+                             QStringLiteral("ordin")};
+const QSet<QString> kParticiplePos{QStringLiteral("pp"),  QStringLiteral("prp"), QStringLiteral("ptp"),
+                                   QStringLiteral("abs"), QStringLiteral("ger"), QStringLiteral("inf")};
+const QSet<QString> kVerbPos{QStringLiteral("pr"),   QStringLiteral("aor"), QStringLiteral("fut"),
+                             QStringLiteral("opt"),  QStringLiteral("imp"), QStringLiteral("imperf"),
+                             QStringLiteral("perf"), QStringLiteral("cond")};
+
+// An inflected form that DPD lists as its own entry (bhikkhave, rañño): marked "!" in its stem and
+// built from another entry's word plus an ending. It points to the first entry of that word.
+bool mapReference(Entry& entry, const QSet<QString>& words) {
+    if (!entry.stem.startsWith(QLatin1Char('!')) ||
+        !(kNounPos.contains(entry.pos) || kParticiplePos.contains(entry.pos))) {
+        return false;
+    }
+    const QString lastLine = entry.construction.section(QLatin1Char('\n'), -1);
+    const QStringList parts = lastLine.section(QLatin1Char('>'), 0, 0).split(QLatin1Char('+'));
+    if (parts.size() != 2) {
+        return false;
+    }
+    const QString base = parts[0].trimmed();
+    const QString ending = parts[1].trimmed();
+    if (base == entry.pali || ending.isEmpty() || ending.size() > 5 || !words.contains(base)) {
+        return false;
+    }
+    entry.group = QStringLiteral("I");
+    entry.inflectInfo = QStringLiteral("ref");
+    entry.baseWord = base;
+    entry.baseDefn = 1;
+    return true;
+}
+
+// Indeclinables keep their group I; prefixes and phrases get their function code.
+void mapIndeclinable(Entry& entry) {
+    entry.group = QStringLiteral("I");
+    if (entry.pos == QLatin1StringView("prefix")) {
+        entry.inflectInfo = QStringLiteral("prefix");
+    } else if (entry.pos == QLatin1StringView("sandhi") || entry.pos == QLatin1StringView("idiom")) {
+        entry.inflectInfo = QStringLiteral("phrase");
+    }
+}
+
+} // namespace
+
+DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
+                          const std::function<void(const QString&)>& progress) {
+    const dpd::Mappings mappings = dpd::readMappings(tables);
+    QVector<Entry> entries = dpd::readEntries(files, progress);
+    QSet<QString> words;
+    for (const Entry& entry : entries) {
+        words.insert(entry.pali);
+    }
+    dpd::HeadVerbs heads(entries, mappings.rootPresents);
+    dpd::IrregularForms irregular(tables);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        Entry& entry = entries[i];
+        if (!mapReference(entry, words)) {
+            if (kNounPos.contains(entry.pos)) {
+                dpd::mapNoun(entry, mappings, irregular);
+            } else if (kParticiplePos.contains(entry.pos)) {
+                dpd::mapParticiple(entry, heads);
+            } else if (kVerbPos.contains(entry.pos)) {
+                dpd::mapVerb(entry, mappings, heads, irregular);
+            } else {
+                mapIndeclinable(entry);
+            }
+        }
+        if (progress && (i + 1) % 20000 == 0) {
+            progress(QStringLiteral("DPD: %1 entries mapped").arg(i + 1));
+        }
+    }
+    DpdImportResult result;
+    result.entries.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        result.entries.append(dpd::entryRow(entry));
+    }
+    result.irregularNouns = irregular.nouns();
+    result.irregularVerbs = irregular.verbs();
+    result.summary = dpd::qualityReport(entries, tables, irregular, heads.headless());
+    return result;
+}
+
+} // namespace kelvara

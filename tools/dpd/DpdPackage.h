@@ -1,0 +1,16 @@
+#pragma once
+
+#include "DpdEntry.h"
+#include "DpdImport.h"
+
+#include <QVector>
+#include <functional>
+
+namespace kelvara::dpd {
+
+// Reads the entries of the two package files in the order of their ids, each with its Pali, its
+// homonym number taken off, its meaning, and its Defn: 1, 2, 3 … within one Pali, in the order of
+// DPD's homonym numbers (then of the ids).
+QVector<Entry> readEntries(const DpdFiles& files, const std::function<void(const QString&)>& progress);
+
+} // namespace kelvara::dpd

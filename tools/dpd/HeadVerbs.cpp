@@ -1,0 +1,88 @@
+#include "HeadVerbs.h"
+
+namespace kelvara::dpd {
+
+// A present is found by the construction of its stem: "gaccha+ti" files gacchati under "gaccha",
+// "adhi+gaccha+ti" under "adhi+gaccha"; the first (lowest Defn) present of a stem is the head.
+HeadVerbs::HeadVerbs(const QVector<Entry>& entries, const QHash<QString, QStringList>& rootPresents)
+    : m_entries(entries), m_rootPresents(rootPresents) {
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        if (entry.pos != QLatin1StringView("pr")) {
+            continue;
+        }
+        QStringList parts = constructionParts(entry.construction);
+        if (parts.size() < 2 || (parts.last() != QLatin1StringView("ti") && !parts.last().isEmpty())) {
+            continue;
+        }
+        parts.removeLast();
+        const QString key = parts.join(QLatin1Char('+'));
+        const auto known = m_presentByStem.constFind(key);
+        if (known == m_presentByStem.cend() || entry.defn < entries[*known].defn) {
+            m_presentByStem.insert(key, i);
+        }
+    }
+}
+
+// The present filed under the stem; an augmented form (aorist, conditional, imperfect) is also
+// tried without its augment a-.
+std::optional<qsizetype> HeadVerbs::presentOf(QStringList stemParts, bool augmented) const {
+    if (const auto head = m_presentByStem.constFind(stemParts.join(QLatin1Char('+')));
+        head != m_presentByStem.cend()) {
+        return *head;
+    }
+    if (augmented && stemParts.size() > 1 && stemParts.first() == QLatin1StringView("a")) {
+        stemParts.removeFirst();
+        if (const auto head = m_presentByStem.constFind(stemParts.join(QLatin1Char('+')));
+            head != m_presentByStem.cend()) {
+            return *head;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<qsizetype> HeadVerbs::findHead(const Entry& entry) const {
+    const QStringList parts = constructionParts(entry.construction);
+    const bool augmented = entry.pos == QLatin1StringView("aor") || entry.pos == QLatin1StringView("cond") ||
+                           entry.pos == QLatin1StringView("imperf");
+    // The construction names the present stem: gaccha+nta, adhi+gaccha+eyya.
+    if (parts.size() >= 2) {
+        if (const auto head = presentOf(parts.mid(0, parts.size() - 1), augmented)) {
+            return head;
+        }
+    }
+    // The construction names the root: √gam+ta, ā+√gam+tvā.
+    for (int i = 0; i < parts.size(); ++i) {
+        if (!parts[i].startsWith(QChar(0x221A))) {
+            continue;
+        }
+        const QString root = parts[i].mid(1).section(QLatin1Char(' '), 0, 0);
+        QStringList stems = m_rootPresents.value(root);
+        stems.append(root + QLatin1Char('a'));
+        for (const QString& stem : stems) {
+            if (const auto head = presentOf(parts.mid(0, i) << stem, augmented)) {
+                return head;
+            }
+        }
+        break;
+    }
+    return std::nullopt;
+}
+
+void HeadVerbs::setHead(Entry& entry) {
+    if (entry.pos == QLatin1StringView("pr")) {
+        entry.baseWord = entry.pali;
+        entry.baseDefn = entry.defn;
+        return;
+    }
+    if (const auto head = findHead(entry)) {
+        entry.baseWord = m_entries[*head].pali;
+        entry.baseDefn = m_entries[*head].defn;
+        return;
+    }
+    ++m_headless;
+    entry.baseWord = entry.pali;
+    entry.baseDefn = entry.defn;
+}
+
+} // namespace kelvara::dpd
