@@ -15,8 +15,11 @@ DPD_FILE    := $(DPD_DIR)/node_modules/@sc-voice/ms-dpd/dpd/definition-pali.mjs
 run: data
 	cd "$(KELVARA_DIR)" && exec "$(CURDIR)/$(BUILD_DIR)/src/app/kelvara"
 
-test: build
-	ctest --preset dev
+# The tests build with the ci preset (warnings are errors) in build/ci.
+test: deps dpd
+	@[ -f build/ci/build.ninja ] || cmake --preset ci
+	cmake --build --preset ci
+	ctest --preset ci
 
 deps:
 	@scripts/install-deps.sh

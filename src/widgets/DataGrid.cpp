@@ -50,6 +50,9 @@ int DataGrid::leastWidth(int column) const {
 }
 
 void DataGrid::layOutColumns() {
+    if (m_model.isNull()) {
+        return;
+    }
     const int width = viewport()->width();
     int used = 0;
     for (int column = 0; column < m_model->columnCount(); ++column) {

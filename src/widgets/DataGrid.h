@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/TableModel.h"
+
+#include <QPointer>
 #include <QString>
 #include <QTableView>
 #include <QVector>
 
 namespace kelvara {
-
-class TableModel;
 
 // A visible column of a grid and its share of the grid's width; a share of 0 takes what is left.
 struct ColumnShare {
@@ -22,7 +23,7 @@ class DataGrid : public QTableView {
 public:
     DataGrid(TableModel* model, qreal paliPointSize, QVector<ColumnShare> shown, QWidget* parent = nullptr);
 
-    TableModel* source() const { return m_model; }
+    TableModel* source() const { return m_model.data(); }
 
 Q_SIGNALS:
     // The current row or column changed, or the user clicked a cell (also the current one).
@@ -36,7 +37,8 @@ private:
     // The narrowest a column may be: wide enough for its heading.
     int leastWidth(int column) const;
 
-    TableModel* m_model;
+    // The screen that owns the model may destroy it before this grid: the pointer then turns null.
+    QPointer<TableModel> m_model;
     QVector<ColumnShare> m_shown;
 };
 

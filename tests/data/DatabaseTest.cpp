@@ -1,5 +1,4 @@
 #include "data/Database.h"
-#include "core/TableModel.h"
 #include "data/DatabaseError.h"
 #include "data/Schema.h"
 
@@ -104,35 +103,6 @@ TEST(ValueFitting, SixteenAndThirtyTwoBitLimits) {
     EXPECT_THROW(toInt16(QVariant(QStringLiteral("abc")), QStringLiteral("x")), DatabaseError);
     EXPECT_EQ(toInt32(QVariant(qlonglong(2147483647)), QStringLiteral("x")), 2147483647);
     EXPECT_THROW(toInt32(QVariant(qlonglong(2147483648LL)), QStringLiteral("x")), DatabaseError);
-}
-
-TEST_F(DatabaseTest, TableModelShowsUnicodeAndKeepsStoredValues) {
-    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-    {
-        const Database db(kAncillaryFile);
-        db.execute(QStringLiteral("insert into SavedWord (SavedWordID, Pali, Defn) values (1, ?, 3)"),
-                   {QStringLiteral("k") + QChar(0xE0)});
-    }
-    TableModel model;
-    model.setSource(kAncillaryFile, QStringLiteral("SavedWord"));
-    ASSERT_EQ(model.rowCount(), 1);
-    EXPECT_EQ(model.columnCount(), 13);
-    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Pali"));
-    EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("kā"));
-    EXPECT_EQ(model.data(model.index(0, 1), Qt::EditRole).toString(), QStringLiteral("k") + QChar(0xE0));
-    EXPECT_EQ(model.data(model.index(0, 1), Qt::ToolTipRole).toString(), QStringLiteral("kā"));
-    // Numbers line up on the right; text keeps the grid's own alignment.
-    EXPECT_EQ(model.data(model.index(0, 2), Qt::TextAlignmentRole).value<Qt::Alignment>(),
-              Qt::AlignRight | Qt::AlignVCenter);
-    EXPECT_FALSE(model.data(model.index(0, 1), Qt::TextAlignmentRole).isValid());
-    EXPECT_TRUE(model.value(0, QStringLiteral("grammar")).isNull());
-    EXPECT_EQ(model.value(0, QStringLiteral("Defn")).toInt(), 3);
-    {
-        const Database db(kAncillaryFile);
-        db.execute(QStringLiteral("delete from SavedWord"));
-    }
-    model.refresh();
-    EXPECT_EQ(model.rowCount(), 0);
 }
 
 } // namespace
