@@ -1,7 +1,7 @@
 // The usage screen's command: the chart of a form's occurrences in the Canon, and its sandhi check.
 #include "cli/CliInput.h"
 #include "cli/Command.h"
-#include "core/TableModel.h"
+#include "data/Database.h"
 #include "usage/UsageCheck.h"
 #include "usage/UsageTexts.h"
 
@@ -29,16 +29,16 @@ void runUsage(const Invocation& invocation, CliOutput& out) {
         messages = usage.checkSandhiVariations();
     }
 
-    TableModel chart;
-    chart.setSource(kAncillaryFile, QStringLiteral("CanonWordFound"));
+    // The chart as this run's own fill left it, not as another program may have refilled it since.
+    const Rows& chart = usage.chart();
     const QStringList columns = shownColumns();
     QJsonArray rows;
     QVector<QStringList> lines{columns};
-    for (int row = 0; row < chart.rowCount(); ++row) {
+    for (int row = 0; row < chart.count(); ++row) {
         QJsonObject object;
         QStringList line;
         for (const QString& column : columns) {
-            const QVariant stored = chart.value(row, column);
+            const QVariant stored = chart[row][chart.columnIndex(column)];
             object.insert(column, out.value(stored));
             line.append(out.cell(stored));
         }

@@ -38,6 +38,12 @@ struct DictionaryEntry {
     static DictionaryEntry fromRow(const Rows& rows, int row);
 };
 
+// Empty text that is not null, so that it is stored as '' and exported as "" (a null QString is
+// bound as NULL).
+inline QString emptyText() {
+    return QString(QLatin1StringView(""));
+}
+
 // The start of a select on PaliDictionary that reads the twelve fields in field order, up to and
 // including "from PaliDictionary "; the caller adds the where clause.
 inline const QString kEntrySelect =

@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/DatabaseError.h"
+#include "data/DatabaseFault.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -19,13 +20,16 @@ QString nextConnectionName() {
     return QStringLiteral("kelvara-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
+DatabaseError failed(const QString& fileName, const QSqlError& error, const QString& sql) {
+    return statementError(fileName, error.nativeErrorCode().toInt(), error.text(), sql);
+}
+
 QSqlQuery prepare(const QSqlDatabase& db, const QString& fileName, const QString& sql,
                   const QVariantList& params) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        throw DatabaseError(
-            QStringLiteral("A statement on %1 failed: %2\n%3").arg(fileName, query.lastError().text(), sql));
+        throw failed(fileName, query.lastError(), sql);
     }
     for (const QVariant& value : params) {
         query.addBindValue(value);
@@ -35,8 +39,7 @@ QSqlQuery prepare(const QSqlDatabase& db, const QString& fileName, const QString
 
 void run(QSqlQuery& query, const QString& fileName, const QString& sql) {
     if (!query.exec()) {
-        throw DatabaseError(
-            QStringLiteral("A statement on %1 failed: %2\n%3").arg(fileName, query.lastError().text(), sql));
+        throw failed(fileName, query.lastError(), sql);
     }
 }
 
@@ -52,12 +55,8 @@ int Rows::columnIndex(const QString& name) const {
 }
 
 Database::Database(const QString& fileName, const QDir& folder) : m_fileName(fileName) {
-    const QString path = folder.absoluteFilePath(fileName);
-    if (!QFileInfo(path).isFile()) {
-        throw DatabaseError(QStringLiteral("Kelvara cannot open %1 in %2: the file is not there.")
-                                .arg(fileName, QDir::toNativeSeparators(folder.absolutePath())));
-    }
-    openPath(path);
+    checkDatabaseFile(fileName, folder);
+    openPath(folder.absoluteFilePath(fileName));
 }
 
 Database::Database(const QString& path, CreateTag) : m_fileName(QFileInfo(path).fileName()) {
@@ -77,14 +76,15 @@ void Database::openPath(const QString& path) {
     m_connection = nextConnectionName();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(path);
+    // Another program (a second window, the command-line tool) may hold the write lock for a
+    // moment: wait for it rather than fail.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
     if (!db.open()) {
-        const QString reason = db.lastError().text();
+        const QSqlError error = db.lastError();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connection);
         m_connection.clear();
-        throw DatabaseError(
-            QStringLiteral("Kelvara cannot open %1 in %2: %3")
-                .arg(m_fileName, QDir::toNativeSeparators(QFileInfo(path).absolutePath()), reason));
+        throw failed(m_fileName, error, QString());
     }
 }
 
@@ -118,8 +118,7 @@ Rows Database::query(const QString& sql, const QVariantList& params) const {
         rows.values.append(std::move(row));
     }
     if (query.lastError().isValid()) {
-        throw DatabaseError(
-            QStringLiteral("Reading from %1 failed: %2\n%3").arg(m_fileName, query.lastError().text(), sql));
+        throw failed(m_fileName, query.lastError(), sql);
     }
     return rows;
 }
@@ -157,7 +156,9 @@ bool Database::hasIndex(const QString& index) const {
 }
 
 void Database::begin() {
-    execute(QStringLiteral("begin"));
+    // Immediate: the write lock is taken at the start, so two programs changing one file wait for
+    // each other instead of both reading and then failing to write.
+    execute(QStringLiteral("begin immediate"));
 }
 void Database::commit() {
     execute(QStringLiteral("commit"));

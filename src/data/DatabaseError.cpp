@@ -2,7 +2,7 @@
 
 namespace kelvara {
 
-DatabaseError::DatabaseError(const QString& message)
-    : std::runtime_error(message.toStdString()), m_message(message) {}
+DatabaseError::DatabaseError(const QString& message, const QString& details)
+    : std::runtime_error(message.toStdString()), m_message(message), m_details(details) {}
 
 } // namespace kelvara

@@ -10,11 +10,15 @@ namespace kelvara {
 // catches it; the program reports it and ends.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const QString& message);
+    // `message` is for the user: which file, what is wrong, what to do. `details` (the failing
+    // statement, the database's own words) is shown only on request.
+    explicit DatabaseError(const QString& message, const QString& details = {});
     QString message() const { return m_message; }
+    QString details() const { return m_details; }
 
 private:
     QString m_message;
+    QString m_details;
 };
 
 } // namespace kelvara

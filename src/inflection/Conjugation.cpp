@@ -44,7 +44,7 @@ Messages VerbParadigm::Conjugate() {
         // A failed look-up leaves the previous conjugation and its position, so that what is saved
         // is always what is shown.
         if (!ConjugateIrregular(record, conjFinite)) {
-            return {{texts::kIrregularNotReady, texts::kSorry}};
+            return {Message::refusal(texts::kIrregularNotReady, texts::kSorry)};
         }
         intConjFinite = conjFinite;
         intConjRow = conjRow;

@@ -124,7 +124,7 @@ Messages NounDeclension::FillIrregular() {
                                               "baseWord = ? and BaseDefn = ? order by CaseID, CaseSeq"),
                                {strPali, intDefn});
     if (rows.isEmpty()) {
-        return {{texts::kIrregularNotReady, texts::kSorry}};
+        return {Message::refusal(texts::kIrregularNotReady, texts::kSorry)};
     }
     for (const QVector<QVariant>& row : rows.values) {
         if (!row[0].isNull()) {
@@ -163,7 +163,7 @@ QString NounDeclension::selectedForm() const {
 
 Messages NounDeclension::saveWord(SavedWordList& saved) const {
     if (intSelectedList < 0) {
-        return {{texts::kSelectWordToSave, texts::kWhatWord}};
+        return {Message::refusal(texts::kSelectWordToSave, texts::kWhatWord)};
     }
     const QString form = selectedForm();
     const QString description =
@@ -183,7 +183,7 @@ Messages NounDeclension::saveWord(SavedWordList& saved) const {
 
 bool NounDeclension::checkUsage(Messages& messages) const {
     if (intSelectedList < 0) {
-        messages.append({texts::kSelectBeforeCheckUsage, QString()});
+        messages.append(Message::refusal(texts::kSelectBeforeCheckUsage, QString()));
         return false;
     }
     gstrUsageWord = selectedForm();

@@ -31,7 +31,7 @@ bool equalsNumber(const QVariant& stored, qint16 number) {
 }
 
 QVariant textOrEmpty(const QVariant& value) {
-    return value.isNull() ? QVariant(QString()) : value;
+    return value.isNull() ? QVariant(emptyText()) : value;
 }
 
 } // namespace
@@ -79,13 +79,10 @@ SourceEntry VerbParadigm::FindSourceEntry() const {
         }
     }
     if (rows.isEmpty()) {
-        return {QVariant(qint16(0)),
-                QString(),
-                QStringLiteral(" for %1-%2").arg(strBaseWord).arg(intBaseDefn),
-                QString(),
-                QString(),
-                QString(),
-                QString()};
+        return {
+            QVariant(qint16(0)), emptyText(), QStringLiteral(" for %1-%2").arg(strBaseWord).arg(intBaseDefn),
+            emptyText(),         emptyText(), emptyText(),
+            emptyText()};
     }
     const QVector<QVariant>& row = rows[0];
     return {row[0], textOrEmpty(row[1]), row[2], row[3], row[4], textOrEmpty(row[5]), row[6]};
@@ -93,7 +90,7 @@ SourceEntry VerbParadigm::FindSourceEntry() const {
 
 Messages VerbParadigm::saveWord(SavedWordList& saved) const {
     if (intSelPerson < 0) {
-        return {{texts::kSelectWordToSave, texts::kWhatWord}};
+        return {Message::refusal(texts::kSelectWordToSave, texts::kWhatWord)};
     }
     const QString form = selectedPersonForm();
     const QString description =
@@ -125,7 +122,7 @@ Messages VerbParadigm::saveWord(SavedWordList& saved) const {
 
 VerbParadigm::UsageRequest VerbParadigm::checkUsage() const {
     if (intSelPerson < 0) {
-        return {std::nullopt, {{texts::kSelectBeforeCheckUsage, QString()}}};
+        return {std::nullopt, {Message::refusal(texts::kSelectBeforeCheckUsage, QString())}};
     }
     return {selectedPersonForm(), {}};
 }

@@ -68,6 +68,8 @@ frmInflectNoun::frmInflectNoun(const DictionaryEntry& entry, SavedWordList& save
 
 void frmInflectNoun::buildControls() {
     auto* layout = new QVBoxLayout(this);
+    // The screen keeps the size its lists need: enlarging it would only drift them from their labels.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* top = new QHBoxLayout;
     auto* rootLabel = new QLabel(texts::kDeclensionOfRoot, this);

@@ -66,6 +66,8 @@ frmInflectVerb::frmInflectVerb(const DictionaryEntry& entry, SavedWordList& save
 
 void frmInflectVerb::buildControls() {
     auto* layout = new QVBoxLayout(this);
+    // The screen keeps the size its lists need: enlarging it would only drift them from their labels.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* top = new QHBoxLayout;
     cmdClose = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);

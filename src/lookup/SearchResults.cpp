@@ -32,7 +32,7 @@ void SearchResults::rowChanged(int row) {
 
 Messages SearchResults::saveWord(SavedWordList& saved) const {
     if (!blnWordSelected) {
-        return {{texts::kSelectWordToSave, texts::kWhatWord}};
+        return {Message::refusal(texts::kSelectWordToSave, texts::kWhatWord)};
     }
     const Messages refused = saved.AddSavedWord(m_selected);
     if (!refused.isEmpty()) {

@@ -186,9 +186,11 @@ void frmMain::buildControls() {
     connectGuarded(cmdHelp, &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
     connectGuarded(cmdClose, &QPushButton::clicked, this, &frmMain::cmdClose_Click);
 
-    // The window keeps the size its controls need; it does not rearrange when resized.
+    // The window keeps the size its controls need, so it offers no Maximize button.
     mainLayout->activate();
     setFixedSize(sizeHint());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void frmMain::fillIncludeList() {

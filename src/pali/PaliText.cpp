@@ -46,7 +46,8 @@ QChar fromDisplay(QChar shown) {
 }
 
 QString fromDisplay(const QString& shown) {
-    QString out = shown;
+    // Text pasted from a PDF or a web page may spell ā as a + a combining macron: composed first.
+    QString out = shown.normalized(QString::NormalizationForm_C);
     for (QChar& c : out) {
         c = fromDisplay(c);
     }

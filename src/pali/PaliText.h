@@ -14,8 +14,9 @@ QString AccentsToCodes(const QString& text);
 // Stored (CSX+) text as it is shown: the ten letters become their Unicode Pali letters.
 QString toDisplay(const QString& csx);
 
-// Text as a user sees or types it back to stored form: the ten Unicode Pali letters (and ṁ,
-// read as ṃ) become their CSX+ letters. Other characters are kept.
+// Text as a user sees or types it back to stored form: normalised to NFC (a letter and its
+// combining mark become one letter), then the ten Unicode Pali letters (and ṁ, read as ṃ) become
+// their CSX+ letters. Other characters are kept.
 QString fromDisplay(const QString& shown);
 
 // One shown character mapped back to its stored character (see fromDisplay).

@@ -4,6 +4,8 @@
 #include "data/DatabaseError.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace kelvara {
@@ -52,24 +54,52 @@ QByteArray formatSavedList(const Rows& rows) {
     return out;
 }
 
-void writeExportFile(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else if (file.write(bytes) != bytes.size()) {
-        reason = file.errorString();
+bool isDatabaseFile(const QString& fileName) {
+    const QString target = QFileInfo(fileName).canonicalFilePath();
+    if (target.isEmpty()) {
+        return false; // not there yet, so not one of ours
     }
-    if (reason.isEmpty()) {
-        // The error text is gone once commit() has run, so read it first.
-        const QString commitError = file.errorString();
-        if (file.commit()) {
-            return;
+    for (const QString& database : {kDictionaryFile, kCanonWordFile, kAncillaryFile}) {
+        if (QFileInfo(QDir::current(), database).canonicalFilePath() == target) {
+            return true;
         }
-        reason = commitError.isEmpty() ? QStringLiteral("the file could not be saved") : commitError;
     }
-    throw DatabaseError(QStringLiteral("Kelvara cannot write the file %1: %2")
-                            .arg(QDir::toNativeSeparators(fileName), reason));
+    return false;
+}
+
+void writeExportFile(const QString& fileName, const QByteArray& bytes) {
+    const QFileInfo info(fileName);
+    QString reason;
+    const auto why = [](const QFileDevice& file) {
+        return file.errorString().isEmpty() ? QStringLiteral("not all of it could be written")
+                                            : file.errorString();
+    };
+    if (info.exists() && !info.isFile()) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            reason = file.errorString();
+        } else if (file.write(bytes) != bytes.size()) {
+            reason = why(file);
+        }
+    } else {
+        QSaveFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            reason = file.errorString();
+        } else if (file.write(bytes) != bytes.size()) {
+            reason = why(file);
+            file.cancelWriting();
+        } else {
+            // The error text is gone once commit() has run, so read it first.
+            const QString commitError = file.errorString();
+            if (!file.commit()) {
+                reason = commitError.isEmpty() ? QStringLiteral("the file could not be saved") : commitError;
+            }
+        }
+    }
+    if (!reason.isEmpty()) {
+        throw DatabaseError(QStringLiteral("Kelvara cannot write the file %1: %2")
+                                .arg(QDir::toNativeSeparators(fileName), reason));
+    }
 }
 
 } // namespace kelvara

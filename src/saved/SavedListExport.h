@@ -13,8 +13,14 @@ namespace kelvara {
 // every line ends with CR LF.
 QByteArray formatSavedList(const Rows& rows);
 
+// True when `fileName` names one of the three database files of the working directory (compared as
+// canonical paths, so another spelling or a link to one counts too). Such a target is refused.
+bool isDatabaseFile(const QString& fileName);
+
 // Writes `bytes` to `fileName` through a temporary file renamed over it, so a failure never leaves
-// a half-written file in place of the old one. A failure is a DatabaseError naming the file.
+// a half-written or empty file in place of the old one. Every write is checked as it happens (no
+// buffer can hide a full disk). A target that exists and is not an ordinary file (a device) is
+// written directly. A failure is a DatabaseError naming the file and the reason.
 void writeExportFile(const QString& fileName, const QByteArray& bytes);
 
 } // namespace kelvara

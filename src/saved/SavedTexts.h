@@ -29,8 +29,16 @@ inline const QString kSelectWordToDelete =
 inline const QString kSelectItem = QStringLiteral("Please select item");
 inline const QString kNothingToSave = QStringLiteral("Sorry, nothing to save.");
 inline const QString kOops = QStringLiteral("Oops");
+inline const QString kOwnDatabaseFile =
+    QStringLiteral("This file is one of Kelvara's own database files, and exporting the list to it would "
+                   "destroy it. Please choose another file name.");
+inline const QString kOwnDatabaseFileTitle = QStringLiteral("Not exported");
 inline const QString kFileExported = QStringLiteral("File Exported");
 inline const QString kDone = QStringLiteral("Done");
+// Delete List first writes the list it removes to a file of this name in the data folder
+// (the date and time follow the prefix); the newest kKeptBackups are kept.
+inline const QString kBackupPrefix = QStringLiteral("SavedWord-backup-");
+inline constexpr int kKeptBackups = 10;
 // Both spellings of the extension, since file names on this system are case-sensitive.
 inline const QString kExportFilter = QStringLiteral("Text files (*.TXT *.txt)");
 

@@ -1,10 +1,12 @@
 #include "saved/SavedWordList.h"
 
 #include "data/Database.h"
+#include "saved/SavedListBackup.h"
 #include "saved/SavedListExport.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordStore.h"
 
+#include <QDir>
 #include <limits>
 
 namespace kelvara {
@@ -19,11 +21,14 @@ void SavedWordList::load() {
 
 Messages SavedWordList::AddSavedWord(const DictionaryEntry& entry) {
     if (intMaxSavedID >= std::numeric_limits<qint16>::max()) {
-        return {{texts::kListFull, texts::kListFullTitle}};
+        return {Message::refusal(texts::kListFull, texts::kListFullTitle)};
     }
-    insertSavedWord(static_cast<qint16>(intMaxSavedID + 1), entry);
+    const std::optional<qint16> id = insertSavedWord(entry, intMaxSavedID);
+    if (!id) {
+        return {Message::refusal(texts::kListFull, texts::kListFullTitle)};
+    }
     m_adoSaved.refresh();
-    ++intMaxSavedID;
+    intMaxSavedID = *id;
     return {};
 }
 
@@ -41,7 +46,7 @@ Messages SavedWordList::deleteRow() {
         return {};
     }
     if (!blnSavedRowSelected) {
-        return {{texts::kSelectWordToDelete, texts::kSelectItem}};
+        return {Message::refusal(texts::kSelectWordToDelete, texts::kSelectItem)};
     }
     deleteSavedWord(intSelectedSavedID);
     m_adoSaved.refresh();
@@ -52,6 +57,9 @@ void SavedWordList::deleteList() {
     if (m_adoSaved.rowCount() == 0) {
         return;
     }
+    // A way back: the list goes to a backup file first; if that cannot be written, the error ends
+    // the action and the list stays.
+    backUpSavedList(m_adoSaved.rows(), QDir::current());
     deleteAllSavedWords();
     m_adoSaved.refresh();
     intMaxSavedID = 0;
@@ -59,12 +67,15 @@ void SavedWordList::deleteList() {
 
 Messages SavedWordList::exportRefusal() const {
     if (m_adoSaved.rowCount() == 0) {
-        return {{texts::kNothingToSave, texts::kOops}};
+        return {Message::refusal(texts::kNothingToSave, texts::kOops)};
     }
     return {};
 }
 
 Messages SavedWordList::ExportSavedList(const QString& fileName) {
+    if (isDatabaseFile(fileName)) {
+        return {Message::refusal(texts::kOwnDatabaseFile, texts::kOwnDatabaseFileTitle)};
+    }
     writeExportFile(fileName, formatSavedList(m_adoSaved.rows()));
     Q_EMIT movedToFirstRow();
     return {{texts::kFileExported, texts::kDone}};

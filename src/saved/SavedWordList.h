@@ -19,21 +19,27 @@ public:
     // Start-up: switches the data source on, clears the selection flag, reads the highest identifier.
     void load();
 
-    // Adds the entry as a new row with the next identifier, re-reads the grid and raises the
-    // counter. A full list (identifier 32767 in use) is refused with a message and nothing written.
+    // Adds the entry as a new row with the next identifier, re-reads the grid and sets the counter to
+    // the identifier used. A full list (identifier 32767 in use) is refused with a message and
+    // nothing written.
     Messages AddSavedWord(const DictionaryEntry& entry);
 
     // The grid made `row` current.
     void rowChanged(int row);
     // The main window became active: the user must select a row again.
-    void activated() { blnSavedRowSelected = false; }
+    void activated() {
+        blnSavedRowSelected = false;
+        Q_EMIT selectionForgotten();
+    }
 
     Messages deleteRow();
+    // Delete List: writes the list to a backup file in the working directory, then empties it.
     void deleteList();
 
     // Export List before the dialog: the refusal for an empty list, or nothing.
     Messages exportRefusal() const;
-    // Writes the list to `fileName` and returns the confirmation.
+    // Writes the list to `fileName` and returns the confirmation; a target that is one of the
+    // database files is refused.
     Messages ExportSavedList(const QString& fileName);
 
     TableModel& adoSaved() { return m_adoSaved; }
@@ -44,6 +50,8 @@ public:
     qint16 intSelectedSavedID = 0;
 
 Q_SIGNALS:
+    // No saved row counts as selected any more; the grid shows none selected either.
+    void selectionForgotten();
     // The data source stands on its first row again (after an export); the grid follows.
     void movedToFirstRow();
 

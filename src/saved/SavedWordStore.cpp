@@ -2,10 +2,14 @@
 
 #include "data/Database.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace kelvara {
 
-qint16 readMaxSavedID() {
-    const Database db(kAncillaryFile);
+namespace {
+
+qint16 maxSavedID(const Database& db) {
     const Rows rows = db.query(QStringLiteral("select max(SavedWordID) as maxSWID from SavedWord"));
     if (rows.isEmpty() || rows[0][0].isNull()) {
         return 0;
@@ -13,8 +17,15 @@ qint16 readMaxSavedID() {
     return toInt16(rows[0][0], QStringLiteral("the highest SavedWordID"));
 }
 
-void insertSavedWord(qint16 id, const DictionaryEntry& entry) {
-    QVariantList params{id};
+} // namespace
+
+qint16 readMaxSavedID() {
+    const Database db(kAncillaryFile);
+    return maxSavedID(db);
+}
+
+std::optional<qint16> insertSavedWord(const DictionaryEntry& entry, qint16 keptMaxID) {
+    QVariantList params{QVariant()};
     for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {
         QVariant value = entry.values[static_cast<size_t>(field)];
         switch (field) {
@@ -33,18 +44,28 @@ void insertSavedWord(qint16 id, const DictionaryEntry& entry) {
             break;
         default:
             if (value.isNull()) {
-                value = QString(QLatin1StringView(""));
+                value = emptyText();
             }
             break;
         }
         params.append(value);
     }
-    const Database db(kAncillaryFile);
-    db.execute(QStringLiteral(
-                   "INSERT INTO SavedWord (SavedWordID, pali, defn, noAccentSort, grammar, meaning, source, "
-                   "inflectGroup, inflectInfo, baseword, basedefn, funcstem, regular ) VALUES (?, ?, ?, "
-                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               params);
+    Database db(kAncillaryFile);
+    std::optional<qint16> id;
+    db.inTransaction([&] {
+        const int next = std::max(maxSavedID(db), keptMaxID) + 1;
+        if (next > std::numeric_limits<qint16>::max()) {
+            return;
+        }
+        id = static_cast<qint16>(next);
+        params[0] = *id;
+        db.execute(
+            QStringLiteral("INSERT INTO SavedWord (SavedWordID, pali, defn, noAccentSort, grammar, meaning, "
+                           "source, inflectGroup, inflectInfo, baseword, basedefn, funcstem, regular ) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            params);
+    });
+    return id;
 }
 
 void deleteSavedWord(qint16 id) {

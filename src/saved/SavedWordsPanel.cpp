@@ -62,6 +62,7 @@ SavedWordsPanel::SavedWordsPanel(SavedWordList& list, QWidget* parent) : QWidget
                 m_list.adoSaved().index(0, m_list.adoSaved().columnIndex(QStringLiteral("Pali"))));
         }
     });
+    connect(&list, &SavedWordList::selectionForgotten, dgdSaved, &QAbstractItemView::clearSelection);
     connectGuarded(cmdExport, &QPushButton::clicked, this, &SavedWordsPanel::cmdExport_Click);
     connectGuarded(cmdDeleteRow, &QPushButton::clicked, this, &SavedWordsPanel::cmdDeleteRow_Click);
     connectGuarded(cmdDeleteList, &QPushButton::clicked, this, &SavedWordsPanel::cmdDeleteList_Click);

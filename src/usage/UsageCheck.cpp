@@ -173,7 +173,7 @@ Statement UsageCheck::indexedSandhiQuery(const Database& canon) const {
 
 Messages UsageCheck::checkSandhiVariations() {
     if (m_state.strWord.size() <= 2) {
-        return {{texts::kTooShortText, texts::kTooShortTitle}};
+        return {Message::refusal(texts::kTooShortText, texts::kTooShortTitle)};
     }
     if (m_state.blnLongFirst) {
         m_state.strAltStem = m_state.strLongFirst + m_state.strMiddle;
@@ -224,6 +224,7 @@ int UsageCheck::FillCanonWordFound(const Statement& query, bool blnSandhiFilter)
     ancillary.inTransaction([&] {
         ancillary.execute(QStringLiteral("delete from CanonWordFound"));
         ancillary.executeMany(kInsertFound, inserts);
+        m_chart = ancillary.query(QStringLiteral("select * from CanonWordFound"));
     });
     return static_cast<int>(inserts.size());
 }

@@ -2,6 +2,7 @@
 
 #include "core/Message.h"
 #include "core/Statement.h"
+#include "data/Database.h"
 #include "usage/SandhiVariants.h"
 
 #include <QString>
@@ -56,8 +57,13 @@ public:
 
     // Empties CanonWordFound and puts in each row of `query` that passes (every row when
     // blnSandhiFilter is false), in the order the query gives them, with the total of its seven
-    // counts; a null count reads as 0. One transaction. Returns the number of rows put in.
+    // counts; a null count reads as 0. One transaction, which also reads the table back into
+    // chart(). Returns the number of rows put in.
     int FillCanonWordFound(const Statement& query, bool blnSandhiFilter);
+
+    // CanonWordFound as the last fill left it, read inside that fill's transaction (select * order),
+    // so another program's fill cannot slip in between. Empty before the first fill.
+    const Rows& chart() const { return m_chart; }
 
     // The name of the trigram index of CanonWord that answers the sandhi query when the file has it.
     static const QString& trigramTable();
@@ -71,6 +77,7 @@ private:
     QStringList searchedStems() const;
 
     UsageWordState m_state;
+    Rows m_chart;
 };
 
 } // namespace kelvara

@@ -26,7 +26,7 @@ ErrorReporter& installedReporter() {
 
 Message errorMessage(const std::exception& error) {
     if (const auto* databaseError = dynamic_cast<const DatabaseError*>(&error)) {
-        return {databaseError->message(), texts::kProgramName};
+        return {databaseError->message(), texts::kProgramName, Message::Kind::Info, databaseError->details()};
     }
     return {QString::fromLocal8Bit(error.what()), texts::kProgramName};
 }

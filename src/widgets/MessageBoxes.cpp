@@ -23,6 +23,9 @@ void MessageBoxSink::show(const Message& message) {
     QMessageBox box(QMessageBox::NoIcon, message.shownTitle(), message.text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (!message.details.isEmpty()) {
+        box.setDetailedText(message.details);
+    }
     box.exec();
 }
 

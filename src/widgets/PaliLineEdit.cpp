@@ -22,7 +22,8 @@ void PaliLineEdit::setCsxText(const QString& csx) {
 void PaliLineEdit::normaliseShownText() {
     const QString shown = toDisplay(csxText());
     if (shown != text()) {
-        const int caret = cursorPosition();
+        // The caret stays after the same letters, which may now be fewer characters.
+        const int caret = static_cast<int>(toDisplay(fromDisplay(text().left(cursorPosition()))).size());
         setText(shown);
         setCursorPosition(caret);
     }
