@@ -9,4 +9,8 @@ CliError usageError(const QString& message) {
     return CliError(kExitUsage, message);
 }
 
+CliError refusalError(const QString& message) {
+    return CliError(kExitRefused, message);
+}
+
 } // namespace kelvara::cli

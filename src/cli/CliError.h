@@ -6,7 +6,8 @@
 namespace kelvara::cli {
 
 // Exit codes of kelvara-cli.
-inline constexpr int kExitOk = 0;
+inline constexpr int kExitOk = 0;        // the command did what it says
+inline constexpr int kExitRefused = 1;   // refused (list full, nothing to export, no such entry …)
 inline constexpr int kExitDataError = 1; // a database or file could not be used
 inline constexpr int kExitUsage = 2;     // the command line asked for something the tool cannot do
 
@@ -26,5 +27,8 @@ private:
 
 // A bad command line: unknown command or option, wrong number of arguments, a value out of range.
 CliError usageError(const QString& message);
+
+// A well-formed request the data cannot satisfy: an entry or saved identifier that is not there.
+CliError refusalError(const QString& message);
 
 } // namespace kelvara::cli

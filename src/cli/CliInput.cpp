@@ -6,12 +6,14 @@
 #include "pali/PaliText.h"
 #include "pali/TypingComposition.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kelvara::cli {
 
-QString typedWord(const QString& arg) {
-    return composeKeys(fromDisplay(arg));
+QString typedWord(const QString& arg, bool literal) {
+    const bool ascii = std::all_of(arg.cbegin(), arg.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii && !literal ? composeKeys(arg) : fromDisplay(arg);
 }
 
 QString plainText(const QString& arg) {
@@ -19,6 +21,10 @@ QString plainText(const QString& arg) {
 }
 
 int indexArgument(const QString& arg, const QString& what, int first, int last) {
+    if (last < first) {
+        throw usageError(
+            QStringLiteral("%1: there is nothing to choose from, so '%2' cannot be chosen").arg(what, arg));
+    }
     bool ok = false;
     const int value = arg.trimmed().toInt(&ok);
     if (!ok || value < first || value > last) {
@@ -34,12 +40,12 @@ qint16 int16Argument(const QString& arg, const QString& what) {
 }
 
 CliError noEntryError(const CliOutput& out, const QString& pali, int defn) {
-    return usageError(
+    return refusalError(
         QStringLiteral("no entry %1 %2 in %3").arg(out.shown(pali), QString::number(defn), kDictionaryFile));
 }
 
 DictionaryEntry entryArgument(const QStringList& args, int first, const CliOutput& out) {
-    const QString pali = typedWord(args[first]);
+    const QString pali = typedWord(args[first], out.mode().literal);
     const qint16 defn = int16Argument(args[first + 1], QStringLiteral("DEFN"));
     std::optional<DictionaryEntry> entry = findDictionaryEntry(pali, defn);
     if (!entry) {

@@ -7,16 +7,19 @@
 
 namespace kelvara::cli {
 
-// A word as the user would type it into the search box: Unicode Pali letters (ṁ read as ṃ) become
-// their CSX+ letters, then the text is typed key by key into an empty box, so typing codes compose
-// and ASCII letters are lower-cased. Used for search texts, the Pali of an entry, forms to count.
-QString typedWord(const QString& arg);
+// A Pali word given on the command line. Text with any character outside ASCII is Unicode as it
+// stands: normalised to NFC, its Pali letters (ṁ read as ṃ) become CSX+ letters, nothing is
+// composed. Pure ASCII is typed key by key into an empty search box, so typing codes compose
+// (aa → ā) and letters are lower-cased; with `literal` (the --literal option) it stays as it is.
+// Used for search texts, the Pali of an entry, forms to count.
+QString typedWord(const QString& arg, bool literal = false);
 
 // Text taken literally: Unicode Pali letters become their CSX+ letters; nothing is composed or
 // lower-cased.
 QString plainText(const QString& arg);
 
-// A whole number within first..last; anything else is a usage error that names `what`.
+// A whole number within first..last; anything else is a usage error that names `what`. An empty
+// range (last < first) is a usage error that says there is nothing to choose.
 int indexArgument(const QString& arg, const QString& what, int first, int last);
 
 // A 16-bit whole number, as the program carries Defn and saved-word identifiers; anything else is a

@@ -104,18 +104,41 @@ QJsonObject CliOutput::json() const {
         }
         object.insert(QStringLiteral("messages"), messages);
     }
+    // A refusal is the run's error, as an exception's would be.
+    for (const Message& message : m_messages) {
+        if (!message.done()) {
+            object.insert(QStringLiteral("error"), shown(message.text));
+            break;
+        }
+    }
     return object;
+}
+
+QString printable(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || code == 0x7f || (code >= 0x80 && code < 0xa0)) {
+            out += QStringLiteral("\\x%1").arg(code, 2, 16, QChar(u'0'));
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 void CliOutput::print(QTextStream& out) const {
     if (m_mode.json) {
+        // JSON escapes control characters itself.
         out << QString::fromUtf8(QJsonDocument(json()).toJson(QJsonDocument::Compact)) << '\n';
     } else {
         for (const QString& line : m_lines) {
-            out << line << '\n';
+            out << printable(line) << '\n';
         }
         for (const Message& message : m_messages) {
-            out << '[' << shown(message.shownTitle()) << "] " << shown(message.text) << '\n';
+            out << '[' << printable(shown(message.shownTitle())) << "] " << printable(shown(message.text))
+                << '\n';
         }
     }
     out.flush();

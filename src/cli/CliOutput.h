@@ -15,9 +15,14 @@ namespace kelvara::cli {
 
 // The global options that shape what a run prints.
 struct OutputMode {
-    bool json = false; // one JSON object instead of readable text
-    bool csx = false;  // Pali letters as their stored CSX+ characters instead of Unicode
+    bool json = false;    // one JSON object instead of readable text
+    bool csx = false;     // Pali letters as their stored CSX+ characters instead of Unicode
+    bool literal = false; // ASCII words taken as they stand, typing codes not composed
 };
+
+// `text` safe to print on a terminal: control characters (and DEL) become visible escapes such as
+// "\x1b", so nothing read from the command line or the data can steer the terminal.
+QString printable(const QString& text);
 
 // The result of one command, kept in both forms until the runner prints the one asked for.
 // A command puts its values in the JSON object (set, setText) and its readable lines in the text
@@ -52,6 +57,9 @@ public:
     // when the list is empty, so a command that can report messages always has the key.
     void addMessages(const Messages& messages);
     void addMessage(const Message& message);
+
+    // True when every message reports a done action (no refusal among them).
+    bool done() const { return allDone(m_messages); }
 
     QJsonObject json() const;
     // JSON: one compact object on one line. Text: the lines, then one "[title] text" per message.

@@ -4,6 +4,9 @@
 #include "data/DatabaseError.h"
 #include "lookup/LookupTexts.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <exception>
 
@@ -16,11 +19,13 @@ const QString kProgram = QStringLiteral("kelvara-cli");
 // Global options, recognised only before the command word.
 const QString kJsonOption = QStringLiteral("--json");
 const QString kCsxOption = QStringLiteral("--csx");
+const QString kLiteralOption = QStringLiteral("--literal");
 const QString kHelpOption = QStringLiteral("--help");
 const QString kShortHelpOption = QStringLiteral("-h");
 
 bool isGlobalOption(const QString& arg) {
-    return arg == kJsonOption || arg == kCsxOption || arg == kHelpOption || arg == kShortHelpOption;
+    return arg == kJsonOption || arg == kCsxOption || arg == kLiteralOption || arg == kHelpOption ||
+           arg == kShortHelpOption;
 }
 
 // A lone "-" is an ordinary argument (some commands may read it as text).
@@ -147,6 +152,8 @@ int run(const CommandTable& commands, const QStringList& args, QTextStream& out,
             mode.json = true;
         } else if (option == kCsxOption) {
             mode.csx = true;
+        } else if (option == kLiteralOption) {
+            mode.literal = true;
         } else if (option == kHelpOption || option == kShortHelpOption) {
             out << usageText(commands);
             out.flush();
@@ -174,31 +181,56 @@ int run(const CommandTable& commands, const QStringList& args, QTextStream& out,
     CliOutput output(mode);
     command.run(invocation, output);
     output.print(out);
-    return kExitOk;
+    // A refusal (list full, nothing to export …) is shown like any message, but the run failed.
+    return output.done() ? kExitOk : kExitRefused;
+}
+
+// Whether the global options before the command word ask for JSON.
+bool wantsJson(const QStringList& args) {
+    for (const QString& arg : args) {
+        if (!looksLikeOption(arg)) {
+            return false;
+        }
+        if (arg == kJsonOption) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
-int reportingErrors(QTextStream& err, const std::function<int()>& body) {
+int reportingErrors(QTextStream& err, const std::function<int()>& body, QTextStream* jsonOut) {
     int code = kExitOk;
+    QString message;
     try {
         code = body();
     } catch (const CliError& error) {
-        err << kProgram << ": " << error.message() << '\n';
+        message = error.message();
         code = error.exitCode();
     } catch (const DatabaseError& error) {
-        err << kProgram << ": " << error.message() << '\n';
+        message = error.message();
         code = kExitDataError;
     } catch (const std::exception& error) {
-        err << kProgram << ": " << QString::fromLocal8Bit(error.what()) << '\n';
+        message = QString::fromLocal8Bit(error.what());
         code = kExitDataError;
+    }
+    if (!message.isEmpty()) {
+        err << kProgram << ": " << printable(message) << '\n';
+        if (jsonOut != nullptr) {
+            const QJsonObject object{{QStringLiteral("error"), message},
+                                     {QStringLiteral("messages"), QJsonArray()}};
+            *jsonOut << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << '\n';
+            jsonOut->flush();
+        }
     }
     err.flush();
     return code;
 }
 
 int runCli(const CommandTable& commands, const QStringList& args, QTextStream& out, QTextStream& err) {
-    return reportingErrors(err, [&] { return run(commands, args, out, err); });
+    return reportingErrors(
+        err, [&] { return run(commands, args, out, err); }, wantsJson(args) ? &out : nullptr);
 }
 
 int runCli(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -222,6 +254,7 @@ QString usageText(const CommandTable& commands) {
            << "\nOptions (before the command word):\n"
            << "  --json     print one JSON object\n"
            << "  --csx      print Pali letters as their stored CSX+ characters, not Unicode\n"
+           << "  --literal  take ASCII words as they stand: typing codes are not composed\n"
            << "  --help     show this text\n"
            << "\nCommands (their own options come after the command word; '--' ends the options):\n";
     for (const Command& command : commands) {
@@ -232,11 +265,15 @@ QString usageText(const CommandTable& commands) {
             stream << "  " << entry.leftJustified(width) << "  " << command.help << '\n';
         }
     }
-    stream << "\nPali words may be given in Unicode (ā ī ū ṃ/ṁ ṅ ñ ṭ ḍ ṇ ḷ) or in typing codes\n"
-           << "(aa ii uu .m \"n ~n .t .d .n .l), as typed into the search box.\n"
+    stream << "\nPali words may be given in Unicode (ā ī ū ṃ/ṁ ṅ ñ ṭ ḍ ṇ ḷ), taken as they stand, or in\n"
+           << "ASCII typing codes (aa ii uu .m \"n ~n .t .d .n .l), composed as in the search box.\n"
            << "CLASS is a word class as the main window lists it:\n"
            << "  " << texts::kIncludeEntries.join(QStringLiteral(", ")) << ";\n"
            << "any other text searches every class.\n";
+    stream << "\nExit codes: 0 the command did what it says; 1 it was refused (list full, nothing to\n"
+           << "export, no such entry or saved word) or a database or file could not be used;\n"
+           << "2 the command line was wrong. With --json an error is a JSON object on stdout:\n"
+           << "{\"error\": TEXT, \"messages\": [...]}.\n";
     stream.flush();
     return text;
 }

@@ -30,9 +30,9 @@ T choiceOption(const Invocation& invocation, const QString& option, const QStrin
 }
 
 // The main window's settings for this run; unset options keep the values the window starts with.
-SearchSettings searchSettings(const Invocation& invocation) {
+SearchSettings searchSettings(const Invocation& invocation, const CliOutput& out) {
     SearchSettings settings;
-    settings.text = typedWord(invocation.args[0]);
+    settings.text = typedWord(invocation.args[0], out.mode().literal);
     settings.type = choiceOption(
         invocation, kTypeOption, QStringLiteral("front"),
         {QStringLiteral("exact"), QStringLiteral("front"), QStringLiteral("end"), QStringLiteral("anywhere")},
@@ -49,7 +49,7 @@ QString countLine(int count) {
 }
 
 void runSearch(const Invocation& invocation, CliOutput& out) {
-    const SearchSettings settings = searchSettings(invocation);
+    const SearchSettings settings = searchSettings(invocation, out);
     QJsonArray rows;
     QVector<QStringList> lines;
     int count = 0;

@@ -52,7 +52,7 @@ void runSavedList(const Invocation&, CliOutput& out) {
 }
 
 void runSavedAdd(const Invocation& invocation, CliOutput& out) {
-    const QString pali = typedWord(invocation.args[0]);
+    const QString pali = typedWord(invocation.args[0], out.mode().literal);
     const qint16 defn = int16Argument(invocation.args[1], QStringLiteral("DEFN"));
     // The results screen of an exact search for the word, with the row of that Defn selected.
     SearchSettings settings;
@@ -76,8 +76,7 @@ void runSavedDelete(const Invocation& invocation, CliOutput& out) {
     // An identifier with no row is a row the user cannot select: nothing is deleted.
     const int row = findRow(saved.list.adoSaved(), kSavedWordID, id);
     if (row < 0) {
-        out.addMessages({});
-        return;
+        throw refusalError(QStringLiteral("saved delete: no saved word has the identifier %1").arg(id));
     }
     saved.list.rowChanged(row);
     out.addMessages(saved.list.deleteRow());
@@ -90,6 +89,9 @@ void runSavedClear(const Invocation&, CliOutput& out) {
 }
 
 void runSavedExport(const Invocation& invocation, CliOutput& out) {
+    if (invocation.args[0].isEmpty()) {
+        throw usageError(QStringLiteral("saved export: FILE must name a file"));
+    }
     LoadedList saved;
     const Messages refused = saved.list.exportRefusal();
     if (!refused.isEmpty()) {

@@ -2,6 +2,7 @@
 #include "cli/CliInput.h"
 #include "cli/Command.h"
 #include "pali/PaliText.h"
+#include "pali/TypingComposition.h"
 
 namespace kelvara::cli {
 
@@ -14,8 +15,9 @@ void printText(CliOutput& out, const QString& csx) {
     out.addLine(out.shown(csx));
 }
 
+// What the search box makes of these keys, typed one by one: always composed, whatever the letters.
 void runCompose(const Invocation& invocation, CliOutput& out) {
-    printText(out, typedWord(invocation.args[0]));
+    printText(out, composeKeys(plainText(invocation.args[0])));
 }
 
 void runStrip(const Invocation& invocation, CliOutput& out) {
