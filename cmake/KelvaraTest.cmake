@@ -1,14 +1,16 @@
 # kelvara_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [QTEST])
 # Builds one test executable and registers it with CTest. Every test runs on the offscreen
 # platform so widget tests need no display; GoogleTest executables get gtest_main unless QTEST.
+# Every test links the engine-level test support (tests/support); screen tests add
+# kelvara_test_support_widgets to their LIBS.
 function(kelvara_add_test)
     cmake_parse_arguments(T "QTEST" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
     if(T_QTEST)
-        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
+        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} kelvara_test_support Qt6::Test)
     else()
-        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} kelvara_test_support GTest::gtest GTest::gtest_main)
     endif()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace kelvara::test {
+
+// One row of CanonWord: a form in CSX+ (à is ā, ü is ṃ) and its seven counts (a null QVariant for a
+// missing count).
+struct CanonRow {
+    QString form;
+    QVector<QVariant> counts;
+};
+
+CanonRow canonRow(const QString& form, QVector<QVariant> counts = {1, 0, 0, 0, 0, 0, 0});
+
+// How CanonWord.mdb is made: the bare table only, or with the trigram index built over rows already
+// there (as the data builder does), or made before the rows go in (kept up by its triggers).
+enum class CanonIndex { Plain, IndexedAfterRows, IndexedBeforeRows };
+
+// Makes CanonWord.mdb in `folder` with `rows`, inside one transaction.
+void createCanonWordFile(const QDir& folder, const QVector<CanonRow>& rows, CanonIndex index);
+
+// CanonWordFound of the working directory's Ancillary.mdb as it stands, in its stored order, and
+// the forms of its rows.
+Rows canonWordFound();
+QStringList canonWordFoundForms();
+
+} // namespace kelvara::test

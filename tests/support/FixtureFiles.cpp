@@ -1,0 +1,40 @@
+#include "support/FixtureFiles.h"
+
+#include "data/Database.h"
+#include "data/Schema.h"
+
+#include <QStringList>
+
+namespace kelvara::test {
+
+namespace {
+
+void insertAll(const Database& db, const QVector<TableRows>& tables) {
+    for (const TableRows& table : tables) {
+        db.executeMany(insertStatement(table.table), table.rows);
+    }
+}
+
+} // namespace
+
+QString insertStatement(const QString& table) {
+    const TableLayout& layout = tableLayout(table);
+    const QStringList parameters(layout.columns.size(), QStringLiteral("?"));
+    return QStringLiteral("insert into %1 values (%2)")
+        .arg(layout.name, parameters.join(QStringLiteral(", ")));
+}
+
+void createDatabaseFile(const QDir& folder, const QString& file, const QVector<TableRows>& tables) {
+    Database db = Database::create(folder.filePath(file));
+    db.inTransaction([&] {
+        createSchema(db, file);
+        insertAll(db, tables);
+    });
+}
+
+void insertRows(const QDir& folder, const QString& file, const QVector<TableRows>& tables) {
+    Database db(file, folder);
+    db.inTransaction([&] { insertAll(db, tables); });
+}
+
+} // namespace kelvara::test

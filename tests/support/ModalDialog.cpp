@@ -1,0 +1,26 @@
+#include "support/ModalDialog.h"
+
+#include <QApplication>
+
+namespace kelvara::test {
+
+ModalAction::ModalAction(std::function<bool(QWidget&)> action)
+    : m_action(std::move(action)), m_before(QApplication::activeModalWidget()),
+      m_timer(std::make_unique<QTimer>()) {
+    m_timer->setSingleShot(true);
+    QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] { onModal(); });
+    m_timer->start(0);
+}
+
+void ModalAction::onModal() {
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
+    if (modal.isNull() || modal == m_before) {
+        return;
+    }
+    m_ran = m_action(*modal);
+    if (modal && modal->isVisible()) {
+        modal->close();
+    }
+}
+
+} // namespace kelvara::test
