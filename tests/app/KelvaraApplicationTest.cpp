@@ -1,8 +1,8 @@
-#include "../lookup/LookupFixture.h"
-
 #include "app/KelvaraApplication.h"
 #include "data/DatabaseError.h"
 #include "lookup/frmMain.h"
+#include "support/FixtureFolder.h"
+#include "support/RecordingMessageSink.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 using namespace kelvara;
+using namespace kelvara::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -117,7 +118,7 @@ void KelvaraApplicationTest::onlyTheFirstErrorIsShown() {
 }
 
 void KelvaraApplicationTest::missingAncillaryFileEndsTheProgramAtStart() {
-    AncillaryFolder folder(false);
+    FixtureFolder folder; // no database files
     RecordingMessageSink sink;
     QCOMPARE(runKelvara(testApp()), KelvaraApplication::kFatalExitCode);
     QCOMPARE(sink.messages.size(), 1);
@@ -126,7 +127,9 @@ void KelvaraApplicationTest::missingAncillaryFileEndsTheProgramAtStart() {
 }
 
 void KelvaraApplicationTest::errorInTheEventLoopEndsTheProgram() {
-    AncillaryFolder folder;
+    FixtureFolder folder;
+    folder.createAncillary();
+    folder.createDictionary();
     RecordingMessageSink sink;
     testApp().leaveLoops = true;
     FailingObject failing([] { throw DatabaseError(u"Reading from Ancillary.mdb failed"_s); });
@@ -144,7 +147,9 @@ void KelvaraApplicationTest::closingTheMainWindowEndsTheProgram_data() {
 
 void KelvaraApplicationTest::closingTheMainWindowEndsTheProgram() {
     QFETCH(bool, byTitleBar);
-    AncillaryFolder folder;
+    FixtureFolder folder;
+    folder.createAncillary();
+    folder.createDictionary();
     RecordingMessageSink sink;
     bool clicked = false;
     QTimer::singleShot(0, qApp, [&] {

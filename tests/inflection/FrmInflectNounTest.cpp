@@ -1,15 +1,15 @@
-#include "../lookup/LookupFixture.h"
-
-#include "SampleData.h"
+#include "inflection/frmInflectNoun.h"
 #include "core/UsageWord.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
-#include "inflection/frmInflectNoun.h"
 #include "lookup/frmMain.h"
 #include "lookup/frmSearchResults.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "support/FixtureFolder.h"
+#include "support/ModalDialog.h"
+#include "support/RecordingMessageSink.h"
 #include "usage/frmCheckUsage.h"
 #include "widgets/DataGrid.h"
 #include "widgets/OneLineList.h"
@@ -20,10 +20,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
+#include <QTest>
 #include <memory>
 
 using namespace kelvara;
+using namespace kelvara::test;
 using namespace Qt::Literals::StringLiterals;
 
 // The declension screen over the shipped sample data, opened from a real results screen.
@@ -43,15 +44,15 @@ private:
     frmSearchResults& results(const QString& word, int row = 0);
     void clickForm(frmInflectNoun& screen, int list, int row = 0);
 
-    std::unique_ptr<AncillaryFolder> m_folder;
+    std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<RecordingMessageSink> m_sink;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<frmSearchResults> m_results;
 };
 
 void FrmInflectNounTest::init() {
-    m_folder = std::make_unique<AncillaryFolder>(false);
-    kelvara::test::buildSampleData(m_folder->path());
+    m_folder = std::make_unique<FixtureFolder>();
+    m_folder->buildSampleData();
     m_sink = std::make_unique<RecordingMessageSink>();
     m_main = std::make_unique<frmMain>();
 }
@@ -84,43 +85,39 @@ void FrmInflectNounTest::clickForm(frmInflectNoun& screen, int list, int row) {
 void FrmInflectNounTest::opensFromInflectAndDeclinesAcrossRoles() {
     frmSearchResults& found = results(u"kusala"_s);
     bool checked = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* screen = qobject_cast<frmInflectNoun*>(QApplication::activeModalWidget());
-        if (!screen) {
-            return;
-        }
-        QCOMPARE(screen->windowTitle(), u"Noun and Participle Declension"_s);
-        QCOMPARE(screen->parentWidget(), &found);
-        QCOMPARE(screen->txtRoot->text(), u"kusala"_s);
-        QVERIFY(!screen->txtParentVerb->isVisible());
+    const ModalAction declension = whenModalOpens<frmInflectNoun>([&](frmInflectNoun& screen) {
+        QCOMPARE(screen.windowTitle(), u"Noun and Participle Declension"_s);
+        QCOMPARE(screen.parentWidget(), &found);
+        QCOMPARE(screen.txtRoot->text(), u"kusala"_s);
+        QVERIFY(!screen.txtParentVerb->isVisible());
         // Two roles; the first (adjective) declines in all three genders.
-        QCOMPARE(screen->lstRole->count(), 2);
-        QCOMPARE(screen->lstRole->currentRow(), 0);
-        QCOMPARE(screen->lstDeclined[0]->formAt(0), u"kusalo"_s);
-        QVERIFY(screen->lstDeclined[16]->count() > 0);
-        QVERIFY(screen->lstDeclined[32]->count() > 0);
+        QCOMPARE(screen.lstRole->count(), 2);
+        QCOMPARE(screen.lstRole->currentRow(), 0);
+        QCOMPARE(screen.lstDeclined[0]->formAt(0), u"kusalo"_s);
+        QVERIFY(screen.lstDeclined[16]->count() > 0);
+        QVERIFY(screen.lstDeclined[32]->count() > 0);
 
         // Select in two lists: only the second stays selected.
-        clickForm(*screen, 0);
-        clickForm(*screen, 34);
-        QCOMPARE(screen->declension().intSelectedList, 34);
-        QVERIFY(screen->lstDeclined[0]->selectedItems().isEmpty());
-        QCOMPARE(screen->lstDeclined[34]->selectedItems().size(), 1);
-        QTest::mouseClick(screen->cmdSaveWord, Qt::LeftButton);
+        clickForm(screen, 0);
+        clickForm(screen, 34);
+        QCOMPARE(screen.declension().intSelectedList, 34);
+        QVERIFY(screen.lstDeclined[0]->selectedItems().isEmpty());
+        QCOMPARE(screen.lstDeclined[34]->selectedItems().size(), 1);
+        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
 
         // The neuter role redraws: masculine and feminine lists empty, nothing selected.
-        QTest::mouseClick(screen->lstRole->viewport(), Qt::LeftButton, {},
-                          screen->lstRole->visualItemRect(screen->lstRole->item(0)).center());
-        screen->lstRole->setCurrentRow(1);
-        QCOMPARE(screen->declension().intSelectedList, -1);
-        QCOMPARE(screen->lstDeclined[0]->count(), 0);
-        QCOMPARE(screen->lstDeclined[32]->count(), 0);
-        QVERIFY(screen->lstDeclined[16]->count() > 0);
-        QTest::mouseClick(screen->cmdSaveWord, Qt::LeftButton); // refused: nothing selected
-        clickForm(*screen, 24);
-        QTest::mouseClick(screen->cmdSaveWord, Qt::LeftButton);
+        QTest::mouseClick(screen.lstRole->viewport(), Qt::LeftButton, {},
+                          screen.lstRole->visualItemRect(screen.lstRole->item(0)).center());
+        screen.lstRole->setCurrentRow(1);
+        QCOMPARE(screen.declension().intSelectedList, -1);
+        QCOMPARE(screen.lstDeclined[0]->count(), 0);
+        QCOMPARE(screen.lstDeclined[32]->count(), 0);
+        QVERIFY(screen.lstDeclined[16]->count() > 0);
+        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton); // refused: nothing selected
+        clickForm(screen, 24);
+        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
         checked = true;
-        QTest::mouseClick(screen->cmdClose, Qt::LeftButton);
+        QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
     });
     QTest::mouseClick(found.cmdInflect, Qt::LeftButton);
     QVERIFY(checked);
@@ -172,18 +169,14 @@ void FrmInflectNounTest::checkUsageCountsTheSelectedFormInTheCanon() {
     QString word;
     QWidget* owner = nullptr;
     QStringList forms;
-    QTimer::singleShot(0, this, [&] {
-        auto* usage = qobject_cast<frmCheckUsage*>(QApplication::activeModalWidget());
-        if (!usage) {
-            return;
-        }
+    const ModalAction readChart = whenModalOpens<frmCheckUsage>([&](frmCheckUsage& usage) {
         word = gstrUsageWord;
-        owner = usage->parentWidget();
-        const QAbstractItemModel* chart = usage->dgdCheckUsage->model();
+        owner = usage.parentWidget();
+        const QAbstractItemModel* chart = usage.dgdCheckUsage->model();
         for (int row = 0; row < chart->rowCount(); ++row) {
             forms << chart->index(row, 0).data().toString();
         }
-        QTest::mouseClick(usage->cmdClose, Qt::LeftButton);
+        QTest::mouseClick(usage.cmdClose, Qt::LeftButton);
     });
     QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
     QCOMPARE(word, u"dhammo"_s);

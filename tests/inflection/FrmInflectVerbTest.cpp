@@ -1,16 +1,17 @@
-#include "../lookup/LookupFixture.h"
-
-#include "SampleData.h"
+#include "inflection/frmInflectVerb.h"
 #include "core/UsageWord.h"
 #include "data/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/VerbTexts.h"
-#include "inflection/frmInflectVerb.h"
 #include "lookup/frmMain.h"
 #include "lookup/frmSearchResults.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "support/EntryBuilders.h"
+#include "support/FixtureFolder.h"
+#include "support/ModalDialog.h"
+#include "support/RecordingMessageSink.h"
 #include "usage/frmCheckUsage.h"
 #include "widgets/DataGrid.h"
 #include "widgets/OneLineList.h"
@@ -21,11 +22,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
+#include <QTest>
 #include <functional>
 #include <memory>
 
 using namespace kelvara;
+using namespace kelvara::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -57,6 +59,21 @@ int selectedRow(const OneLineList* list) {
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
+// A verb entry, Defn 1 and Source "test", added to the sample dictionary by a test.
+DictionaryEntry testVerb(const QString& pali, const QString& meaning, const QString& info,
+                         const QString& base, const QString& stem, const QString& regular) {
+    return dictionaryEntry({.pali = pali,
+                            .defn = 1,
+                            .meaning = meaning,
+                            .source = u"test"_s,
+                            .group = u"V"_s,
+                            .info = info,
+                            .baseWord = base,
+                            .baseDefn = 1,
+                            .stem = stem,
+                            .regular = regular});
+}
+
 void clickRow(OneLineList* list, int row) {
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -80,15 +97,15 @@ private:
     // conjugation screen from inside its own event loop; the screen is closed afterwards.
     void inflect(const QString& word, int row, const std::function<void(frmInflectVerb&)>& drive);
 
-    std::unique_ptr<AncillaryFolder> m_folder;
+    std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<VisibilityRecordingSink> m_sink;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<frmSearchResults> m_results;
 };
 
 void FrmInflectVerbTest::init() {
-    m_folder = std::make_unique<AncillaryFolder>(false);
-    kelvara::test::buildSampleData(m_folder->path());
+    m_folder = std::make_unique<FixtureFolder>();
+    m_folder->buildSampleData();
     m_sink = std::make_unique<VisibilityRecordingSink>();
     m_main = std::make_unique<frmMain>();
 }
@@ -110,18 +127,12 @@ void FrmInflectVerbTest::inflect(const QString& word, int row,
     DataGrid* grid = m_results->dgdSearchResults;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(row, 0)).center());
-    bool driven = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* screen = qobject_cast<frmInflectVerb*>(QApplication::activeModalWidget());
-        if (!screen) {
-            return;
-        }
-        driven = true;
-        drive(*screen);
-        QTest::mouseClick(screen->cmdClose, Qt::LeftButton);
+    const ModalAction conjugation = whenModalOpens<frmInflectVerb>([&](frmInflectVerb& screen) {
+        drive(screen);
+        QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
     });
     QTest::mouseClick(m_results->cmdInflect, Qt::LeftButton);
-    QVERIFY(driven);
+    QVERIFY(conjugation.ran());
     QCOMPARE(QApplication::activeModalWidget(), m_results.get()); // the conjugation screen is gone
 }
 
@@ -192,13 +203,9 @@ void FrmInflectVerbTest::opensFromInflectConjugatesSavesAndChecksUsage() {
 
         // Check Usage hands the form over and opens the usage screen over this one.
         bool usageOpened = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* usage = qobject_cast<frmCheckUsage*>(QApplication::activeModalWidget());
-            if (!usage) {
-                return;
-            }
-            usageOpened = usage->parentWidget() == &screen;
-            usage->close();
+        const ModalAction usage = whenModalOpens<frmCheckUsage>([&](frmCheckUsage& shown) {
+            usageOpened = shown.parentWidget() == &screen;
+            shown.close();
         });
         QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
         QVERIFY(usageOpened);
@@ -240,13 +247,9 @@ void FrmInflectVerbTest::irregularVerbShowsItsHeadFormsAndSkipsMissingPersons() 
 
 void FrmInflectVerbTest::loadingMessagesComeBeforeTheScreenAppears() {
     // A form of gacchati whose voice is not known, and an irregular verb with no forms at all.
-    const Database dictionary(kDictionaryFile);
-    dictionary.execute(
-        u"insert into PaliDictionary values ('gacchasi', 1, 'gacchasi', null, 'you go', 'test', "
-        "'V', 'xx.pres.a', 'gacchati', 1, 'gacch', 'Y')"_s);
-    dictionary.execute(
-        u"insert into PaliDictionary values ('bhavati', 1, 'bhavati', null, 'becomes', 'test', "
-        "'V', 'ac.pres.a', 'bhavati', 1, 'bhav', 'N')"_s);
+    m_folder->addEntries(
+        {testVerb(u"gacchasi"_s, u"you go"_s, u"xx.pres.a"_s, u"gacchati"_s, u"gacch"_s, u"Y"_s),
+         testVerb(u"bhavati"_s, u"becomes"_s, u"ac.pres.a"_s, u"bhavati"_s, u"bhav"_s, u"N"_s)});
     inflect(u"bhavati"_s, 0, [this](frmInflectVerb& screen) {
         QVERIFY(screen.isVisible());
         QCOMPARE(shownForms(screen.lstFinite[0]), QStringList{u"bhavati"_s});

@@ -1,14 +1,15 @@
 #include "lookup/frmHelp.h"
 #include "lookup/LookupTexts.h"
+#include "support/ModalDialog.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 using namespace kelvara;
+using namespace kelvara::test;
 using namespace Qt::Literals::StringLiterals;
 
 // The help screen's fixed text, its Close button and its placement.
@@ -96,8 +97,8 @@ void FrmHelpTest::closeButtonEndsTheModalScreen() {
     QFETCH(bool, byTitleBar);
     frmHelp help;
     bool wasOpen = false;
-    QTimer::singleShot(0, this, [&] {
-        wasOpen = QApplication::activeModalWidget() == &help;
+    const ModalAction closeHelp = whenModalOpens<QWidget>([&](QWidget& shown) {
+        wasOpen = &shown == &help;
         if (byTitleBar) {
             help.close();
         } else {

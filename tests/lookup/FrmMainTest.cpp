@@ -1,14 +1,16 @@
-#include "LookupFixture.h"
-
+#include "lookup/frmMain.h"
 #include "core/TableModel.h"
 #include "core/WindowPlacement.h"
 #include "data/DatabaseError.h"
 #include "lookup/LookupTexts.h"
 #include "lookup/frmHelp.h"
-#include "lookup/frmMain.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "support/EntryBuilders.h"
+#include "support/FixtureFolder.h"
+#include "support/ModalDialog.h"
+#include "support/RecordingMessageSink.h"
 #include "widgets/DataGrid.h"
 #include "widgets/PaliLineEdit.h"
 
@@ -22,11 +24,29 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTimer>
+#include <QTest>
 #include <memory>
 
 using namespace kelvara;
+using namespace kelvara::test;
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A saved word as the main window's tests store it; `pali` is CSX+ text.
+QVariantList savedWord(int id, const QString& pali, const QString& meaning = u"a meaning"_s) {
+    return savedWordRow(id, dictionaryEntry({.pali = pali,
+                                             .defn = 1,
+                                             .noAccentSort = pali,
+                                             .grammar = u"masc"_s,
+                                             .meaning = meaning,
+                                             .source = u"sample"_s,
+                                             .group = u"N"_s,
+                                             .info = u"a"_s,
+                                             .regular = u"Y"_s}));
+}
+
+} // namespace
 
 // The main window over a temporary Ancillary.mdb, with messages recorded.
 class FrmMainTest : public QObject {
@@ -59,13 +79,15 @@ private:
     void showActive(QWidget* window);
     frmMain& window() { return *m_window; }
 
-    std::unique_ptr<AncillaryFolder> m_folder;
+    std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<RecordingMessageSink> m_sink;
     std::unique_ptr<frmMain> m_window;
 };
 
 void FrmMainTest::init() {
-    m_folder = std::make_unique<AncillaryFolder>();
+    m_folder = std::make_unique<FixtureFolder>();
+    m_folder->createAncillary();
+    m_folder->createDictionary();
     m_sink = std::make_unique<RecordingMessageSink>();
 }
 
@@ -209,16 +231,19 @@ void FrmMainTest::readsTheHighestSavedID_data() {
 void FrmMainTest::readsTheHighestSavedID() {
     QFETCH(QList<int>, ids);
     QFETCH(int, expected);
+    QVector<QVariantList> rows;
     for (int id : ids) {
-        m_folder->addSavedWord(id, u"dhamma"_s);
+        rows.append(savedWord(id, u"dhamma"_s));
     }
+    m_folder->addRows(kAncillaryFile, {{u"SavedWord"_s, rows}});
     m_window = std::make_unique<frmMain>();
     QCOMPARE(window().intMaxSavedID(), static_cast<qint16>(expected));
     QCOMPARE(window().adoSaved->rowCount(), ids.size());
 }
 
 void FrmMainTest::missingAncillaryFileIsAnError() {
-    m_folder = std::make_unique<AncillaryFolder>(false);
+    m_folder.reset(); // first, so that the new folder stays the working directory
+    m_folder = std::make_unique<FixtureFolder>();
     try {
         frmMain main;
         QFAIL("a main window was made without Ancillary.mdb");
@@ -229,7 +254,8 @@ void FrmMainTest::missingAncillaryFileIsAnError() {
 }
 
 void FrmMainTest::savedGridShowsFourColumns() {
-    m_folder->addSavedWord(1, u"\u00a4\u00e0\u00f5a"_s, u"knowledge"_s);
+    m_folder->addRows(kAncillaryFile,
+                      {{u"SavedWord"_s, {savedWord(1, u"\u00a4\u00e0\u00f5a"_s, u"knowledge"_s)}}});
     m_window = std::make_unique<frmMain>();
     showActive(m_window.get());
     QTableView* grid = window().dgdSaved;
@@ -285,12 +311,8 @@ void FrmMainTest::spacesAreASearch() {
     QSignalSpy searches(m_window.get(), &frmMain::searchRequested);
     QTest::keyClicks(window().txtSearchString, u"  "_s);
     QString opened;
-    QTimer::singleShot(0, this, [&] {
-        if (QWidget* screen = QApplication::activeModalWidget()) {
-            opened = screen->objectName();
-            screen->close();
-        }
-    });
+    const ModalAction results =
+        whenModalOpens<QWidget>([&](QWidget& screen) { opened = screen.objectName(); });
     QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
     QCOMPARE(opened, u"frmSearchResults"_s);
     QVERIFY(m_sink->messages.isEmpty());
@@ -340,11 +362,8 @@ void FrmMainTest::helpOpensModallyAndClosesBack() {
     bool modal = false;
     bool helpActive = false;
     bool mainActive = true;
-    QTimer::singleShot(0, this, [&] {
-        opened = QApplication::activeModalWidget();
-        if (!opened) {
-            return;
-        }
+    const ModalAction driveHelp = whenModalOpens<QWidget>([&](QWidget& screen) {
+        opened = &screen;
         isHelp = qobject_cast<frmHelp*>(opened.data()) != nullptr;
         title = opened->windowTitle();
         owner = opened->parentWidget();

@@ -1,26 +1,46 @@
-#include "LookupFixture.h"
-
+#include "lookup/frmSearchResults.h"
 #include "inflection/InflectTexts.h"
 #include "lookup/LookupTexts.h"
 #include "lookup/frmMain.h"
-#include "lookup/frmSearchResults.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "support/EntryBuilders.h"
+#include "support/FixtureFolder.h"
+#include "support/ModalDialog.h"
+#include "support/RecordingMessageSink.h"
 #include "widgets/DataGrid.h"
 #include "widgets/PaliLineEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
+#include <QTest>
 #include <memory>
 
 using namespace kelvara;
+using namespace kelvara::test;
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// One entry of the small dictionary below, its Pali written in Unicode.
+DictionaryEntry entry(const QString& unicodePali, int defn, const QVariant& grammar, const QString& meaning,
+                      const QString& group, const QVariant& info, const QVariant& baseWord = {}) {
+    return dictionaryEntry({.pali = pali(unicodePali),
+                            .defn = defn,
+                            .grammar = grammar,
+                            .meaning = meaning,
+                            .source = u"Sample"_s,
+                            .group = group,
+                            .info = info,
+                            .baseWord = baseWord,
+                            .regular = u"Y"_s});
+}
+
+} // namespace
 
 // The results screen over a small dictionary, opened from a real main window.
 class FrmSearchResultsTest : public QObject {
@@ -42,36 +62,28 @@ private slots:
 private:
     // Opens the results screen for `text` typed into the main window's box.
     frmSearchResults& open(const QString& typed);
-    void addEntry(const QString& unicodePali, int defn, const QVariant& grammar, const QString& meaning,
-                  const QString& group, const QVariant& info, const QVariant& baseWord = {}) const;
 
-    std::unique_ptr<AncillaryFolder> m_folder;
+    std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<RecordingMessageSink> m_sink;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<frmSearchResults> m_results;
 };
 
-void FrmSearchResultsTest::addEntry(const QString& unicodePali, int defn, const QVariant& grammar,
-                                    const QString& meaning, const QString& group, const QVariant& info,
-                                    const QVariant& baseWord) const {
-    const QString pali = fromDisplay(unicodePali);
-    const Database db(kDictionaryFile);
-    db.execute(u"insert into PaliDictionary values (?, ?, ?, ?, ?, 'Sample', ?, ?, ?, null, null, 'Y')"_s,
-               {pali, defn, StripAccents(pali), grammar, meaning, group, info, baseWord});
-}
-
 void FrmSearchResultsTest::init() {
-    m_folder = std::make_unique<AncillaryFolder>();
-    m_sink = std::make_unique<RecordingMessageSink>();
+    m_folder = std::make_unique<FixtureFolder>();
+    m_folder->createAncillary();
     const QVariant null;
-    addEntry(u"dhamma"_s, 1, u"masc"_s, u"the teaching's word"_s, u"N"_s, u"masc.a"_s);
-    addEntry(u"dhamma"_s, 2, null, u"a thing"_s, u"N"_s, null);
-    addEntry(u"dhāta"_s, 1, u"pp"_s, u"washed"_s, u"P"_s, u"ac.pp"_s);
-    addEntry(u"gantvā"_s, 1, u"ger"_s, u"having gone"_s, u"P"_s, u"ac.ger"_s);
-    addEntry(u"gacchati"_s, 1, u"pres"_s, u"goes"_s, u"V"_s, u"ac.pres.a"_s);
-    addEntry(u"idha"_s, 1, u"adv"_s, u"here"_s, u"I"_s, u"adv"_s);
-    addEntry(u"bhikkhave"_s, 1, u"voc"_s, u"monks!"_s, u"I"_s, u"ref"_s, u"bhikkhu"_s);
-    addEntry(u"100%_sure"_s, 1, null, u"odd"_s, u"x"_s, null);
+    m_folder->createDictionary({
+        entry(u"dhamma"_s, 1, u"masc"_s, u"the teaching's word"_s, u"N"_s, u"masc.a"_s),
+        entry(u"dhamma"_s, 2, null, u"a thing"_s, u"N"_s, null),
+        entry(u"dhāta"_s, 1, u"pp"_s, u"washed"_s, u"P"_s, u"ac.pp"_s),
+        entry(u"gantvā"_s, 1, u"ger"_s, u"having gone"_s, u"P"_s, u"ac.ger"_s),
+        entry(u"gacchati"_s, 1, u"pres"_s, u"goes"_s, u"V"_s, u"ac.pres.a"_s),
+        entry(u"idha"_s, 1, u"adv"_s, u"here"_s, u"I"_s, u"adv"_s),
+        entry(u"bhikkhave"_s, 1, u"voc"_s, u"monks!"_s, u"I"_s, u"ref"_s, u"bhikkhu"_s),
+        entry(u"100%_sure"_s, 1, null, u"odd"_s, u"x"_s, null),
+    });
+    m_sink = std::make_unique<RecordingMessageSink>();
     m_main = std::make_unique<frmMain>();
 }
 
@@ -274,18 +286,11 @@ void FrmSearchResultsTest::inflectAnswersEachWordClass() {
                       grid->visualRect(grid->model()->index(row, 0)).center());
     // A screen that Inflect opens is noted and closed from inside its own event loop.
     QString opened;
-    QPointer<QTimer> closer = new QTimer(this);
-    closer->setSingleShot(true);
-    connect(closer, &QTimer::timeout, this, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != &screen) {
-            opened = modal->objectName();
-            modal->close();
-        }
-    });
-    closer->start(0);
-    QTest::mouseClick(screen.cmdInflect, Qt::LeftButton);
-    delete closer; // never left to fire in a later case
+    {
+        const ModalAction noteScreen =
+            whenModalOpens<QWidget>([&](QWidget& modal) { opened = modal.objectName(); });
+        QTest::mouseClick(screen.cmdInflect, Qt::LeftButton);
+    } // never left to fire in a later case
     QCOMPARE(opened, opens);
     QCOMPARE(m_sink->messages, expected);
 }
@@ -294,19 +299,14 @@ void FrmSearchResultsTest::searchFromTheMainWindowOpensTheScreen() {
     m_main->show();
     QTest::keyClicks(m_main->txtSearchString, u"idha"_s);
     bool checked = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* screen = qobject_cast<frmSearchResults*>(QApplication::activeModalWidget());
-        if (!screen) {
-            return;
-        }
-        checked =
-            screen->parentWidget() == m_main.get() && screen->isModal() && screen->lngRecordCount() == 1;
+    const ModalAction results = whenModalOpens<frmSearchResults>([&](frmSearchResults& screen) {
+        checked = screen.parentWidget() == m_main.get() && screen.isModal() && screen.lngRecordCount() == 1;
         // Choose the row by keyboard from the focused Close button: Tab moves into the grid.
-        QTest::keyClick(screen->cmdClose, Qt::Key_Tab);
-        QTest::keyClick(screen->dgdSearchResults, Qt::Key_Down);
-        QTest::keyClick(screen->dgdSearchResults, Qt::Key_Up);
-        QTest::mouseClick(screen->cmdSaveWord, Qt::LeftButton);
-        QTest::mouseClick(screen->cmdClose, Qt::LeftButton);
+        QTest::keyClick(screen.cmdClose, Qt::Key_Tab);
+        QTest::keyClick(screen.dgdSearchResults, Qt::Key_Down);
+        QTest::keyClick(screen.dgdSearchResults, Qt::Key_Up);
+        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+        QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
     });
     QTest::mouseClick(m_main->cmdSearch, Qt::LeftButton);
     QVERIFY(checked);

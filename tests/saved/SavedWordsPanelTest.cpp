@@ -1,16 +1,18 @@
-#include "../lookup/LookupFixture.h"
-
 #include "lookup/frmMain.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "support/FixtureFolder.h"
+#include "support/RecordingMessageSink.h"
 #include "widgets/DataGrid.h"
 #include "widgets/FileDialog.h"
 
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 using namespace kelvara;
+using namespace kelvara::test;
 using namespace Qt::Literals::StringLiterals;
 
 // The saved-word area of a real main window over a temporary Ancillary.mdb.
@@ -30,13 +32,15 @@ private:
     void addRows() const;
     void clickRow(int row) const;
 
-    std::unique_ptr<AncillaryFolder> m_folder;
+    std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<RecordingMessageSink> m_sink;
     std::unique_ptr<frmMain> m_main;
 };
 
 void SavedWordsPanelTest::init() {
-    m_folder = std::make_unique<AncillaryFolder>();
+    m_folder = std::make_unique<FixtureFolder>();
+    m_folder->createAncillary();
+    m_folder->createDictionary();
     m_sink = std::make_unique<RecordingMessageSink>();
 }
 
@@ -48,17 +52,15 @@ void SavedWordsPanelTest::cleanup() {
 }
 
 void SavedWordsPanelTest::addRows() const {
-    const Database db(kAncillaryFile);
-    db.execute(
-        u"insert into SavedWord values (1, 'dhamma', 1, 'dhamma', 'masc', ?, 'Sample', 'N', 'masc.a', null, "
-        u"null, null, 'Y')"_s,
-        {u"the teaching's word, \"truth\""_s});
-    db.execute(
-        u"insert into SavedWord values (2, ?, 2, 'nana', null, 'knowledge', 'Sample', 'N', null, null, null, "
-        u"null, 'Y')"_s,
-        {u"\u00a4\u00e0\u00f5a"_s});
-    db.execute(u"insert into SavedWord values (3, 'gata', 1, 'gata', 'pp', 'gone', 'Sample', 'P', 'ac.pp', "
-               u"'gacchati', 1, 'gat', 'Y')"_s);
+    const QVariant null;
+    m_folder->addRows(kAncillaryFile,
+                      {{u"SavedWord"_s,
+                        {{1, u"dhamma"_s, 1, u"dhamma"_s, u"masc"_s, u"the teaching's word, \"truth\""_s,
+                          u"Sample"_s, u"N"_s, u"masc.a"_s, null, null, null, u"Y"_s},
+                         {2, u"\u00a4\u00e0\u00f5a"_s, 2, u"nana"_s, null, u"knowledge"_s, u"Sample"_s,
+                          u"N"_s, null, null, null, null, u"Y"_s},
+                         {3, u"gata"_s, 1, u"gata"_s, u"pp"_s, u"gone"_s, u"Sample"_s, u"P"_s, u"ac.pp"_s,
+                          u"gacchati"_s, 1, u"gat"_s, u"Y"_s}}}});
 }
 
 void SavedWordsPanelTest::clickRow(int row) const {

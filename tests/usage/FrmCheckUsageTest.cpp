@@ -1,10 +1,10 @@
-#include "../lookup/LookupFixture.h"
-#include "UsageFixture.h"
-
+#include "usage/frmCheckUsage.h"
 #include "core/TableModel.h"
 #include "core/UsageWord.h"
+#include "support/FixtureFolder.h"
+#include "support/ModalDialog.h"
+#include "support/RecordingMessageSink.h"
 #include "usage/UsageTexts.h"
-#include "usage/frmCheckUsage.h"
 #include "widgets/DataGrid.h"
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -37,18 +38,19 @@ private:
     frmCheckUsage& open(const QString& word);
     QStringList shownForms() const;
 
-    std::unique_ptr<CanonFolder> m_folder;
+    std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<RecordingMessageSink> m_sink;
     std::unique_ptr<QWidget> m_owner;
     std::unique_ptr<frmCheckUsage> m_screen;
 };
 
 void FrmCheckUsageTest::init() {
-    m_folder = std::make_unique<CanonFolder>(
-        QVector<CanonRow>{canonRow(u"dhammassa"_s), canonRow(u"dhammo"_s, {1, 2, 0, 3, 1, 0, 0}),
-                          canonRow(u"dhammoti"_s, {0, 0, 0, 0, 5, 0, 0}), canonRow(u"saddhammo"_s),
-                          canonRow(u"dhamma\u00fc"_s, {0, 0, 0, 0, 0, 0, 9})},
-        CanonIndex::IndexedAfterRows);
+    m_folder = std::make_unique<FixtureFolder>();
+    m_folder->createCanonWord({canonRow(u"dhammassa"_s), canonRow(u"dhammo"_s, {1, 2, 0, 3, 1, 0, 0}),
+                               canonRow(u"dhammoti"_s, {0, 0, 0, 0, 5, 0, 0}), canonRow(u"saddhammo"_s),
+                               canonRow(u"dhamma\u00fc"_s, {0, 0, 0, 0, 0, 0, 9})},
+                              CanonIndex::IndexedAfterRows);
+    m_folder->createAncillary();
     m_sink = std::make_unique<RecordingMessageSink>();
     m_owner = std::make_unique<QWidget>();
 }
@@ -159,8 +161,9 @@ void FrmCheckUsageTest::sandhiButtonRebuildsTheChartUnderABusyCursor() {
 
 void FrmCheckUsageTest::shortWordIsRefusedAndTheChartStays() {
     m_folder.reset();
-    m_folder = std::make_unique<CanonFolder>(QVector<CanonRow>{canonRow(u"ca"_s), canonRow(u"cati"_s)},
-                                             CanonIndex::Plain);
+    m_folder = std::make_unique<FixtureFolder>();
+    m_folder->createCanonWord({canonRow(u"ca"_s), canonRow(u"cati"_s)}, CanonIndex::Plain);
+    m_folder->createAncillary();
     frmCheckUsage& screen = open(u"ca"_s);
     QCOMPARE(shownForms(), QStringList{u"ca"_s});
     QTest::mouseClick(screen.cmdSandhi, Qt::LeftButton);
@@ -175,18 +178,15 @@ void FrmCheckUsageTest::execRunsModallyAndCloseEndsIt() {
     gstrUsageWord = u"dhammo"_s;
     frmCheckUsage screen(m_owner.get());
     bool wasModal = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* shown = qobject_cast<frmCheckUsage*>(QApplication::activeModalWidget());
-        wasModal = shown == &screen;
-        if (shown != nullptr) {
-            QTest::mouseClick(shown->cmdClose, Qt::LeftButton);
-        }
+    const ModalAction closeUsage = whenModalOpens<frmCheckUsage>([&](frmCheckUsage& shown) {
+        wasModal = &shown == &screen;
+        QTest::mouseClick(shown.cmdClose, Qt::LeftButton);
     });
     screen.exec();
     QVERIFY(wasModal);
     QVERIFY(!screen.isVisible());
     // The rows stay in CanonWordFound after the screen closes.
-    QCOMPARE(CanonFolder::foundForms(), QStringList{u"dhammo"_s});
+    QCOMPARE(canonWordFoundForms(), QStringList{u"dhammo"_s});
 }
 
 QTEST_MAIN(FrmCheckUsageTest)
