@@ -1,16 +1,17 @@
 #include "inflection/InflectDispatch.h"
 #include "inflection/InflectTexts.h"
+#include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>
 
 using namespace kelvara;
+using namespace kelvara::test;
 
 namespace {
 
 const QVariant kNull;
 
-struct DispatchCase {
-    const char* name;
+struct DispatchCase : NamedCase {
     QVariant group;
     QVariant info;
     InflectScreen opens;
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"reference", S("I"), S("ref"), InflectScreen::None,
                      S("This word is one of the forms of base. Please see it."), texts::kIndeclinable},
         DispatchCase{"unknownFunction", S("I"), S("sandhi"), InflectScreen::None, {}, {}}),
-    [](const ::testing::TestParamInfo<DispatchCase>& param) { return std::string(param.param.name); });
+    caseName);
 
 TEST(InflectDecision, NothingSelectedIsRefusedWhateverTheMembersHold) {
     DictionaryEntry selected = entry(QStringLiteral("N"), QStringLiteral("masc.a"));

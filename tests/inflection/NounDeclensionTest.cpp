@@ -1,16 +1,16 @@
 #include "inflection/NounDeclension.h"
 #include "core/UsageWord.h"
-#include "data/Database.h"
-#include "data/Schema.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "support/EntryBuilders.h"
+#include "support/FixtureFolder.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kelvara;
+using namespace kelvara::test;
 
 namespace {
 
@@ -21,11 +21,6 @@ const QVariant kNull;
 class NounDeclensionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        m_previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-        const Database db = Database::create(m_dir.filePath(kAncillaryFile));
-        createSchema(db, kAncillaryFile);
         const QVector<QVariantList> roles = {
             {"N", "masc.a", "noun, masc. in -a", "ma", kNull, kNull},
             {"N", "nt.a", "noun, nt. in -a", kNull, "na", kNull},
@@ -35,35 +30,31 @@ protected:
             {"N", "nodesc", kNull, "ma", kNull, kNull},
             {"P", "masc.a", "participle role", "ma", kNull, kNull},
         };
-        db.executeMany(QStringLiteral("insert into InflectInfo values (?, ?, ?, ?, ?, ?)"), roles);
         const QVector<QVariantList> endings = {
             {"ma", 0, 1, "o"},     {"ma", 4, 2, "(atthaü)"}, {"ma", 4, 1, "assa"}, {"ma", 7, 2, "asmiü"},
             {"ma", 7, 1, "e"},     {"ma", 8, 1, "à"},        {"na", 16, 1, "aü"},  {"na", 24, 1, "àni"},
             {"fa", 32, 1, "à"},    {"fa", 47, 1, "àsu"},     {"ma", 48, 1, "x"},   {"ma", -1, 1, "x"},
             {"ma", kNull, 1, "x"}, {"na", 17, 1, kNull},
         };
-        db.executeMany(QStringLiteral("insert into NounInflection values (?, ?, ?, ?)"), endings);
         const QVector<QVariantList> irregular = {
             {"ràjà", 1, "ràjà", 0, 1}, {"ràjà", 1, "rà¤¤o", 6, 2}, {"ràjà", 1, "ra¤¤o", 6, 1},
             {"ràjà", 1, kNull, 7, 1},  {"ràjà", 2, "other", 0, 1},
         };
-        db.executeMany(QStringLiteral("insert into IrregularNoun values (?, ?, ?, ?, ?)"), irregular);
+        m_folder.createAncillary({{QStringLiteral("InflectInfo"), roles},
+                                  {QStringLiteral("NounInflection"), endings},
+                                  {QStringLiteral("IrregularNoun"), irregular}});
     }
-    void TearDown() override { QDir::setCurrent(m_previous); }
 
     static DictionaryEntry noun(const QVariant& info, const QVariant& stem = QStringLiteral("dhamm"),
                                 const QVariant& regular = QStringLiteral("Y")) {
-        DictionaryEntry e;
-        e[DictionaryEntry::Pali] = QStringLiteral("dhamma");
-        e[DictionaryEntry::Defn] = 1;
-        e[DictionaryEntry::NoAccentSort] = QStringLiteral("dhamma");
-        e[DictionaryEntry::Meaning] = QStringLiteral("teaching");
-        e[DictionaryEntry::Source] = QStringLiteral("S");
-        e[DictionaryEntry::InflectGroup] = QStringLiteral("N");
-        e[DictionaryEntry::InflectInfo] = info;
-        e[DictionaryEntry::FuncStem] = stem;
-        e[DictionaryEntry::Regular] = regular;
-        return e;
+        return dictionaryEntry({.pali = QStringLiteral("dhamma"),
+                                .defn = 1,
+                                .meaning = QStringLiteral("teaching"),
+                                .source = QStringLiteral("S"),
+                                .group = QStringLiteral("N"),
+                                .info = info,
+                                .stem = stem,
+                                .regular = regular});
     }
     static QVector<int> filledLists(const NounDeclension& d) {
         QVector<int> filled;
@@ -75,8 +66,7 @@ protected:
         return filled;
     }
 
-    QTemporaryDir m_dir;
-    QString m_previous;
+    FixtureFolder m_folder;
 };
 
 TEST_F(NounDeclensionTest, SubgroupsFillTheirGenderColumns) {

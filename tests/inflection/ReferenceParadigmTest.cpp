@@ -2,26 +2,16 @@
 // conjugated through the engine, and every place compared with the paradigm of the standard Pali
 // grammars. The expected forms are written out in full here, not put together from endings, so
 // that a wrong ending, a wrong stem in the dictionary or a wrong derivation all show up.
-#include "SampleData.h"
 #include "core/EntryLookup.h"
 #include "inflection/NounDeclension.h"
 #include "inflection/VerbParadigm.h"
 #include "pali/PaliText.h"
+#include "support/FixtureFolder.h"
+#include "support/ValuePrinters.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
-}
-QT_END_NAMESPACE
 
 using namespace kelvara;
 using namespace Qt::StringLiterals;
@@ -69,22 +59,14 @@ DictionaryEntry entry(const QString& word, int defn) {
 class ReferenceParadigm : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_dir = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(s_dir->isValid());
-        s_previous = QDir::currentPath();
-        kelvara::test::buildSampleData(s_dir->path());
-        ASSERT_TRUE(QDir::setCurrent(s_dir->path()));
+        s_folder = std::make_unique<kelvara::test::FixtureFolder>();
+        s_folder->buildSampleData();
     }
-    static void TearDownTestSuite() {
-        QDir::setCurrent(s_previous);
-        s_dir.reset();
-    }
+    static void TearDownTestSuite() { s_folder.reset(); }
 
-    static std::unique_ptr<QTemporaryDir> s_dir;
-    static QString s_previous;
+    static std::unique_ptr<kelvara::test::FixtureFolder> s_folder;
 };
-std::unique_ptr<QTemporaryDir> ReferenceParadigm::s_dir;
-QString ReferenceParadigm::s_previous;
+std::unique_ptr<kelvara::test::FixtureFolder> ReferenceParadigm::s_folder;
 
 // ---------------------------------------------------------------------------------------------
 // Declension

@@ -1,38 +1,62 @@
 // The verb engine: grammar codes and form records, the paradigm with its derived forms, person
 // conjugation, and what Save Word and Check Usage take, over small databases in a temporary folder.
-#include "VerbFixture.h"
-
 #include "data/DatabaseError.h"
 #include "inflection/GrammarCode.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/VerbFormRecord.h"
 #include "inflection/VerbParadigm.h"
 #include "inflection/VerbTexts.h"
+#include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "support/EntryBuilders.h"
+#include "support/FixtureFolder.h"
+#include "support/ValuePrinters.h"
 
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
-}
-QT_END_NAMESPACE
-
-namespace kelvara {
-inline void PrintTo(const Message& m, std::ostream* os) {
-    *os << '[' << m.title.toStdString() << "] " << m.text.toStdString();
-}
-} // namespace kelvara
 
 using namespace kelvara;
 using namespace kelvara::test;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// One dictionary entry, Pali in Unicode; its meaning is "<pali> <defn>" unless given, its grammar
+// "gr <pali>".
+DictionaryEntry verb(const QString& word, int defn, const QString& group, const QVariant& info,
+                     const QString& base, int baseDefn, const QVariant& stem, const QString& regular = u"Y"_s,
+                     const QString& meaning = {}) {
+    return dictionaryEntry({.pali = pali(word),
+                            .defn = defn,
+                            .grammar = u"gr "_s + word,
+                            .meaning = meaning.isEmpty() ? word + u' ' + QString::number(defn) : meaning,
+                            .source = u"src"_s,
+                            .group = group,
+                            .info = info.isNull() ? QVariant() : QVariant(pali(info.toString())),
+                            .baseWord = pali(base),
+                            .baseDefn = baseDefn,
+                            .stem = stem.isNull() ? QVariant() : QVariant(pali(stem.toString())),
+                            .regular = regular});
+}
+
+// A row of verbInflection and one of IrregularVerb, Pali in Unicode.
+QVariantList ending(const QString& code, const QVariant& tenseCode, int person, int seq,
+                    const QString& text) {
+    return {pali(code), tenseCode, person, seq, pali(text)};
+}
+
+QVariantList irregular(const QString& base, int baseDefn, const QString& current, int currentDefn,
+                       const QVariant& insertTense, int person, int seq, const QString& form) {
+    return {pali(base), baseDefn, pali(current), currentDefn, insertTense, person, seq, pali(form)};
+}
+
+// Dictionary.mdb holding `entries`, and Ancillary.mdb holding the verb endings and irregular forms.
+void createVerbFiles(const FixtureFolder& folder, const QVector<DictionaryEntry>& entries,
+                     const QVector<QVariantList>& endings = {},
+                     const QVector<QVariantList>& irregulars = {}) {
+    folder.createDictionary(entries);
+    folder.createAncillary({{u"verbInflection"_s, endings}, {u"IrregularVerb"_s, irregulars}});
+}
 
 QStringList palis(const QStringList& unicode) {
     QStringList out;
@@ -205,36 +229,42 @@ protected:
         return out;
     }
 
-    VerbFolder m_folder;
+    FixtureFolder m_folder;
 };
 
 // gacchati: dictionary forms in several voices and tenses, an undetermined form, participles,
 // unknown codes, and an irregular head form.
 TEST_F(VerbParadigmTest, PlacesDictionaryAndIrregularHeadFormsAndReportsUnknownCodesInRowOrder) {
-    const DictionaryEntry head =
-        m_folder.entry(u"gacchati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"gacchati"_s, 1, u"gacch"_s);
-    m_folder.entry(u"gamissati"_s, 1, u"V"_s, u"ac.fut.a"_s, u"gacchati"_s, 1, u"gamiss"_s);
-    m_folder.entry(u"gacchiyati"_s, 1, u"V"_s, u"pa.pres.a"_s, u"gacchati"_s, 1, u"gacchiy"_s);
-    m_folder.entry(u"agamāsi"_s, 1, u"V"_s, u"ac.past.a"_s, u"gacchati"_s, 1, u"agam"_s, u"N"_s);
-    m_folder.entry(u"gacche"_s, 1, u"V"_s, u"Indeterm"_s, u"gacchati"_s, 1, {});
-    m_folder.entry(u"gacchi"_s, 1, u"P"_s, u"indeterm"_s, u"gacchati"_s, 1, {});
-    m_folder.entry(u"gacchittha"_s, 1, u"V"_s, {}, u"gacchati"_s, 1, {});
-    m_folder.entry(u"gata"_s, 1, u"P"_s, u"ac.pp"_s, u"gacchati"_s, 1, u"gat"_s);
-    m_folder.entry(u"gantabba"_s, 1, u"P"_s, u"pa.fpp"_s, u"gacchati"_s, 1, u"gantabb"_s);
-    m_folder.entry(u"xa"_s, 1, u"V"_s, u"xx.aor.a"_s, u"gacchati"_s, 1, u"x"_s);  // two messages
-    m_folder.entry(u"xb"_s, 1, u"P"_s, u"ac.zz"_s, u"gacchati"_s, 1, u"x"_s);     // participle type
-    m_folder.entry(u"xc"_s, 1, u"V"_s, u"md"_s, u"gacchati"_s, 1, u"x"_s);        // no tense: quiet
-    m_folder.entry(u"xd"_s, 1, u"I"_s, u"ac.pres"_s, u"gacchati"_s, 1, u"x"_s);   // not fetched
-    m_folder.entry(u"xe"_s, 1, u"V"_s, u"ac.pres.a"_s, u"gacchati"_s, 2, u"x"_s); // another verb
-    m_folder.entry(u"gacchati"_s, 2, u"V"_s, u"ac.pres.a"_s, u"gacchati"_s, 1, u"gacch"_s);
-    // Head forms of the aorist: after the dictionary form, in PersSeq order; other rows are not head forms.
-    m_folder.irregular(u"gacchati"_s, 1, u"agami"_s, 0, 2, 0, 2, u"agami"_s);
-    m_folder.irregular(u"gacchati"_s, 1, u"agami"_s, 0, 2, 0, 1, u"agañchi"_s);
-    m_folder.irregular(u"gacchati"_s, 1, u"agami"_s, 0, 2, 1, 1, u"agamuṃ"_s);
-    m_folder.irregular(u"gacchati"_s, 1, u"agamāsi"_s, 1, {}, 0, 1, u"agamāsi"_s);
-    m_folder.irregular(u"gacchati"_s, 1, u"x"_s, 0, 40, 0, 1, u"beyond"_s);
-    m_folder.irregular(u"gacchati"_s, 2, u"x"_s, 0, 3, 0, 1, u"other verb"_s);
-
+    const DictionaryEntry head = verb(u"gacchati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"gacchati"_s, 1, u"gacch"_s);
+    createVerbFiles(m_folder,
+                    {
+                        head,
+                        verb(u"gamissati"_s, 1, u"V"_s, u"ac.fut.a"_s, u"gacchati"_s, 1, u"gamiss"_s),
+                        verb(u"gacchiyati"_s, 1, u"V"_s, u"pa.pres.a"_s, u"gacchati"_s, 1, u"gacchiy"_s),
+                        verb(u"agamāsi"_s, 1, u"V"_s, u"ac.past.a"_s, u"gacchati"_s, 1, u"agam"_s, u"N"_s),
+                        verb(u"gacche"_s, 1, u"V"_s, u"Indeterm"_s, u"gacchati"_s, 1, {}),
+                        verb(u"gacchi"_s, 1, u"P"_s, u"indeterm"_s, u"gacchati"_s, 1, {}),
+                        verb(u"gacchittha"_s, 1, u"V"_s, {}, u"gacchati"_s, 1, {}),
+                        verb(u"gata"_s, 1, u"P"_s, u"ac.pp"_s, u"gacchati"_s, 1, u"gat"_s),
+                        verb(u"gantabba"_s, 1, u"P"_s, u"pa.fpp"_s, u"gacchati"_s, 1, u"gantabb"_s),
+                        verb(u"xa"_s, 1, u"V"_s, u"xx.aor.a"_s, u"gacchati"_s, 1, u"x"_s),  // two messages
+                        verb(u"xb"_s, 1, u"P"_s, u"ac.zz"_s, u"gacchati"_s, 1, u"x"_s),     // participle type
+                        verb(u"xc"_s, 1, u"V"_s, u"md"_s, u"gacchati"_s, 1, u"x"_s),        // no tense: quiet
+                        verb(u"xd"_s, 1, u"I"_s, u"ac.pres"_s, u"gacchati"_s, 1, u"x"_s),   // not fetched
+                        verb(u"xe"_s, 1, u"V"_s, u"ac.pres.a"_s, u"gacchati"_s, 2, u"x"_s), // another verb
+                        verb(u"gacchati"_s, 2, u"V"_s, u"ac.pres.a"_s, u"gacchati"_s, 1, u"gacch"_s),
+                    },
+                    {},
+                    {
+                        // Head forms of the aorist: after the dictionary form, in PersSeq order; other rows
+                        // are not head forms.
+                        irregular(u"gacchati"_s, 1, u"agami"_s, 0, 2, 0, 2, u"agami"_s),
+                        irregular(u"gacchati"_s, 1, u"agami"_s, 0, 2, 0, 1, u"agañchi"_s),
+                        irregular(u"gacchati"_s, 1, u"agami"_s, 0, 2, 1, 1, u"agamuṃ"_s),
+                        irregular(u"gacchati"_s, 1, u"agamāsi"_s, 1, {}, 0, 1, u"agamāsi"_s),
+                        irregular(u"gacchati"_s, 1, u"x"_s, 0, 40, 0, 1, u"beyond"_s),
+                        irregular(u"gacchati"_s, 2, u"x"_s, 0, 3, 0, 1, u"other verb"_s),
+                    });
     VerbParadigm paradigm;
     const Messages messages = paradigm.open(head);
     EXPECT_EQ(messages, (Messages{dataProblem(texts::kVoiceNotRecognised, u"xx"_s),
@@ -270,9 +300,12 @@ TEST_F(VerbParadigmTest, PlacesDictionaryAndIrregularHeadFormsAndReportsUnknownC
 }
 
 TEST_F(VerbParadigmTest, OpeningSelectsTheFirstRowWhenTheEntryIsNotInItsListAndNothingForUnplacedCodes) {
-    m_folder.entry(u"gacchati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"gacchati"_s, 1, u"gacch"_s);
-    m_folder.entry(u"gacchiyati"_s, 1, u"V"_s, u"pa.pres.a"_s, u"gacchati"_s, 1, u"gacchiy"_s);
-    m_folder.ending(u"pa.pres.a"_s, 6, 0, 1, u"ati"_s);
+    createVerbFiles(m_folder,
+                    {
+                        verb(u"gacchati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"gacchati"_s, 1, u"gacch"_s),
+                        verb(u"gacchiyati"_s, 1, u"V"_s, u"pa.pres.a"_s, u"gacchati"_s, 1, u"gacchiy"_s),
+                    },
+                    {ending(u"pa.pres.a"_s, 6, 0, 1, u"ati"_s)});
     struct Case {
         const char* name;
         QVariant info;
@@ -314,37 +347,40 @@ TEST_F(VerbParadigmTest, OpeningSelectsTheFirstRowWhenTheEntryIsNotInItsListAndN
 class DerivationTest : public VerbParadigmTest {
 protected:
     void SetUp() override {
-        m_head = m_folder.entry(u"pacati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"pacati"_s, 1, u"pac"_s);
-        m_folder.entry(u"coreti"_s, 1, u"V"_s, u"ac.pres.e"_s, u"pacati"_s, 1, u"cor"_s);
-        m_folder.entry(u"dadāti"_s, 1, u"V"_s, u"ac.pres.a_ā"_s, u"pacati"_s, 1, u"dad"_s);
-        m_folder.entry(u"atthi"_s, 1, u"V"_s, u"ac.pres.a"_s, u"pacati"_s, 1, u"atth"_s, u"N"_s);
-        m_folder.entry(u"paccati"_s, 1, u"V"_s, u"pa.pres.a"_s, u"pacati"_s, 1, u"pacc"_s);
-        m_folder.entry(u"paccate"_s, 1, u"V"_s, u"pa.pres.o"_s, u"pacati"_s, 1, u"pacc"_s, u"N"_s);
-        m_folder.entry(u"apacci"_s, 1, u"V"_s, u"pa.past.a"_s, u"pacati"_s, 1, u"apacc"_s);
-        m_folder.entry(u"pāceti"_s, 1, u"V"_s, u"ca.pres.e"_s, u"pacati"_s, 1, u"pāc"_s);
-        // Imperative: a row of a class no present form has comes first and yields nothing; the
-        // next row yields; the one after it is skipped although it would yield.
-        m_folder.ending(u"ac.impv.0"_s, 1, 0, 1, u"otu"_s);
-        m_folder.ending(u"ac.impv.a"_s, 1, 0, 2, u"atu"_s);
-        m_folder.ending(u"ac.impv.a"_s, 1, 0, 1, u"ātu"_s); // InflectSeq 1 comes before 2
-        m_folder.ending(u"ac.impv.e"_s, 1, 0, 1, u"etu"_s);
-        m_folder.ending(u"ac.impv.a"_s, 1, 1, 1, u"antu"_s); // not a 3rd singular: not used here
-        // Optative: every regular present form, infix by its class.
-        m_folder.ending(u"ac.opt.x"_s, 4, 0, 1, u"a"_s);
-        m_folder.ending(u"pa.opt.a"_s, 10, 0, 1, u"a"_s);
-        m_folder.ending(u"pa.fut.a"_s, 9, 0, 1, u"ati"_s);
-        m_folder.ending(u"pa.past.a"_s, 8, 0, 1, u"i"_s); // the dictionary fills list 8
-        m_folder.ending(u"md.pres.a"_s, 12, 0, 1, u"ate"_s);
-        m_folder.ending(u"md.impv.a"_s, 13, 0, 1, u"ataṃ"_s);
-        m_folder.ending(u"md.opt.a"_s, 16, 0, 1, u"etha"_s);
-        m_folder.ending(u"ca.fut.e"_s, 21, 0, 1, u"ati"_s);
-        m_folder.ending(u"ca.past.e"_s, 20, 0, 1, u"esi"_s);
-        m_folder.ending(u"ca.impv.e"_s, 19, 0, 1, u"etu"_s);
-        m_folder.ending(u"ac.fut.a"_s, 3, 0, 1, u"issati"_s); // list 3 is never derived
-        m_folder.ending(u"ac.x"_s, {}, 0, 1, u"ati"_s);       // no list
-        m_folder.ending(u"ac.x"_s, 31, 0, 1, u"ati"_s);       // no list
-        m_folder.ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s);
-        m_folder.ending(u"ac.pres.e"_s, 0, 0, 1, u"eti"_s); // list filled by the first row: skipped
+        m_head = verb(u"pacati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"pacati"_s, 1, u"pac"_s);
+        createVerbFiles(
+            m_folder,
+            {
+                m_head,
+                verb(u"coreti"_s, 1, u"V"_s, u"ac.pres.e"_s, u"pacati"_s, 1, u"cor"_s),
+                verb(u"dadāti"_s, 1, u"V"_s, u"ac.pres.a_ā"_s, u"pacati"_s, 1, u"dad"_s),
+                verb(u"atthi"_s, 1, u"V"_s, u"ac.pres.a"_s, u"pacati"_s, 1, u"atth"_s, u"N"_s),
+                verb(u"paccati"_s, 1, u"V"_s, u"pa.pres.a"_s, u"pacati"_s, 1, u"pacc"_s),
+                verb(u"paccate"_s, 1, u"V"_s, u"pa.pres.o"_s, u"pacati"_s, 1, u"pacc"_s, u"N"_s),
+                verb(u"apacci"_s, 1, u"V"_s, u"pa.past.a"_s, u"pacati"_s, 1, u"apacc"_s),
+                verb(u"pāceti"_s, 1, u"V"_s, u"ca.pres.e"_s, u"pacati"_s, 1, u"pāc"_s),
+            },
+            {
+                // Imperative: a row of a class no present form has comes first and yields nothing; the
+                // next row yields; the one after it is skipped although it would yield.
+                ending(u"ac.impv.0"_s, 1, 0, 1, u"otu"_s), ending(u"ac.impv.a"_s, 1, 0, 2, u"atu"_s),
+                ending(u"ac.impv.a"_s, 1, 0, 1, u"ātu"_s), // InflectSeq 1 comes before 2
+                ending(u"ac.impv.e"_s, 1, 0, 1, u"etu"_s),
+                ending(u"ac.impv.a"_s, 1, 1, 1,
+                       u"antu"_s), // not a 3rd singular: not used here
+                                   // Optative: every regular present form, infix by its class.
+                ending(u"ac.opt.x"_s, 4, 0, 1, u"a"_s), ending(u"pa.opt.a"_s, 10, 0, 1, u"a"_s),
+                ending(u"pa.fut.a"_s, 9, 0, 1, u"ati"_s),
+                ending(u"pa.past.a"_s, 8, 0, 1, u"i"_s), // the dictionary fills list 8
+                ending(u"md.pres.a"_s, 12, 0, 1, u"ate"_s), ending(u"md.impv.a"_s, 13, 0, 1, u"ataṃ"_s),
+                ending(u"md.opt.a"_s, 16, 0, 1, u"etha"_s), ending(u"ca.fut.e"_s, 21, 0, 1, u"ati"_s),
+                ending(u"ca.past.e"_s, 20, 0, 1, u"esi"_s), ending(u"ca.impv.e"_s, 19, 0, 1, u"etu"_s),
+                ending(u"ac.fut.a"_s, 3, 0, 1, u"issati"_s), // list 3 is never derived
+                ending(u"ac.x"_s, {}, 0, 1, u"ati"_s),       // no list
+                ending(u"ac.x"_s, 31, 0, 1, u"ati"_s),       // no list
+                ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s),
+                ending(u"ac.pres.e"_s, 0, 0, 1, u"eti"_s) // list filled by the first row: skipped,
+            });
     }
     DictionaryEntry m_head;
 };
@@ -388,20 +424,22 @@ TEST_F(DerivationTest, DerivesEachKindOfTargetFromTheFirstRowThatYields) {
 TEST_F(DerivationTest, PresentParticiplesTakeTheEndingsFirstLetterAndOnlyWhenTheDictionaryHasNone) {
     {
         // The first row's class is a_ā; its ending's ā is written a.
-        VerbFolder folder;
-        const DictionaryEntry head =
-            folder.entry(u"dadāti"_s, 1, u"V"_s, u"ac.pres.a_ā"_s, u"dadāti"_s, 1, u"dad"_s);
-        folder.ending(u"ac.pres.a_ā"_s, 0, 0, 1, u"āti"_s);
+        FixtureFolder folder;
+        const DictionaryEntry head = verb(u"dadāti"_s, 1, u"V"_s, u"ac.pres.a_ā"_s, u"dadāti"_s, 1, u"dad"_s);
+        createVerbFiles(folder, {head}, {ending(u"ac.pres.a_ā"_s, 0, 0, 1, u"āti"_s)});
         VerbParadigm paradigm;
         paradigm.open(head);
         EXPECT_EQ(shown(paradigm.lstParticiple[1]), QStringList{u"dadanta"_s});
     }
     {
-        VerbFolder folder;
-        const DictionaryEntry head =
-            folder.entry(u"pacati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"pacati"_s, 1, u"pac"_s);
-        folder.entry(u"pacamāna"_s, 1, u"P"_s, u"ac.prp"_s, u"pacati"_s, 1, u"pacamān"_s);
-        folder.ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s);
+        FixtureFolder folder;
+        const DictionaryEntry head = verb(u"pacati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"pacati"_s, 1, u"pac"_s);
+        createVerbFiles(folder,
+                        {
+                            head,
+                            verb(u"pacamāna"_s, 1, u"P"_s, u"ac.prp"_s, u"pacati"_s, 1, u"pacamān"_s),
+                        },
+                        {ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s)});
         VerbParadigm paradigm;
         paradigm.open(head);
         EXPECT_EQ(shown(paradigm.lstParticiple[1]), QStringList{u"pacamāna"_s});
@@ -413,26 +451,35 @@ TEST_F(DerivationTest, PresentParticiplesTakeTheEndingsFirstLetterAndOnlyWhenThe
 class ConjugationTest : public VerbParadigmTest {
 protected:
     void SetUp() override {
-        m_head = m_folder.entry(u"gacchati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"gacchati"_s, 1, u"gacch"_s);
-        m_folder.entry(u"agamāsi"_s, 1, u"V"_s, u"ac.past.a"_s, u"gacchati"_s, 1, u"agam"_s, u"N"_s);
-        m_folder.entry(u"gacchiyati"_s, 1, u"V"_s, u"pa.pres.a"_s, u"gacchati"_s, 1, u"gacchiy"_s);
-        m_folder.entry(u"gaccheyya"_s, 1, u"V"_s, u"ac.opt.a"_s, u"gacchati"_s, 1, u"gaccheyy"_s, u"N"_s);
-        m_folder.ending(u"ac.pres.a"_s, 0, 1, 2, u"are"_s);
-        m_folder.ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s);
-        m_folder.ending(u"ac.pres.a"_s, 0, 1, 1, u"anti"_s);
-        m_folder.ending(u"ac.pres.a"_s, 0, 4, 1, u"(āmi)"_s);
-        m_folder.ending(u"ac.pres.a"_s, 0, 6, 1, u"nowhere"_s);
-        m_folder.ending(u"pa.fut.a"_s, 9, 0, 1, u"ati"_s);
-        m_folder.ending(u"pa.fut.a"_s, 9, 5, 1, u"āma"_s);
-        m_folder.irregular(u"gacchati"_s, 1, u"agamāsi"_s, 1, {}, 0, 1, u"agamāsi"_s);
-        m_folder.irregular(u"gacchati"_s, 1, u"agamāsi"_s, 1, {}, 0, 2, u"agamā"_s);
-        m_folder.irregular(u"gacchati"_s, 1, u"agamāsi"_s, 1, {}, 1, 1, u"<none>"_s);
-        m_folder.irregular(u"gacchati"_s, 1, u"agamāsi"_s, 1, {}, 3, 1, u"agamittha"_s);
-        m_folder.irregular(u"gacchati"_s, 1, u"agamāsi"_s, 1, {}, 7, 1, u"nowhere"_s);
-        m_folder.irregular(u"gacchati"_s, 1, u"agamāsi"_s, 2, {}, 0, 1, u"other defn"_s);
-        // Head forms of the future, by base verb and list.
-        m_folder.irregular(u"gacchati"_s, 1, u"gamissati"_s, 0, 3, 0, 1, u"gamissati"_s);
-        m_folder.irregular(u"gacchati"_s, 1, u"gamissati"_s, 0, 3, 2, 1, u"gamissasi"_s);
+        m_head = verb(u"gacchati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"gacchati"_s, 1, u"gacch"_s);
+        createVerbFiles(
+            m_folder,
+            {
+                m_head,
+                verb(u"agamāsi"_s, 1, u"V"_s, u"ac.past.a"_s, u"gacchati"_s, 1, u"agam"_s, u"N"_s),
+                verb(u"gacchiyati"_s, 1, u"V"_s, u"pa.pres.a"_s, u"gacchati"_s, 1, u"gacchiy"_s),
+                verb(u"gaccheyya"_s, 1, u"V"_s, u"ac.opt.a"_s, u"gacchati"_s, 1, u"gaccheyy"_s, u"N"_s),
+            },
+            {
+                ending(u"ac.pres.a"_s, 0, 1, 2, u"are"_s),
+                ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s),
+                ending(u"ac.pres.a"_s, 0, 1, 1, u"anti"_s),
+                ending(u"ac.pres.a"_s, 0, 4, 1, u"(āmi)"_s),
+                ending(u"ac.pres.a"_s, 0, 6, 1, u"nowhere"_s),
+                ending(u"pa.fut.a"_s, 9, 0, 1, u"ati"_s),
+                ending(u"pa.fut.a"_s, 9, 5, 1, u"āma"_s),
+            },
+            {
+                irregular(u"gacchati"_s, 1, u"agamāsi"_s, 1, {}, 0, 1, u"agamāsi"_s),
+                irregular(u"gacchati"_s, 1, u"agamāsi"_s, 1, {}, 0, 2, u"agamā"_s),
+                irregular(u"gacchati"_s, 1, u"agamāsi"_s, 1, {}, 1, 1, u"<none>"_s),
+                irregular(u"gacchati"_s, 1, u"agamāsi"_s, 1, {}, 3, 1, u"agamittha"_s),
+                irregular(u"gacchati"_s, 1, u"agamāsi"_s, 1, {}, 7, 1, u"nowhere"_s),
+                irregular(u"gacchati"_s, 1, u"agamāsi"_s, 2, {}, 0, 1, u"other defn"_s),
+                // Head forms of the future, by base verb and list.
+                irregular(u"gacchati"_s, 1, u"gamissati"_s, 0, 3, 0, 1, u"gamissati"_s),
+                irregular(u"gacchati"_s, 1, u"gamissati"_s, 0, 3, 2, 1, u"gamissasi"_s),
+            });
     }
 
     static QVector<QStringList> persons(const VerbParadigm& paradigm) {
@@ -625,10 +672,13 @@ TEST_F(VerbSaveTest, FindSourceEntryTakesTheFormsEntryOrAPresentEntryOrTheFallba
 }
 
 TEST_F(VerbSaveTest, FindSourceEntryFallsBackWhenNoPresentListBeginsWithADictionaryForm) {
-    VerbFolder folder;
-    // Only head forms: no present list begins with a dictionary form.
-    folder.irregular(u"atthi"_s, 1, u"atthi"_s, 0, 0, 0, 1, u"atthi"_s);
-    folder.irregular(u"atthi"_s, 1, u"atthi"_s, 0, 0, 1, 1, u"santi"_s);
+    FixtureFolder folder;
+    createVerbFiles(folder, {}, {},
+                    {
+                        // Only head forms: no present list begins with a dictionary form.
+                        irregular(u"atthi"_s, 1, u"atthi"_s, 0, 0, 0, 1, u"atthi"_s),
+                        irregular(u"atthi"_s, 1, u"atthi"_s, 0, 0, 1, 1, u"santi"_s),
+                    });
     DictionaryEntry chosen;
     chosen[DictionaryEntry::Pali] = pali(u"atthi"_s);
     chosen[DictionaryEntry::Defn] = 1;
@@ -653,11 +703,11 @@ TEST_F(VerbSaveTest, FindSourceEntryFallsBackWhenNoPresentListBeginsWithADiction
 }
 
 TEST_F(VerbSaveTest, TheSavedMeaningIsCutTo200Characters) {
-    VerbFolder folder;
+    FixtureFolder folder;
     const QString longMeaning = QString(250, u'm');
     const DictionaryEntry head =
-        folder.entry(u"pacati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"pacati"_s, 1, u"pac"_s, u"Y"_s, longMeaning);
-    folder.ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s);
+        verb(u"pacati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"pacati"_s, 1, u"pac"_s, u"Y"_s, longMeaning);
+    createVerbFiles(folder, {head}, {ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s)});
     SavedWordList saved;
     saved.load();
     VerbParadigm paradigm;

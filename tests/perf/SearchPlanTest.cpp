@@ -1,14 +1,15 @@
 #include "data/Database.h"
-#include "data/Schema.h"
 #include "lookup/SearchResults.h"
 #include "lookup/SearchStatement.h"
 #include "pali/PaliText.h"
+#include "support/CasePrinter.h"
+#include "support/EntryBuilders.h"
+#include "support/FixtureFolder.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kelvara;
+using namespace kelvara::test;
 
 namespace {
 
@@ -22,29 +23,23 @@ QString csx(const char16_t* shown) {
 // A Dictionary.mdb made by the schema module in a temporary working directory. The rows are
 // stored out of alphabetical order on purpose, so a result read in index order instead of stored
 // order shows up.
-class DictionaryFolder {
+class DictionaryFolder : public FixtureFolder {
 public:
-    DictionaryFolder() : m_previous(QDir::currentPath()) {
-        QDir::setCurrent(m_dir.path());
-        Database db = Database::create(m_dir.filePath(kDictionaryFile));
-        createSchema(db, kDictionaryFile);
-        QVector<QVariantList> rows;
+    DictionaryFolder() {
+        QVector<DictionaryEntry> entries;
         for (const auto& [pali, defn, group] : kRows) {
             const QString word = csx(pali);
-            rows.append({word, defn, StripAccents(word), QStringLiteral("masc"), QStringLiteral("a meaning"),
-                         QStringLiteral("test"), QString::fromLatin1(group),
-                         QVariant(QMetaType(QMetaType::QString)), QVariant(QMetaType(QMetaType::QString)),
-                         QVariant(QMetaType(QMetaType::Int)), word, QStringLiteral("Y")});
+            entries.append(dictionaryEntry({.pali = word,
+                                            .defn = defn,
+                                            .grammar = QStringLiteral("masc"),
+                                            .meaning = QStringLiteral("a meaning"),
+                                            .source = QStringLiteral("test"),
+                                            .group = QString::fromLatin1(group),
+                                            .stem = word,
+                                            .regular = QStringLiteral("Y")}));
         }
-        db.inTransaction([&] {
-            db.executeMany(
-                QStringLiteral("insert into PaliDictionary values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                rows);
-        });
+        createDictionary(entries);
     }
-    ~DictionaryFolder() { QDir::setCurrent(m_previous); }
-    DictionaryFolder(const DictionaryFolder&) = delete;
-    DictionaryFolder& operator=(const DictionaryFolder&) = delete;
 
     // Removes every index from the file, as a file made by another tool would have none.
     void dropIndexes() const {
@@ -70,10 +65,6 @@ public:
         {u"kaya", 1, "V"},   {u"Kāma", 1, "N"},   {u"dhamma", 1, "N"},  {u"dhātu", 1, "N"},
         {u"kāya", 2, "I"},   {u"kacca", 1, "N"},  {u"adhamma", 1, "N"}, {u"sakāya", 1, "N"},
     };
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
 };
 
 // The word and Defn of each row the results screen holds after loading `settings`, in its order.
@@ -101,15 +92,10 @@ QString explainPlan(const Statement& statement) {
     return lines.join(u'\n');
 }
 
-struct PlanCase {
-    const char* name;
+struct PlanCase : NamedCase {
     SearchSettings settings;
     const char* index; // the index the search must go through
 };
-
-void PrintTo(const PlanCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SearchPlanTest : public ::testing::TestWithParam<PlanCase> {};
 
@@ -152,17 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"ExactOfNounsOnly",
                  {QStringLiteral("dhamma"), SearchType::Exact, false, QStringLiteral("Nouns & Adjectives")},
                  "PaliDictionary_Pali"}),
-    [](const ::testing::TestParamInfo<PlanCase>& p) { return std::string(p.param.name); });
+    caseName);
 
-struct ResultCase {
-    const char* name;
+struct ResultCase : NamedCase {
     SearchSettings settings;
     QStringList expected; // word/Defn in stored order, words as shown
 };
-
-void PrintTo(const ResultCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SearchResultTest : public ::testing::TestWithParam<ResultCase> {};
 
@@ -218,6 +199,6 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"EndAccentsIgnored",
                    {QStringLiteral("aya"), SearchType::End, true, kAll},
                    shown({u"kāya/1", u"kaya/1", u"kāya/2", u"sakāya/1"})}),
-    [](const ::testing::TestParamInfo<ResultCase>& p) { return std::string(p.param.name); });
+    caseName);
 
 } // namespace

@@ -5,45 +5,36 @@
 #include "saved/SavedListExport.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordStore.h"
+#include "support/EntryBuilders.h"
+#include "support/FixtureFolder.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kelvara;
+using namespace kelvara::test;
 
 namespace {
 
 DictionaryEntry dhamma() {
-    DictionaryEntry e;
-    e[DictionaryEntry::Pali] = QStringLiteral("dhamma");
-    e[DictionaryEntry::Defn] = 1;
-    e[DictionaryEntry::NoAccentSort] = QStringLiteral("dhamma");
-    e[DictionaryEntry::Meaning] = QStringLiteral("the teaching's word, \"truth\"");
-    e[DictionaryEntry::Source] = QStringLiteral("X");
-    e[DictionaryEntry::InflectGroup] = QStringLiteral("N");
-    e[DictionaryEntry::FuncStem] = QStringLiteral("dhamm");
-    e[DictionaryEntry::Regular] = QStringLiteral("Y");
-    return e; // Grammar, InflectInfo, BaseWord, BaseDefn null
+    return dictionaryEntry({.pali = QStringLiteral("dhamma"),
+                            .defn = 1,
+                            .meaning = QStringLiteral("the teaching's word, \"truth\""),
+                            .source = QStringLiteral("X"),
+                            .group = QStringLiteral("N"),
+                            .stem = QStringLiteral("dhamm"),
+                            .regular = QStringLiteral("Y")}); // Grammar, InflectInfo, BaseWord, BaseDefn null
 }
 
 class SavedWordListTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        m_previous = QDir::currentPath();
-        Database db = Database::create(m_dir.filePath(kAncillaryFile));
-        createSchema(db, kAncillaryFile);
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-    }
-    void TearDown() override { QDir::setCurrent(m_previous); }
+    void SetUp() override { m_folder.createAncillary(); }
     QByteArray readFile(const QString& name) {
-        QFile file(m_dir.filePath(name));
+        QFile file(m_folder.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
     }
-    QTemporaryDir m_dir;
-    QString m_previous;
+    FixtureFolder m_folder;
 };
 
 TEST_F(SavedWordListTest, IdentifiersCountFromTheHighestAndRestartAfterDeleteList) {
@@ -89,10 +80,11 @@ TEST_F(SavedWordListTest, ValuesAreStoredAsGivenWithNullsKept) {
 }
 
 TEST_F(SavedWordListTest, FullListRefusesAndWritesNothing) {
-    {
-        const Database db(kAncillaryFile);
-        db.execute(QStringLiteral("insert into SavedWord (SavedWordID, Pali) values (32767, 'last')"));
-    }
+    // Only the identifier and the Pali; every other column null.
+    QVariantList last(13);
+    last[0] = 32767;
+    last[1] = QStringLiteral("last");
+    m_folder.addRows(kAncillaryFile, {{QStringLiteral("SavedWord"), {last}}});
     SavedWordList list;
     list.load();
     EXPECT_EQ(list.intMaxSavedID, 32767);
@@ -133,7 +125,7 @@ TEST_F(SavedWordListTest, ExportWritesTheExactBytes) {
     second[DictionaryEntry::Meaning] = QStringLiteral("one's");
     list.AddSavedWord(second);
     EXPECT_TRUE(list.exportRefusal().isEmpty());
-    const Messages done = list.ExportSavedList(m_dir.filePath(QStringLiteral("out.TXT")));
+    const Messages done = list.ExportSavedList(m_folder.filePath(QStringLiteral("out.TXT")));
     EXPECT_EQ(done, (Messages{{texts::kFileExported, texts::kDone}}));
     const QByteArray expected =
         "\"Pali\",\"Defn\",\"NoAccentSort\",\"Grammar\",\"Meaning\",\"Source\",\"InflectGroup\","
@@ -147,14 +139,14 @@ TEST_F(SavedWordListTest, ExportWritesTheExactBytes) {
 
 TEST_F(SavedWordListTest, ExportReplacesAnExistingFileWhole) {
     {
-        QFile old(m_dir.filePath(QStringLiteral("list.txt")));
+        QFile old(m_folder.filePath(QStringLiteral("list.txt")));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(5000, 'x'));
     }
     SavedWordList list;
     list.load();
     list.AddSavedWord(dhamma());
-    list.ExportSavedList(m_dir.filePath(QStringLiteral("list.txt")));
+    list.ExportSavedList(m_folder.filePath(QStringLiteral("list.txt")));
     const QByteArray written = readFile(QStringLiteral("list.txt"));
     EXPECT_TRUE(written.startsWith("\"Pali\""));
     EXPECT_FALSE(written.contains("xxx"));
@@ -166,7 +158,7 @@ TEST_F(SavedWordListTest, ExportToAFolderThatCannotBeWrittenIsAnError) {
     list.load();
     list.AddSavedWord(dhamma());
     try {
-        list.ExportSavedList(m_dir.filePath(QStringLiteral("no/such/folder/list.txt")));
+        list.ExportSavedList(m_folder.filePath(QStringLiteral("no/such/folder/list.txt")));
         FAIL() << "the export reported success";
     } catch (const DatabaseError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("list.txt")));

@@ -1,9 +1,10 @@
 // The usage engine over small CanonWord fixtures: the state derived from the handed-over word, the
 // exact count, the sandhi check with its filter, and the same results with and without the trigram
 // index.
-#include "UsageFixture.h"
-
 #include "usage/UsageCheck.h"
+#include "data/Schema.h"
+#include "support/CasePrinter.h"
+#include "support/FixtureFolder.h"
 #include "usage/UsageTexts.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,12 @@ namespace {
 
 // ---- the state derived from gstrUsageWord ----
 
-struct StateCase {
-    const char* name;
+struct StateCase : NamedCase {
     QString given;
     QString word, first, last, stem, middle;
     bool longFirst;
     QString longLetter;
 };
-
-void PrintTo(const StateCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const StateCase kStateCases[] = {
     {"plain", u"dhammo"_s, u"dhammo"_s, u"d"_s, u"o"_s, u"dhamm"_s, u"hamm"_s, false, {}},
@@ -92,8 +88,7 @@ TEST_P(UsageState, DerivesTheWordAndItsParts) {
     EXPECT_EQ(state.strAltStem, QString()) << "set only by the sandhi check";
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, UsageState, ::testing::ValuesIn(kStateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Words, UsageState, ::testing::ValuesIn(kStateCases), caseName);
 
 // ---- IsSandhiVariant on its own: the candidate table ----
 
@@ -138,16 +133,11 @@ TEST(SandhiCandidates, LetterOutsideTheTableAcceptsNothing) {
     }
 }
 
-struct VariantCase {
-    const char* name;
+struct VariantCase : NamedCase {
     QString word; // as handed over
     QString form;
     bool accepted;
 };
-
-void PrintTo(const VariantCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const VariantCase kVariantCases[] = {
     {"dhammo_itself", u"dhammo"_s, u"dhammo"_s, true},
@@ -184,8 +174,7 @@ TEST_P(SandhiVariant, JudgesTheTailAfterTheStem) {
     EXPECT_EQ(UsageCheck(c.word).IsSandhiVariant(c.form), c.accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, SandhiVariant, ::testing::ValuesIn(kVariantCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, SandhiVariant, ::testing::ValuesIn(kVariantCases), caseName);
 
 // ---- over CanonWord.mdb: the exact count and the sandhi check, with and without the index ----
 
@@ -221,9 +210,14 @@ const QVector<CanonRow>& canonRows() {
     return rows;
 }
 
+// The Canon list in a working folder of its own, with an empty Ancillary.mdb.
 class UsageOverCanon : public ::testing::TestWithParam<CanonIndex> {
 protected:
-    CanonFolder m_folder{canonRows(), GetParam()};
+    void SetUp() override {
+        m_folder.createCanonWord(canonRows(), GetParam());
+        m_folder.createAncillary();
+    }
+    FixtureFolder m_folder;
 };
 
 std::string indexName(const ::testing::TestParamInfo<CanonIndex>& info) {
@@ -241,7 +235,7 @@ std::string indexName(const ::testing::TestParamInfo<CanonIndex>& info) {
 TEST_P(UsageOverCanon, ExactCountCopiesTheRowWithItsTotal) {
     UsageCheck usage(u"dhammo"_s);
     EXPECT_EQ(usage.countExactForm(), 1);
-    const Rows found = CanonFolder::found();
+    const Rows found = canonWordFound();
     ASSERT_EQ(found.count(), 1);
     const QVector<QVariant> expected{u"dhammo"_s, 7, {}, 1, 2, 0, 3, 1, 0, 0};
     ASSERT_EQ(found[0].size(), expected.size());
@@ -272,20 +266,20 @@ TEST_P(UsageOverCanon, ExactCountTakesTheWordAsItStands) {
     for (const Case& c : cases) {
         UsageCheck usage(c.given);
         usage.countExactForm();
-        EXPECT_EQ(CanonFolder::foundForms(), c.forms) << c.given.toStdString();
+        EXPECT_EQ(canonWordFoundForms(), c.forms) << c.given.toStdString();
     }
 }
 
 TEST_P(UsageOverCanon, NullCountsReadAsZeroAndLargeCountsStay) {
     UsageCheck(u"ito"_s).countExactForm();
-    Rows found = CanonFolder::found();
+    Rows found = canonWordFound();
     ASSERT_EQ(found.count(), 1);
     EXPECT_EQ(found[0][found.columnIndex(u"Total"_s)].toLongLong(), 3);
     EXPECT_EQ(found[0][found.columnIndex(u"Digha"_s)].toLongLong(), 0);
     EXPECT_FALSE(found[0][found.columnIndex(u"Digha"_s)].isNull());
 
     UsageCheck(u"atta"_s).countExactForm();
-    found = CanonFolder::found();
+    found = canonWordFound();
     ASSERT_EQ(found.count(), 1);
     EXPECT_EQ(found[0][found.columnIndex(u"Digha"_s)].toLongLong(), 40000);
     EXPECT_EQ(found[0][found.columnIndex(u"Total"_s)].toLongLong(), 70001);
@@ -294,20 +288,15 @@ TEST_P(UsageOverCanon, NullCountsReadAsZeroAndLargeCountsStay) {
 TEST_P(UsageOverCanon, SecondOpeningShowsOnlyItsOwnRows) {
     UsageCheck(u"dhammo"_s).countExactForm();
     UsageCheck(u"atta"_s).countExactForm();
-    EXPECT_EQ(CanonFolder::foundForms(), QStringList{u"atta"_s});
+    EXPECT_EQ(canonWordFoundForms(), QStringList{u"atta"_s});
     UsageCheck(u"nothing"_s).countExactForm();
-    EXPECT_TRUE(CanonFolder::foundForms().isEmpty());
+    EXPECT_TRUE(canonWordFoundForms().isEmpty());
 }
 
-struct SandhiCase {
-    const char* name;
+struct SandhiCase : NamedCase {
     QString word;
     QStringList forms; // the chart after the check, in the table's order
 };
-
-void PrintTo(const SandhiCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const SandhiCase kSandhiCases[] = {
     {"dhammo", u"dhammo"_s, {u"dhammo"_s, u"saddhammo"_s, u"dhammoti"_s, u"dhammadhammo"_s}},
@@ -322,7 +311,11 @@ const SandhiCase kSandhiCases[] = {
 
 class SandhiCheck : public ::testing::TestWithParam<std::tuple<CanonIndex, SandhiCase>> {
 protected:
-    CanonFolder m_folder{canonRows(), std::get<0>(GetParam())};
+    void SetUp() override {
+        m_folder.createCanonWord(canonRows(), std::get<0>(GetParam()));
+        m_folder.createAncillary();
+    }
+    FixtureFolder m_folder;
 };
 
 TEST_P(SandhiCheck, RebuildsTheChartFromTheAcceptedForms) {
@@ -330,9 +323,9 @@ TEST_P(SandhiCheck, RebuildsTheChartFromTheAcceptedForms) {
     UsageCheck usage(c.word);
     usage.countExactForm();
     EXPECT_TRUE(usage.checkSandhiVariations().isEmpty());
-    EXPECT_EQ(CanonFolder::foundForms(), c.forms);
+    EXPECT_EQ(canonWordFoundForms(), c.forms);
     // Each row carries the total of its counts.
-    const Rows found = CanonFolder::found();
+    const Rows found = canonWordFound();
     for (const QVector<QVariant>& row : found.values) {
         qint64 sum = 0;
         for (int column = 3; column < row.size(); ++column) {
@@ -347,8 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(CanonIndex::Plain, CanonIndex::IndexedAfterRows,
                                          CanonIndex::IndexedBeforeRows),
                        ::testing::ValuesIn(kSandhiCases)),
-    [](const auto& info) {
-        return indexName({std::get<0>(info.param), info.index}) + "_" + std::get<1>(info.param).name;
+    [](const auto& test) {
+        return indexName({std::get<0>(test.param), test.index}) + "_" + std::get<1>(test.param).name;
     });
 
 TEST_P(UsageOverCanon, ShortWordsAreRefusedAndTheChartStays) {
@@ -356,11 +349,11 @@ TEST_P(UsageOverCanon, ShortWordsAreRefusedAndTheChartStays) {
         UsageCheck(u"dhammo"_s).countExactForm();
         UsageCheck usage(word);
         usage.countExactForm();
-        const QStringList before = CanonFolder::foundForms();
+        const QStringList before = canonWordFoundForms();
         const Messages messages = usage.checkSandhiVariations();
         ASSERT_EQ(messages.size(), 1) << word.toStdString();
         EXPECT_EQ(messages[0], (Message{texts::kTooShortText, texts::kTooShortTitle}));
-        EXPECT_EQ(CanonFolder::foundForms(), before) << word.toStdString();
+        EXPECT_EQ(canonWordFoundForms(), before) << word.toStdString();
     }
     // Three characters are enough.
     UsageCheck usage(u"ito"_s);
@@ -372,9 +365,9 @@ TEST_P(UsageOverCanon, ChecksCanBeRepeated) {
     UsageCheck usage(u"dhammo"_s);
     usage.countExactForm();
     usage.checkSandhiVariations();
-    const QStringList first = CanonFolder::foundForms();
+    const QStringList first = canonWordFoundForms();
     usage.checkSandhiVariations();
-    EXPECT_EQ(CanonFolder::foundForms(), first);
+    EXPECT_EQ(canonWordFoundForms(), first);
     EXPECT_EQ(first.size(), 4);
 }
 
@@ -406,7 +399,9 @@ INSTANTIATE_TEST_SUITE_P(Index, UsageOverCanon,
 
 // A file with only the bare table (made by another tool) works; the index is a speed-up.
 TEST(UsageIndex, BareTableHasNoTrigramIndexAndSchemaAddsOne) {
-    CanonFolder folder({canonRow(u"dhammo"_s)}, CanonIndex::Plain);
+    FixtureFolder folder;
+    folder.createCanonWord({canonRow(u"dhammo"_s)}, CanonIndex::Plain);
+    folder.createAncillary();
     const Database canon(kCanonWordFile);
     EXPECT_FALSE(canon.hasTable(UsageCheck::trigramTable()));
     createIndexes(canon, kCanonWordFile);
@@ -417,10 +412,10 @@ TEST(UsageIndex, BareTableHasNoTrigramIndexAndSchemaAddsOne) {
     UsageCheck usage(u"dhammo"_s);
     ASSERT_TRUE(usage.sandhiQueryFor(canon).sql.contains(UsageCheck::trigramTable()));
     usage.checkSandhiVariations();
-    EXPECT_EQ(CanonFolder::foundForms(), (QStringList{u"dhammoti"_s, u"saddhammo"_s}));
+    EXPECT_EQ(canonWordFoundForms(), (QStringList{u"dhammoti"_s, u"saddhammo"_s}));
     canon.execute(u"delete from CanonWord where PaliWord = 'dhammoti'"_s);
     usage.checkSandhiVariations();
-    EXPECT_EQ(CanonFolder::foundForms(), QStringList{u"saddhammo"_s});
+    EXPECT_EQ(canonWordFoundForms(), QStringList{u"saddhammo"_s});
 }
 
 } // namespace
