@@ -1,18 +1,16 @@
 // The decline command over the shipped sample data built into a temporary folder.
-#include "CliFixture.h"
-
-#include "SampleData.h"
+#include "support/CliJson.h"
+#include "support/FolderTest.h"
+#include "support/ValuePrinters.h"
 
 namespace kelvara::cli::test {
+using namespace kelvara::test;
 using namespace Qt::StringLiterals;
 namespace {
 
-class DeclineCommand : public CliFolderTest {
+class DeclineCommand : public FolderTest {
 protected:
-    void SetUp() override {
-        CliFolderTest::SetUp();
-        kelvara::test::buildSampleData(m_dir.path());
-    }
+    void SetUp() override { m_folder.buildSampleData(); }
     static QJsonArray list(const QJsonObject& result, int index) {
         return result.value(u"lists"_s).toArray().at(index).toArray();
     }

@@ -1,11 +1,15 @@
 // search and inflect over a small dictionary: the settings each option stands for, the rows as the
 // engine returns them, nulls and numbers in JSON, and the Inflect decision for each word class.
-#include "CliFixture.h"
-
 #include "inflection/InflectTexts.h"
 #include "lookup/LookupTexts.h"
+#include "support/CasePrinter.h"
+#include "support/CliJson.h"
+#include "support/FolderTest.h"
+#include "support/SmallDictionary.h"
+#include "support/ValuePrinters.h"
 
 namespace kelvara::cli::test {
+using namespace kelvara::test;
 using namespace Qt::StringLiterals;
 namespace {
 
@@ -19,15 +23,10 @@ QStringList palisOf(const QJsonObject& result) {
 
 // ---- search: which rows each setting finds ----
 
-struct SearchCase {
-    const char* name;
+struct SearchCase : NamedCase {
     QStringList args;     // after "search"
     QStringList expected; // Pali of the rows, in the order printed
 };
-
-void PrintTo(const SearchCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const QStringList kAll{u"dhamma"_s, u"dhamma"_s, u"gacchati"_s, u"gata"_s,    u"gantvā"_s,
                        u"vata"_s,   u"vā"_s,     u"ti"_s,       u"tass'eva"_s};
@@ -84,10 +83,10 @@ const SearchCase kSearchCases[] = {
     {"double_dash_text", {"--type", "exact", "--", "--"}, {}},
 };
 
-class SearchTest : public CliFolderTest, public ::testing::WithParamInterface<SearchCase> {};
+class SearchTest : public FolderTest, public ::testing::WithParamInterface<SearchCase> {};
 
 TEST_P(SearchTest, FindsTheRowsInStoredOrder) {
-    createDictionary();
+    m_folder.createDictionary(smallDictionary());
     const SearchCase& c = GetParam();
     const QJsonObject result = runJson(QStringList{u"search"_s} + c.args);
     EXPECT_EQ(palisOf(result), c.expected);
@@ -96,15 +95,14 @@ TEST_P(SearchTest, FindsTheRowsInStoredOrder) {
     EXPECT_EQ(messagesOf(result), QJsonArray());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SearchTest, ::testing::ValuesIn(kSearchCases),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SearchTest, ::testing::ValuesIn(kSearchCases), caseName);
 
 // ---- search: what is printed ----
 
-using SearchOutput = CliFolderTest;
+using SearchOutput = FolderTest;
 
 TEST_F(SearchOutput, RowsCarryAllTwelveFieldsWithNullsAndNumbers) {
-    createDictionary();
+    m_folder.createDictionary(smallDictionary());
     const QJsonObject result = runJson({"search", "--type", "exact", "dhamma"});
     EXPECT_EQ(result.keys(), (QStringList{u"count"_s, u"messages"_s, u"rows"_s}));
     const QJsonArray rows = result.value(u"rows"_s).toArray();
@@ -143,7 +141,7 @@ TEST_F(SearchOutput, RowsCarryAllTwelveFieldsWithNullsAndNumbers) {
 }
 
 TEST_F(SearchOutput, PaliLettersAreUnicodeUnlessCsx) {
-    createDictionary();
+    m_folder.createDictionary(smallDictionary());
     const QJsonObject shown =
         runJson({"search", "--type", "exact", "gantvaa"}).value(u"rows"_s)[0].toObject();
     EXPECT_EQ(shown.value(u"Pali"_s), QJsonValue(u"gantvā"_s));
@@ -155,7 +153,7 @@ TEST_F(SearchOutput, PaliLettersAreUnicodeUnlessCsx) {
 }
 
 TEST_F(SearchOutput, TextIsOneAlignedLinePerRowThenTheCount) {
-    createDictionary();
+    m_folder.createDictionary(smallDictionary());
     CliRun run = runCaptured({"search", "dhamma"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QString());
@@ -193,16 +191,11 @@ TEST_F(SearchOutput, MissingDictionaryIsADataError) {
 
 // ---- inflect ----
 
-struct InflectCase {
-    const char* name;
+struct InflectCase : NamedCase {
     QStringList args; // after "inflect"
     QJsonValue opens;
     QVector<std::pair<QString, QString>> messages; // title, text
 };
-
-void PrintTo(const InflectCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const InflectCase kInflectCases[] = {
     {"noun", {"dhamma", "1"}, u"frmInflectNoun"_s, {}},
@@ -229,10 +222,10 @@ const InflectCase kInflectCases[] = {
     {"defn_with_spaces", {"gata", " 1 "}, u"frmInflectNoun"_s, {}},
 };
 
-class InflectTest : public CliFolderTest, public ::testing::WithParamInterface<InflectCase> {};
+class InflectTest : public FolderTest, public ::testing::WithParamInterface<InflectCase> {};
 
 TEST_P(InflectTest, DecidesAsForTheSelectedRow) {
-    createDictionary();
+    m_folder.createDictionary(smallDictionary());
     const InflectCase& c = GetParam();
     const QJsonObject result = runJson(QStringList{u"inflect"_s} + c.args);
     EXPECT_EQ(result.keys(), (QStringList{u"messages"_s, u"opens"_s}));
@@ -240,20 +233,19 @@ TEST_P(InflectTest, DecidesAsForTheSelectedRow) {
     EXPECT_EQ(messagesOf(result), messageList(c.messages));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InflectTest, ::testing::ValuesIn(kInflectCases),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, InflectTest, ::testing::ValuesIn(kInflectCases), caseName);
 
-using InflectOutput = CliFolderTest;
+using InflectOutput = FolderTest;
 
 TEST_F(InflectOutput, TextNamesTheScreenOrNone) {
-    createDictionary();
+    m_folder.createDictionary(smallDictionary());
     EXPECT_EQ(runCaptured({"inflect", "gacchati", "1"}).out, u"opens frmInflectVerb\n"_s);
     EXPECT_EQ(runCaptured({"inflect", "vaa", "1"}).out,
               u"opens no screen\n["_s + texts::kIndeclinable + u"] "_s + texts::kConjunction + u'\n');
 }
 
 TEST_F(InflectOutput, UnknownEntryIsAUsageErrorNamingIt) {
-    createDictionary();
+    m_folder.createDictionary(smallDictionary());
     for (const QStringList& args :
          {QStringList{"inflect", "dhamma", "3"}, QStringList{"--json", "inflect", "dhamma", "3"}}) {
         const CliRun run = runCaptured(args);
@@ -271,15 +263,10 @@ TEST_F(InflectOutput, UnknownEntryIsAUsageErrorNamingIt) {
 
 // ---- bad usage of these commands ----
 
-struct UsageCase {
-    const char* name;
+struct UsageCase : NamedCase {
     QStringList args;
     QString errFragment;
 };
-
-void PrintTo(const UsageCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const UsageCase kUsageCases[] = {
     {"search_missing_text", {"search"}, u"search: missing argument"_s},
@@ -310,10 +297,10 @@ const UsageCase kUsageCases[] = {
     {"inflect_defn_fraction", {"inflect", "dhamma", "1.5"}, u"DEFN must be a whole number"_s},
 };
 
-class LookupUsageTest : public CliFolderTest, public ::testing::WithParamInterface<UsageCase> {};
+class LookupUsageTest : public FolderTest, public ::testing::WithParamInterface<UsageCase> {};
 
 TEST_P(LookupUsageTest, ExitsTwoWithALineOnStderr) {
-    createDictionary();
+    m_folder.createDictionary(smallDictionary());
     const UsageCase& c = GetParam();
     const CliRun run = runCaptured(c.args);
     EXPECT_EQ(run.exitCode, 2);
@@ -321,8 +308,7 @@ TEST_P(LookupUsageTest, ExitsTwoWithALineOnStderr) {
     EXPECT_TRUE(run.err.contains(c.errFragment)) << run.err.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LookupUsageTest, ::testing::ValuesIn(kUsageCases),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LookupUsageTest, ::testing::ValuesIn(kUsageCases), caseName);
 
 } // namespace
 } // namespace kelvara::cli::test

@@ -1,40 +1,26 @@
 // The runner's contract that every command relies on: option and argument checking, help, exit
 // codes, errors on stderr, and how results and messages are printed.
-#include "CliRun.h"
-
 #include "cli/CliInput.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
+#include "support/CasePrinter.h"
+#include "support/CliJson.h"
+#include "support/ValuePrinters.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace kelvara::cli::test {
+using namespace kelvara::test;
 using namespace Qt::StringLiterals;
 namespace {
 
-QJsonObject parseObject(const QString& out) {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(out.toUtf8(), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
-    EXPECT_TRUE(doc.isObject()) << out.toStdString();
-    return doc.object();
-}
-
 // ---- bad usage ----
 
-struct UsageCase {
-    const char* name;
+struct UsageCase : NamedCase {
     QStringList args;
     QString errFragment;
 };
-
-void PrintTo(const UsageCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const UsageCase kUsageCases[] = {
     {"no_arguments", {}, u"Usage: kelvara-cli"_s},
@@ -64,8 +50,7 @@ TEST_P(UsageErrorTest, ExitsTwoWithALineOnStderrAndNothingOnStdout) {
     EXPECT_TRUE(run.err.endsWith(u'\n'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UsageErrorTest, ::testing::ValuesIn(kUsageCases),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UsageErrorTest, ::testing::ValuesIn(kUsageCases), caseName);
 
 TEST(UsageError, MissingArgumentShowsTheCommandsSynopsis) {
     EXPECT_TRUE(runCaptured({"compose"}).err.contains(u"kelvara-cli compose KEYS"_s));

@@ -1,14 +1,30 @@
 // The saved-word commands over a small dictionary and Ancillary.mdb: identifiers through adds,
 // deletes and clears, the rows as the grid holds them, the full list, and the exported bytes.
-#include "CliFixture.h"
-
 #include "saved/SavedTexts.h"
+#include "support/CasePrinter.h"
+#include "support/CliJson.h"
+#include "support/EntryBuilders.h"
+#include "support/FolderTest.h"
+#include "support/SmallDictionary.h"
+#include "support/ValuePrinters.h"
 
 #include <QFile>
 
 namespace kelvara::cli::test {
+using namespace kelvara::test;
 using namespace Qt::StringLiterals;
 namespace {
+
+// A working folder for the saved-word commands: the small dictionary, and Ancillary.mdb unless a
+// test leaves it out.
+class SavedFolderTest : public FolderTest {
+protected:
+    void createDictionary() const { m_folder.createDictionary(smallDictionary()); }
+    void createBoth() const {
+        createDictionary();
+        m_folder.createAncillary();
+    }
+};
 
 QVector<int> savedIds() {
     QVector<int> ids;
@@ -30,7 +46,7 @@ struct SavedStep {
     QVector<int> idsAfter; // SavedWordID of the list afterwards, in the grid's order
 };
 
-using SavedSession = CliFolderTest;
+using SavedSession = SavedFolderTest;
 
 TEST_F(SavedSession, IdentifiersFollowAddsDeletesAndClears) {
     createBoth();
@@ -59,7 +75,7 @@ TEST_F(SavedSession, IdentifiersFollowAddsDeletesAndClears) {
     }
 }
 
-using SavedCommands = CliFolderTest;
+using SavedCommands = SavedFolderTest;
 
 TEST_F(SavedCommands, ListHoldsTheSavedEntryUnchangedWithNulls) {
     createBoth();
@@ -119,12 +135,14 @@ TEST_F(SavedCommands, AddOfAnEntryNotInTheDictionaryChangesNothing) {
 
 TEST_F(SavedCommands, AFullListRefusesTheWord) {
     createBoth();
-    {
-        const Database ancillary(kAncillaryFile);
-        ancillary.execute(
-            u"insert into SavedWord values (32767, 'x', 1, 'x', null, 'm', 's', 'N', null, null, null, "
-            u"null, 'Y')"_s);
-    }
+    m_folder.addRows(kAncillaryFile, {{u"SavedWord"_s,
+                                       {savedWordRow(32767, dictionaryEntry({.pali = u"x"_s,
+                                                                             .defn = 1,
+                                                                             .noAccentSort = u"x"_s,
+                                                                             .meaning = u"m"_s,
+                                                                             .source = u"s"_s,
+                                                                             .group = u"N"_s,
+                                                                             .regular = u"Y"_s}))}}});
     const QJsonObject result = runJson({"saved", "add", "dhamma", "1"});
     EXPECT_EQ(messagesOf(result), messageList({{texts::kListFullTitle, texts::kListFull}}));
     EXPECT_EQ(savedIds(), QVector<int>{32767});
@@ -132,7 +150,7 @@ TEST_F(SavedCommands, AFullListRefusesTheWord) {
 
 TEST_F(SavedCommands, ExportWritesTheListsBytes) {
     createBoth();
-    const QString file = path(u"words.txt"_s);
+    const QString file = m_folder.filePath(u"words.txt"_s);
 
     // An empty list is refused and no file is made.
     QJsonObject result = runJson({"saved", "export", file});
@@ -181,7 +199,7 @@ TEST_F(SavedCommands, ExportWritesTheListsBytes) {
 TEST_F(SavedCommands, ExportToAFolderThatIsNotThereIsADataError) {
     createBoth();
     runJson({"saved", "add", "dhamma", "1"});
-    const CliRun run = runCaptured({"saved", "export", path(u"no-such-folder/words.txt"_s)});
+    const CliRun run = runCaptured({"saved", "export", m_folder.filePath(u"no-such-folder/words.txt"_s)});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QString());
     EXPECT_FALSE(run.err.isEmpty());
@@ -200,15 +218,10 @@ TEST_F(SavedCommands, MissingAncillaryIsADataError) {
 
 // ---- bad usage ----
 
-struct UsageCase {
-    const char* name;
+struct UsageCase : NamedCase {
     QStringList args;
     QString errFragment;
 };
-
-void PrintTo(const UsageCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const UsageCase kUsageCases[] = {
     {"no_subcommand", {"saved"}, u"saved: missing subcommand (one of: list, add, delete, clear, export)"_s},
@@ -231,7 +244,7 @@ const UsageCase kUsageCases[] = {
     {"unknown_option", {"saved", "list", "--all"}, u"saved list: unknown option '--all'"_s},
 };
 
-class SavedUsageTest : public CliFolderTest, public ::testing::WithParamInterface<UsageCase> {};
+class SavedUsageTest : public SavedFolderTest, public ::testing::WithParamInterface<UsageCase> {};
 
 TEST_P(SavedUsageTest, ExitsTwoAndLeavesTheListAlone) {
     createBoth();
@@ -244,8 +257,7 @@ TEST_P(SavedUsageTest, ExitsTwoAndLeavesTheListAlone) {
     EXPECT_EQ(savedIds(), QVector<int>{1});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SavedUsageTest, ::testing::ValuesIn(kUsageCases),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SavedUsageTest, ::testing::ValuesIn(kUsageCases), caseName);
 
 } // namespace
 } // namespace kelvara::cli::test

@@ -1,24 +1,22 @@
 // compose, strip and codes through the whole runner: argument conversion, the command, and the
 // three ways of printing (text, --json, --csx).
-#include "CliRun.h"
+#include "support/CasePrinter.h"
+#include "support/CliRun.h"
+#include "support/ValuePrinters.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace kelvara::cli::test {
+using namespace kelvara::test;
 using namespace Qt::StringLiterals;
 namespace {
 
-struct TextCase {
-    const char* name;
+struct TextCase : NamedCase {
     QStringList args;
     QString expected; // the text the command prints
 };
-
-void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 // à, ¤ and the other Latin-1 characters below are the stored CSX+ letters that --csx prints.
 const TextCase kTextCases[] = {
@@ -92,8 +90,7 @@ TEST_P(TextCommandTest, PrintsTheConvertedText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextCommandTest, ::testing::ValuesIn(kTextCases),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TextCommandTest, ::testing::ValuesIn(kTextCases), caseName);
 
 TEST(TextCommandJson, IsCompactUtf8) {
     EXPECT_EQ(runCaptured({"--json", "compose", "kAA"}).out, u"{\"text\":\"kā\"}\n"_s);

@@ -1,22 +1,23 @@
 // usage over a small Canon list: the chart the usage screen holds after opening for a form, and
 // after Check Sandhi Variations, with its messages.
-#include "CliFixture.h"
-
-#include "usage/UsageFixture.h"
+#include "support/CliJson.h"
+#include "support/FolderTest.h"
+#include "support/ValuePrinters.h"
 #include "usage/UsageTexts.h"
 
 namespace kelvara::cli::test {
 using namespace Qt::StringLiterals;
-using kelvara::test::CanonFolder;
-using kelvara::test::CanonIndex;
-using kelvara::test::canonRow;
+using namespace kelvara::test;
 namespace {
 
-class CliUsage : public ::testing::Test {
+class CliUsage : public FolderTest {
 protected:
-    CanonFolder m_folder{{canonRow(u"dhammo"_s, {1, 2, 0, 3, 1, 0, 40000}), canonRow(u"dhammassa"_s),
-                          canonRow(u"dhammoti"_s, {0, 0, 0, 0, 5, 0, 0}), canonRow(u"\u00e0tta"_s)},
-                         CanonIndex::IndexedAfterRows};
+    void SetUp() override {
+        m_folder.createCanonWord({canonRow(u"dhammo"_s, {1, 2, 0, 3, 1, 0, 40000}), canonRow(u"dhammassa"_s),
+                                  canonRow(u"dhammoti"_s, {0, 0, 0, 0, 5, 0, 0}), canonRow(u"\u00e0tta"_s)},
+                                 CanonIndex::IndexedAfterRows);
+        m_folder.createAncillary();
+    }
 };
 
 QStringList formsOf(const QJsonObject& result) {

@@ -1,18 +1,16 @@
 // The paradigm command over the shipped sample data built into a temporary folder.
-#include "CliFixture.h"
-
-#include "SampleData.h"
+#include "support/CliJson.h"
+#include "support/FolderTest.h"
+#include "support/ValuePrinters.h"
 
 namespace kelvara::cli::test {
+using namespace kelvara::test;
 using namespace Qt::StringLiterals;
 namespace {
 
-class ParadigmCommand : public CliFolderTest {
+class ParadigmCommand : public FolderTest {
 protected:
-    void SetUp() override {
-        CliFolderTest::SetUp();
-        kelvara::test::buildSampleData(m_dir.path());
-    }
+    void SetUp() override { m_folder.buildSampleData(); }
     static QJsonArray finite(const QJsonObject& result, int list) {
         return result.value(u"finite"_s).toArray().at(list).toArray();
     }
