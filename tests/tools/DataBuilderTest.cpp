@@ -3,20 +3,42 @@
 #include "data/DatabaseError.h"
 #include "pali/PaliText.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace kelvara;
 
 namespace {
 
-void writeFile(const QString& path, const QString& text) {
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun runBuildTool(const QStringList& args) {
+    QProcess tool;
+    tool.start(QStringLiteral(KELVARA_BUILD_TOOL), args);
+    EXPECT_TRUE(tool.waitForFinished(300000)) << args.join(u' ').toStdString();
+    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+            QString::fromUtf8(tool.readAllStandardOutput()), QString::fromUtf8(tool.readAllStandardError())};
+}
+
+// The bytes as given, so that a fixture may hold text that is not UTF-8.
+void writeBytes(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text.toUtf8());
+    file.write(bytes);
+}
+
+void writeFile(const QString& path, const QString& text) {
+    writeBytes(path, text.toUtf8());
 }
 
 class DataBuilderTest : public ::testing::Test {
@@ -105,6 +127,9 @@ TEST_F(DataBuilderTest, BadSourceFailsAndLeavesTheOldFilesWhole) {
         {"NounInflection/a.tsv", "InflectNounGroup\tCaseID\tCaseSeq\tInflection\nam\t0\t1\n"},
         {"NounInflection/a.tsv", "InflectNounGroup\tCaseNumber\tCaseSeq\tInflection\n"},
         {"PaliDictionary/words.tsv", "Pali\tDefn\nx\t1\n"}, // lacks Meaning, Source, …
+        {"NounInflection/a.tsv", ""},                       // no header line
+        {"NounInflection/a.tsv",
+         "InflectNounGroup\tCaseID\tCaseSeq\tInflection\nam\t0\t1\t\xE4\n"}, // Latin-1
     };
     for (const auto& bad : badSources) {
         SCOPED_TRACE(bad.text);
@@ -112,9 +137,9 @@ TEST_F(DataBuilderTest, BadSourceFailsAndLeavesTheOldFilesWhole) {
         ASSERT_TRUE(original.open(QIODevice::ReadOnly));
         const QByteArray kept = original.readAll();
         original.close();
-        writeFile(sources(bad.file), QString::fromUtf8(bad.text));
+        writeBytes(sources(bad.file), bad.text);
         EXPECT_THROW(DataBuilder(options()).build(), DatabaseError);
-        writeFile(sources(bad.file), QString::fromUtf8(kept));
+        writeBytes(sources(bad.file), kept);
 
         EXPECT_EQ(
             Database(kDictionaryFile, out()).query(QStringLiteral("select * from PaliDictionary")).count(),
@@ -143,6 +168,74 @@ TEST_F(DataBuilderTest, KnowsWhenItsFilesAreCurrent) {
     EXPECT_TRUE(builder.isCurrent());
     QFile::remove(out().filePath(kCanonWordFile));
     EXPECT_FALSE(builder.isCurrent());
+}
+
+// Every file of `folder` with a digest of its bytes: what a refused build must leave as it was.
+std::string folderSnapshot(const QDir& folder) {
+    std::string snapshot;
+    for (const QFileInfo& info : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        QFile file(info.filePath());
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+        snapshot += info.fileName().toStdString() + ' ' +
+                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString() + '\n';
+    }
+    return snapshot;
+}
+
+const char* const kCanonHeader =
+    "PaliWord\tDigha\tMajjhima\tSamyutta\tAnguttara\tKhuddaka\tVinaya\tAbhidhamma\n";
+
+TEST_F(DataBuilderTest, BadCanonFileIsRefusedBeforeAnyFileIsTouched) {
+    DataBuilder(options()).build();
+    {
+        const Database db(kAncillaryFile, out());
+        db.execute(QStringLiteral("insert into SavedWord (SavedWordID, Pali) values (1, 'dhamma')"));
+    }
+    const std::string before = folderSnapshot(out());
+    const QByteArray good = QByteArray("# counts\n") + kCanonHeader + "dhammo\t1\t2\t3\t4\t5\t6\t7\n";
+    const struct {
+        const char* what;
+        QByteArray text;
+        int line; // 0: the message names the file only
+        const char* says;
+    } cases[] = {
+        {"an empty file", "", 1, "no header line"},
+        {"only comments", "# counts\n\n", 3, "no header line"},
+        {"rows without the header line", "# counts\ndhammo\t1\t2\t3\t4\t5\t6\t7\n", 2, "no header line"},
+        {"the header and no rows", QByteArray("# counts\n") + kCanonHeader, 0, "holds no word counts"},
+        {"a count above 32767", good + "dhammā\t1\t2\t3\t4\t5\t6\t32768\n", 4, "Abhidhamma is 32768"},
+        {"a negative count", good + "dhammā\t-1\t2\t3\t4\t5\t6\t7\n", 4, "Digha is -1"},
+        {"a count beyond 64 bits", good + "dhammā\t1\t2\t3\t99999999999999999999\t5\t6\t7\n", 4,
+         "not a whole number"},
+        {"Latin-1 text", good + "dhamm\xE2\t1\t2\t3\t4\t5\t6\t7\n", 4, "not valid UTF-8"},
+        {"an overlong sequence", good + "dhamm\xC0\xAF\t1\t2\t3\t4\t5\t6\t7\n", 4, "not valid UTF-8"},
+        {"a sequence cut short at the end", good + "dhammā\t1\t2\t3\t4\t5\t6\t7\n\xC4", 5, "not valid UTF-8"},
+        {"bad bytes in the header", QByteArray("PaliWord\xFF") + (kCanonHeader + 8), 1, "not valid UTF-8"},
+    };
+    const QString canon = m_dir.filePath(QStringLiteral("canon.tsv"));
+    const QString freshOut = m_dir.filePath(QStringLiteral("fresh"));
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        writeBytes(canon, bad.text);
+        const QString place = bad.line > 0 ? QStringLiteral("%1 line %2").arg(canon).arg(bad.line) : canon;
+        try {
+            DataBuilder({sources(), canon, out().path()}).build();
+            ADD_FAILURE() << "the Canon file was accepted";
+        } catch (const DatabaseError& error) {
+            EXPECT_TRUE(error.message().startsWith(place)) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QLatin1StringView(bad.says)))
+                << error.message().toStdString();
+        }
+        // The command says the same and ends with an error code.
+        const ToolRun run = runBuildTool({QStringLiteral("--sources"), sources(), QStringLiteral("--canon"),
+                                          canon, QStringLiteral("--out"), freshOut});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(place)) << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(freshOut));
+
+        EXPECT_EQ(folderSnapshot(out()), before);
+        EXPECT_TRUE(DataBuilder(options()).isCurrent());
+    }
 }
 
 // The shipped sources must build, and the full Canon counts where this machine has them.

@@ -90,7 +90,8 @@ TEST(TsvTable, TextTableKeepsCellsAsWrittenInTheCallersOrder) {
     for (const char* bad : {"Pattern\tInflectInfo\nā fem\tfem.ā\n",                      // lacks Endings
                             "Pattern\tInflectInfo\tEndings\tNote\nā fem\tfem.ā\tā\tx\n", // names another
                             "Pattern\tInflectInfo\tEndings\nā fem\tfem.ā\n",             // a cell short
-                            "# only a comment\n"}) {
+                            "# only a comment\n",
+                            "Pattern\tInflectInfo\tEndings\n\xE4 fem\tfem.a\ta\n"}) { // Latin-1, not UTF-8
         SCOPED_TRACE(bad);
         write(bad);
         EXPECT_THROW(readTextTable(path, columns), DatabaseError);

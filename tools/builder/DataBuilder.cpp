@@ -126,11 +126,18 @@ bool DataBuilder::isCurrent() const {
 }
 
 QVector<QVariantList> DataBuilder::readSource(const TableLayout& table) const {
-    if (table.name == QLatin1StringView("CanonWord") && !m_options.canonFile.isEmpty()) {
-        say(QStringLiteral("Reading the Canon word counts from %1").arg(m_options.canonFile));
-        return readTsvFile(m_options.canonFile, table);
-    }
     const QString folder = QDir(m_options.sourcesDir).filePath(table.name);
+    if (table.name == QLatin1StringView("CanonWord")) {
+        const QString from = m_options.canonFile.isEmpty() ? folder : m_options.canonFile;
+        say(QStringLiteral("Reading the Canon word counts from %1").arg(from));
+        QVector<QVariantList> rows =
+            m_options.canonFile.isEmpty() ? readTsvFolder(folder, table) : readTsvFile(from, table);
+        // No counts at all would make every form look unused: that is a lost file, not data.
+        if (rows.isEmpty()) {
+            throw DatabaseError(QStringLiteral("%1 holds no word counts.").arg(from));
+        }
+        return rows;
+    }
     if (table.name != QLatin1StringView("PaliDictionary")) {
         return readTsvFolder(folder, table);
     }
@@ -208,11 +215,9 @@ void DataBuilder::importDictionary(QMap<QString, QVector<QVariantList>>& sources
 }
 
 BuildReport DataBuilder::build() {
-    if (!QDir().mkpath(m_options.outDir)) {
-        throw DatabaseError(QStringLiteral("Cannot create the folder %1").arg(m_options.outDir));
-    }
     const QString stamp = sourceStamp();
-    // Every source is read before any file is touched, so a bad source changes nothing.
+    // Every source is read and checked before any file is touched (the output folder is not even
+    // made), so a bad source changes nothing.
     QMap<QString, QVector<QVariantList>> sources;
     for (const TableLayout& table : allTables()) {
         if (table.name != QLatin1StringView("SavedWord") &&
@@ -226,6 +231,9 @@ BuildReport DataBuilder::build() {
     }
     for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
         report.rowsPerTable[it.key()] = static_cast<int>(it.value().size());
+    }
+    if (!QDir().mkpath(m_options.outDir)) {
+        throw DatabaseError(QStringLiteral("Cannot create the folder %1").arg(m_options.outDir));
     }
     writeReadOnlyFile(kDictionaryFile, tableLayout(QStringLiteral("PaliDictionary")),
                       sources[QStringLiteral("PaliDictionary")]);

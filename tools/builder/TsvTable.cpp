@@ -7,23 +7,33 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTextStream>
+#include <QStringDecoder>
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace kelvara {
 
 namespace {
 
 // The lines of one file that carry data: comments and blank lines are passed over, the first other
-// line is the header, and every later one must have as many cells as the header.
+// line is the header, and every later one must have as many cells as the header. Bytes that are not
+// UTF-8 are refused rather than read as replacement characters, which would store a form no one can
+// find.
 class TsvLines {
 public:
-    explicit TsvLines(const QString& path) : m_path(path), m_file(path) {
-        if (!m_file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            throw DatabaseError(QStringLiteral("Cannot read %1: %2").arg(path, m_file.errorString()));
+    explicit TsvLines(const QString& path) : m_path(path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw DatabaseError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
         }
-        m_in.setDevice(&m_file);
-        m_in.setEncoding(QStringConverter::Utf8);
+        m_bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            throw DatabaseError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        }
+        if (m_bytes.startsWith("\xEF\xBB\xBF")) {
+            m_position = 3; // a byte order mark, as some editors write it
+        }
         if (readLine()) {
             m_header = m_fields;
         }
@@ -52,11 +62,22 @@ public:
 
 private:
     bool readLine() {
-        QString line;
-        while (m_in.readLineInto(&line)) {
+        while (m_position < m_bytes.size()) {
+            qsizetype end = m_bytes.indexOf('\n', m_position);
+            if (end < 0) {
+                end = m_bytes.size();
+            }
+            QByteArrayView bytes(m_bytes.constData() + m_position, end - m_position);
+            m_position = end + 1;
             ++m_lineNumber;
-            if (line.endsWith(QChar(u'\r'))) {
-                line.chop(1);
+            if (bytes.endsWith('\r')) {
+                bytes.chop(1);
+            }
+            // Each line on its own: a sequence cut short at the end of a line is an error too.
+            QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            const QString line = decode(bytes);
+            if (decode.hasError()) {
+                throw DatabaseError(QStringLiteral("%1: the text is not valid UTF-8.").arg(where()));
             }
             if (!line.startsWith(QChar(u'#')) && !line.trimmed().isEmpty()) {
                 m_fields = line.split(QChar(u'\t'));
@@ -67,8 +88,8 @@ private:
     }
 
     QString m_path;
-    QFile m_file;
-    QTextStream m_in;
+    QByteArray m_bytes;
+    qsizetype m_position = 0;
     int m_lineNumber = 0;
     QStringList m_header;
     QStringList m_fields;
@@ -78,6 +99,23 @@ private:
 // the columns for which `required` holds must all be named.
 QVector<int> headerColumns(const TsvLines& lines, const QString& tableName, const QStringList& names,
                            const std::function<bool(int)>& required) {
+    if (!lines.hasHeader()) {
+        throw DatabaseError(
+            QStringLiteral("%1 line %2: no header line; the file holds %3.")
+                .arg(lines.path())
+                .arg(lines.lineNumber() + 1)
+                .arg(lines.lineNumber() == 0 ? QStringLiteral("nothing") : QStringLiteral("only comments")));
+    }
+    const bool namesAColumn =
+        std::any_of(lines.header().cbegin(), lines.header().cend(), [&](const QString& field) {
+            return names.contains(field.trimmed(), Qt::CaseInsensitive);
+        });
+    if (!namesAColumn) {
+        throw DatabaseError(
+            QStringLiteral("%1: no header line; the first line must name the columns (%2), "
+                           "not begin with %3.")
+                .arg(lines.where(), names.join(QStringLiteral(", ")), lines.header().first()));
+    }
     QVector<int> columnOfField;
     for (const QString& field : lines.header()) {
         const QString name = field.trimmed();
@@ -128,10 +166,25 @@ QVariant nullOf(const ColumnLayout& column) {
     return QVariant(column.integer ? QMetaType(QMetaType::LongLong) : QMetaType(QMetaType::QString));
 }
 
-QVariant cellValue(const QString& cell, const ColumnLayout& column, const QString& where) {
+struct Range {
+    qlonglong low = 0;
+    qlonglong high = 0;
+};
+
+// The numbers a column may hold where the program needs them within bounds: the Canon counts are
+// read as 16-bit signed numbers, and a count is never negative.
+std::optional<Range> allowedRange(const TableLayout& table, const ColumnLayout& column) {
+    if (table.name == QLatin1StringView("CanonWord") && column.integer) {
+        return Range{0, 32767};
+    }
+    return std::nullopt;
+}
+
+QVariant cellValue(const QString& cell, const TableLayout& table, const ColumnLayout& column,
+                   const TsvLines& lines) {
     if (cell.isEmpty() && (column.nullable || column.integer)) {
         if (!column.nullable) {
-            throw DatabaseError(QStringLiteral("%1: %2 needs a number.").arg(where, column.name));
+            throw DatabaseError(QStringLiteral("%1: %2 needs a number.").arg(lines.where(), column.name));
         }
         return nullOf(column);
     }
@@ -140,7 +193,15 @@ QVariant cellValue(const QString& cell, const ColumnLayout& column, const QStrin
         const qlonglong number = cell.trimmed().toLongLong(&ok);
         if (!ok) {
             throw DatabaseError(
-                QStringLiteral("%1: %2 is not a whole number: %3").arg(where, column.name, cell));
+                QStringLiteral("%1: %2 is not a whole number: %3").arg(lines.where(), column.name, cell));
+        }
+        if (const std::optional<Range> range = allowedRange(table, column);
+            range && (number < range->low || number > range->high)) {
+            throw DatabaseError(QStringLiteral("%1: %2 is %3, outside %4 to %5.")
+                                    .arg(lines.where(), column.name)
+                                    .arg(number)
+                                    .arg(range->low)
+                                    .arg(range->high));
         }
         return number;
     }
@@ -150,9 +211,6 @@ QVariant cellValue(const QString& cell, const ColumnLayout& column, const QStrin
 void readTableRows(const QString& path, const TableLayout& table, const QStringList& derived, KeyIndex& keys,
                    QVector<QVariantList>& rows) {
     TsvLines lines(path);
-    if (!lines.hasHeader()) {
-        return;
-    }
     QStringList names;
     for (const ColumnLayout& column : table.columns) {
         names.append(column.name);
@@ -170,18 +228,18 @@ void readTableRows(const QString& path, const TableLayout& table, const QStringL
             row[c] = nullOf(table.columns[c]);
         }
         const QStringList& fields = lines.fields();
-        const QString where = lines.where();
         for (int f = 0; f < fields.size(); ++f) {
             const int column = columnOfField[f];
-            row[column] = cellValue(fields[f], table.columns[column], where);
+            row[column] = cellValue(fields[f], table, table.columns[column], lines);
         }
         if (!keyColumns.isEmpty()) {
-            QStringList key;
-            for (int column : keyColumns) {
-                key.append(row[column].toString());
+            // Built without a list: one key per row of 150,000 Canon forms.
+            QString key = row[keyColumns.first()].toString();
+            for (qsizetype k = 1; k < keyColumns.size(); ++k) {
+                key += QChar(u'\t') + row[keyColumns[k]].toString();
             }
             keys.add(
-                key.join(QChar(u'\t')),
+                key,
                 [&] {
                     QStringList shown;
                     for (int column : keyColumns) {
@@ -244,9 +302,6 @@ QVector<QVariantList> readTsvFolder(const QString& folder, const TableLayout& ta
 
 QVector<QStringList> readTextTable(const QString& path, const QStringList& columns) {
     TsvLines lines(path);
-    if (!lines.hasHeader()) {
-        throw DatabaseError(QStringLiteral("%1 has no header line.").arg(path));
-    }
     const QVector<int> columnOfField =
         headerColumns(lines, QFileInfo(path).fileName(), columns, [](int) { return true; });
     KeyIndex keys;

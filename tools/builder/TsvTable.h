@@ -11,14 +11,16 @@ namespace kelvara {
 
 // Both readers below read the same file form: UTF-8, tab-separated, lines starting with '#' are
 // comments and blank lines are skipped, the first other line names the columns (any order), and
-// every later line has as many cells as the header. A row whose key repeats an earlier row's key
-// is refused. Every fault is a DatabaseError naming the file and line.
+// every later line has as many cells as the header. A file without that header line (empty, only
+// comments, or rows from the first line on), bytes that are not UTF-8, and a row whose key repeats
+// an earlier row's key are refused. Every fault is a DatabaseError naming the file and line.
 
 // Reads the text sources of one table. Unicode Pali letters in text cells become CSX+ letters. An
 // empty cell is null in a nullable column and empty text in any other text column; a nullable
 // column may be left out of the header. Rows come back with the table's columns in table order. A
 // header that lacks a column that must hold a value (other than the `derived` ones, which the
-// caller computes) is refused. The key is the table's sourceKey().
+// caller computes) is refused. The key is the table's sourceKey(). A CanonWord count must lie
+// within 0 to 32767.
 QVector<QVariantList> readTsvFile(const QString& path, const TableLayout& table,
                                   const QStringList& derived = {});
 
