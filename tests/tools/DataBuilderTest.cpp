@@ -8,8 +8,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 using namespace kelvara;
 
@@ -182,8 +187,31 @@ std::string folderSnapshot(const QDir& folder) {
     return snapshot;
 }
 
+// The files a build writes on its way and must not leave behind: new files and their journals.
+std::string leftovers(const QDir& folder) {
+    return folder
+        .entryList({QStringLiteral("*.new"), QStringLiteral("*.new-*"), QStringLiteral("*-journal"),
+                    QStringLiteral("*-wal"), QStringLiteral("*-shm")},
+                   QDir::Files | QDir::Hidden)
+        .join(u' ')
+        .toStdString();
+}
+
 const char* const kCanonHeader =
     "PaliWord\tDigha\tMajjhima\tSamyutta\tAnguttara\tKhuddaka\tVinaya\tAbhidhamma\n";
+
+// A Canon file with `forms` made-up forms: big enough to fill a small disk.
+QByteArray manyCanonForms(int forms) {
+    QByteArray text = kCanonHeader;
+    for (int i = 0; i < forms; ++i) {
+        QByteArray form;
+        for (int n = i; form.size() < 6; n /= 26) {
+            form.append(char('a' + n % 26));
+        }
+        text += form + QByteArray::number(i) + "\t1\t2\t3\t4\t5\t6\t7\n";
+    }
+    return text;
+}
 
 TEST_F(DataBuilderTest, BadCanonFileIsRefusedBeforeAnyFileIsTouched) {
     DataBuilder(options()).build();
@@ -236,6 +264,121 @@ TEST_F(DataBuilderTest, BadCanonFileIsRefusedBeforeAnyFileIsTouched) {
         EXPECT_EQ(folderSnapshot(out()), before);
         EXPECT_TRUE(DataBuilder(options()).isCurrent());
     }
+}
+
+TEST_F(DataBuilderTest, BuildStoppedAfterTheFirstFileIsNeverTakenAsCurrent) {
+    DataBuilder(options()).build();
+    // A build from other sources (as when the DPD is added) stops once Dictionary.mdb is replaced.
+    const QString words = sources("PaliDictionary/words.tsv");
+    QFile file(words);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    writeFile(words,
+              QString::fromUtf8(kept) + QStringLiteral("buddha\t1\tmasc\tawakened one\tS\tN\ta_m\tY\n"));
+    auto stopAfterTheDictionary = [](const QString& line) {
+        if (line.startsWith(kDictionaryFile)) {
+            throw DatabaseError(QStringLiteral("stopped"));
+        }
+    };
+    EXPECT_THROW(DataBuilder(options(), stopAfterTheDictionary).build(), DatabaseError);
+    EXPECT_EQ(Database(kDictionaryFile, out()).query(QStringLiteral("select * from PaliDictionary")).count(),
+              6);
+    EXPECT_FALSE(DataBuilder(options()).isCurrent());
+
+    // Back to the first sources: their stamp must not vouch for the files now in place.
+    writeFile(words, QString::fromUtf8(kept));
+    EXPECT_FALSE(DataBuilder(options()).isCurrent());
+    const QStringList ifStale{QStringLiteral("--if-stale"), QStringLiteral("--sources"), sources(),
+                              QStringLiteral("--out"), out().path()};
+    ToolRun run = runBuildTool(ifStale);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("current"))) << run.out.toStdString();
+    EXPECT_EQ(Database(kDictionaryFile, out()).query(QStringLiteral("select * from PaliDictionary")).count(),
+              5);
+    run = runBuildTool(ifStale);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("are current"))) << run.out.toStdString();
+}
+
+// What a build that failed on a write must leave: no new file or journal, and the old files in
+// place (the fixture's CanonWord.mdb holds one form).
+void expectNothingLeftBehind(const QDir& out) {
+    EXPECT_EQ(leftovers(out), "");
+    EXPECT_EQ(Database(kCanonWordFile, out).query(QStringLiteral("select * from CanonWord")).count(), 1);
+}
+
+// A tmpfs of `size` mounted on a folder of its own, where this process may mount one.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& size) {
+        if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
+                    QByteArray("size=" + size.toLatin1()).constData()) == 0) {
+            m_mounted = true;
+        } else {
+            m_why = QString::fromLocal8Bit(std::strerror(errno));
+        }
+    }
+    ~SmallDisk() {
+        if (m_mounted) {
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_why;
+};
+
+TEST_F(DataBuilderTest, FullDiskLeavesNoNewFileAndGivesItsSpaceBack) {
+    SmallDisk disk(QStringLiteral("1m"));
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.why().toStdString()
+                     << "); the file size limit test covers the clean-up";
+    }
+    const BuildOptions small{sources(), QString(), disk.path()};
+    DataBuilder(small).build();
+    const QString big = m_dir.filePath(QStringLiteral("big.tsv"));
+    writeBytes(big, manyCanonForms(40000));
+    EXPECT_THROW(DataBuilder({sources(), big, disk.path()}).build(), DatabaseError);
+    expectNothingLeftBehind(QDir(disk.path()));
+    // The space is free again: the small build fits once more.
+    EXPECT_NO_THROW(DataBuilder(small).build());
+    EXPECT_TRUE(DataBuilder(small).isCurrent());
+}
+
+TEST_F(DataBuilderTest, WriteRefusedByAFileSizeLimitLeavesNoNewFile) {
+    DataBuilder(options()).build();
+    const QString big = m_dir.filePath(QStringLiteral("big.tsv"));
+    writeBytes(big, manyCanonForms(40000));
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    // Past the limit a write fails (EFBIG) instead of raising SIGXFSZ, as on a full disk.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 256 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    EXPECT_THROW(DataBuilder({sources(), big, out().path()}).build(), DatabaseError);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    expectNothingLeftBehind(out());
+}
+
+// A build that was killed could not clear up; the next one does before it writes.
+TEST_F(DataBuilderTest, NextBuildClearsWhatAKilledBuildLeft) {
+    DataBuilder(options()).build();
+    for (const char* name : {"Dictionary.mdb.new", "Dictionary.mdb.new-journal", "CanonWord.mdb.new",
+                             "CanonWord.mdb.new-wal", "CanonWord.mdb.new-shm"}) {
+        writeFile(out().filePath(QLatin1StringView(name).toString()),
+                  QStringLiteral("left by a killed build"));
+    }
+    DataBuilder(options()).build();
+    expectNothingLeftBehind(out());
 }
 
 // The shipped sources must build, and the full Canon counts where this machine has them.

@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
 #include <filesystem>
 
@@ -57,6 +58,19 @@ void fillNoAccentSort(QVector<QVariantList>& rows, const TableLayout& table) {
 
 void insertRows(const Database& db, const TableLayout& table, const QVector<QVariantList>& rows) {
     db.executeMany(insertStatement(table), rows);
+}
+
+// A database file and the journals SQLite may have left beside it; returns those that remain.
+QStringList removeWithJournals(const QString& path) {
+    QStringList remaining;
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        QFile file(path + suffix);
+        if (file.exists() && !file.remove()) {
+            remaining.append(file.fileName());
+        }
+    }
+    return remaining;
 }
 
 } // namespace
@@ -152,21 +166,31 @@ void DataBuilder::writeReadOnlyFile(const QString& fileName, const TableLayout& 
     const QDir out(m_options.outDir);
     const QString finalPath = out.filePath(fileName);
     const QString newPath = finalPath + QStringLiteral(".new");
-    QFile::remove(newPath);
-    {
-        Database db = Database::create(newPath);
-        db.inTransaction([&] {
-            db.execute(createTableStatement(table));
-            insertRows(db, table, rows);
-            createIndexes(db, fileName);
-        });
+    // A build that was killed leaves its new file, and a journal that SQLite would roll back into
+    // the next new file of that name.
+    if (const QStringList stale = removeWithJournals(newPath); !stale.isEmpty()) {
+        throw DatabaseError(QStringLiteral("Cannot remove %1, left by an earlier build.")
+                                .arg(stale.join(QStringLiteral(", "))));
     }
-    std::error_code error;
-    std::filesystem::rename(newPath.toStdString(), finalPath.toStdString(), error);
-    if (error) {
-        QFile::remove(newPath);
-        throw DatabaseError(QStringLiteral("Cannot put %1 in place: %2")
-                                .arg(finalPath, QString::fromStdString(error.message())));
+    try {
+        {
+            Database db = Database::create(newPath);
+            db.inTransaction([&] {
+                db.execute(createTableStatement(table));
+                insertRows(db, table, rows);
+                createIndexes(db, fileName);
+            });
+        } // closed here, so that the file is whole and its space can be given back
+        std::error_code error;
+        std::filesystem::rename(newPath.toStdString(), finalPath.toStdString(), error);
+        if (error) {
+            throw DatabaseError(QStringLiteral("Cannot put %1 in place: %2")
+                                    .arg(finalPath, QString::fromStdString(error.message())));
+        }
+    } catch (...) {
+        // A failed write (a full disk above all) must not keep the space it took.
+        removeWithJournals(newPath);
+        throw;
     }
     say(QStringLiteral("%1: %2 rows in %3").arg(fileName).arg(rows.size()).arg(table.name));
 }
@@ -235,17 +259,23 @@ BuildReport DataBuilder::build() {
     if (!QDir().mkpath(m_options.outDir)) {
         throw DatabaseError(QStringLiteral("Cannot create the folder %1").arg(m_options.outDir));
     }
+    // The stamp goes before the first file is replaced and comes back after the last, so that a
+    // build stopped half-way is never taken as current.
+    const QString stampPath = QDir(m_options.outDir).filePath(kStampFile);
+    if (QFile::exists(stampPath) && !QFile::remove(stampPath)) {
+        throw DatabaseError(QStringLiteral("Cannot remove %1").arg(stampPath));
+    }
     writeReadOnlyFile(kDictionaryFile, tableLayout(QStringLiteral("PaliDictionary")),
                       sources[QStringLiteral("PaliDictionary")]);
     writeReadOnlyFile(kCanonWordFile, tableLayout(QStringLiteral("CanonWord")),
                       sources[QStringLiteral("CanonWord")]);
     writeAncillary(sources);
 
-    QFile stampFile(QDir(m_options.outDir).filePath(kStampFile));
-    if (!stampFile.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        stampFile.write(stamp.toLatin1()) < 0) {
-        throw DatabaseError(
-            QStringLiteral("Cannot write %1: %2").arg(stampFile.fileName(), stampFile.errorString()));
+    // Written to a temporary file and renamed, so that a full disk cannot leave half a stamp.
+    QSaveFile stampFile(stampPath);
+    if (!stampFile.open(QIODevice::WriteOnly) || stampFile.write(stamp.toLatin1()) < 0 ||
+        !stampFile.commit()) {
+        throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(stampPath, stampFile.errorString()));
     }
     return report;
 }

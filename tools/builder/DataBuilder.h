@@ -28,10 +28,12 @@ struct BuildReport {
 // wants them: by file name, each row's cells in the order of dpdMappingTables().
 QMap<QString, QVector<QStringList>> readDpdMappings(const QString& folder);
 
-// Builds Dictionary.mdb, CanonWord.mdb and Ancillary.mdb from text sources. The two read-only files
-// are written beside their old versions and renamed over them, so a failed build leaves the old
-// ones in place. In Ancillary.mdb the inflection tables are replaced inside one transaction; the
-// user's SavedWord (and CanonWordFound) are never dropped or rewritten.
+// Builds Dictionary.mdb, CanonWord.mdb and Ancillary.mdb from text sources. Every source is read and
+// checked before any file is touched. The two read-only files are written beside their old versions
+// (`*.new`) and renamed over them, so a failed build leaves the old ones in place and removes what
+// it wrote. In Ancillary.mdb the inflection tables are replaced inside one transaction; the user's
+// SavedWord (and CanonWordFound) are never dropped or rewritten. The source stamp that isCurrent()
+// reads is removed before the first file is replaced and written after the last.
 class DataBuilder {
 public:
     using Progress = std::function<void(const QString&)>;
