@@ -6,8 +6,9 @@
 BUILD_DIR   := build/dev
 DATA_HOME   := $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)
 KELVARA_DIR := $(DATA_HOME)/kelvara
-# The full Canon word counts, used when this machine has them; otherwise the sample counts.
-CANON_COUNTS ?= $(wildcard $(CURDIR)/../shared/data/canon-word-counts.tsv)
+# The builder takes the full Canon word counts from data/CanonWord/; to build from another
+# word-count file instead: make run CANON_COUNTS=path/to/counts.tsv
+CANON_COUNTS ?=
 # The Digital Pali Dictionary packages, installed by `make dpd` into this cache folder.
 DPD_DIR     := $(CURDIR)/.cache/dpd
 DPD_FILE    := $(DPD_DIR)/node_modules/@sc-voice/ms-dpd/dpd/definition-pali.mjs

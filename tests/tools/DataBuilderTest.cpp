@@ -1,10 +1,12 @@
 #include "DataBuilder.h"
+#include "TsvTable.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "pali/PaliText.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -32,6 +34,22 @@ ToolRun runBuildTool(const QStringList& args) {
     EXPECT_TRUE(tool.waitForFinished(300000)) << args.join(u' ').toStdString();
     return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
             QString::fromUtf8(tool.readAllStandardOutput()), QString::fromUtf8(tool.readAllStandardError())};
+}
+
+QString repositoryFile(const char* relative) {
+    return QDir(qEnvironmentVariable("KELVARA_SOURCE_DIR")).filePath(QLatin1StringView(relative).toString());
+}
+
+// The seven counts of one form in CanonWord.mdb of `folder`; empty when the form is missing.
+QVector<int> canonCounts(const QString& folder, const QString& form) {
+    const Rows rows =
+        Database(kCanonWordFile, QDir(folder))
+            .query(QStringLiteral("select * from CanonWord where PaliWord = ?"), {fromDisplay(form)});
+    QVector<int> counts;
+    for (int column = 1; rows.count() == 1 && column < rows[0].size(); ++column) {
+        counts.append(rows[0][column].toInt());
+    }
+    return counts;
 }
 
 // The bytes as given, so that a fixture may hold text that is not UTF-8.
@@ -381,27 +399,49 @@ TEST_F(DataBuilderTest, NextBuildClearsWhatAKilledBuildLeft) {
     expectNothingLeftBehind(out());
 }
 
-// The shipped sources must build, and the full Canon counts where this machine has them.
-TEST(ShippedData, BuildsFromTheRepositorySources) {
-    const QString sourceDir = qEnvironmentVariable("KELVARA_SOURCE_DIR");
-    if (sourceDir.isEmpty()) {
+// ---- the shipped data ----
+
+// With no options the command builds from the repository's sources, the full Canon counts
+// included: a clone needs nothing from outside.
+TEST(ShippedData, CommandBuildsTheFullCanonCountsWithoutOptions) {
+    if (qEnvironmentVariableIsEmpty("KELVARA_SOURCE_DIR")) {
         GTEST_SKIP() << "KELVARA_SOURCE_DIR is not set";
     }
     QTemporaryDir dir;
-    const QString canon = QDir(sourceDir).filePath(QStringLiteral("../shared/data/canon-word-counts.tsv"));
-    const bool haveCanon = QFileInfo::exists(canon);
-    const BuildReport report = DataBuilder({QDir(sourceDir).filePath(QStringLiteral("data")),
-                                            haveCanon ? canon : QString(), dir.path()})
-                                   .build();
-    EXPECT_GT(report.rowsPerTable.value(QStringLiteral("PaliDictionary")), 0);
-    if (haveCanon) {
-        EXPECT_EQ(report.rowsPerTable.value(QStringLiteral("CanonWord")), 150738);
-        const Rows rows = Database(kCanonWordFile, QDir(dir.path()))
-                              .query(QStringLiteral("select * from CanonWord where paliword = ?"),
-                                     {QStringLiteral("bhikkhave")});
-        ASSERT_EQ(rows.count(), 1);
-        EXPECT_EQ(rows[0][1].toInt(), 927);
-        EXPECT_EQ(rows[0][7].toInt(), 252);
+    const ToolRun run = runBuildTool({QStringLiteral("--out"), dir.path()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("CanonWord.mdb: 150738 rows"))) << run.out.toStdString();
+    EXPECT_EQ(Database(kCanonWordFile, QDir(dir.path()))
+                  .query(QStringLiteral("select count(*) from CanonWord"))[0][0]
+                  .toInt(),
+              150738);
+    EXPECT_EQ(canonCounts(dir.path(), QStringLiteral("dhammo")),
+              (QVector<int>{177, 242, 180, 642, 601, 229, 13001}));
+    EXPECT_EQ(canonCounts(dir.path(), QStringLiteral("bhikkhave")),
+              (QVector<int>{927, 2597, 6363, 9943, 1286, 5236, 252}));
+    EXPECT_GT(Database(kDictionaryFile, QDir(dir.path()))
+                  .query(QStringLiteral("select count(*) from PaliDictionary"))[0][0]
+                  .toInt(),
+              0);
+    EXPECT_TRUE(DataBuilder({repositoryFile("data"), QString(), dir.path()}).isCurrent());
+}
+
+// The small Canon file of the tests stands in for the full counts, so it may hold only their rows.
+TEST(ShippedData, CanonSampleRowsAreThoseOfTheFullCounts) {
+    if (qEnvironmentVariableIsEmpty("KELVARA_SOURCE_DIR")) {
+        GTEST_SKIP() << "KELVARA_SOURCE_DIR is not set";
+    }
+    const TableLayout& table = tableLayout(QStringLiteral("CanonWord"));
+    QHash<QString, QVariantList> full;
+    for (const QVariantList& row : readTsvFolder(repositoryFile("data/CanonWord"), table)) {
+        full.insert(row[0].toString(), row);
+    }
+    ASSERT_EQ(full.size(), 150738);
+    const QVector<QVariantList> sample =
+        readTsvFile(repositoryFile("tests/tools/canon-sample/sample.tsv"), table);
+    ASSERT_GT(sample.size(), 50);
+    for (const QVariantList& row : sample) {
+        EXPECT_EQ(full.value(row[0].toString()), row) << toDisplay(row[0].toString()).toStdString();
     }
 }
 

@@ -27,6 +27,11 @@ QString fixtureDir() {
     return QDir(sourceDir()).filePath(QStringLiteral("tests/tools/dpd-fixture"));
 }
 
+// The small Canon file, so that a build here need not import the full counts.
+QString canonSample() {
+    return QDir(sourceDir()).filePath(QStringLiteral("tests/tools/canon-sample/sample.tsv"));
+}
+
 DpdTables repositoryTables() {
     auto read = [](const char* table) {
         return readTsvFolder(QDir(dataDir()).filePath(QLatin1StringView(table)),
@@ -195,7 +200,7 @@ TEST(DpdBuild, RebuildingWithTheImportKeepsSavedWords) {
         GTEST_SKIP() << "KELVARA_SOURCE_DIR is not set";
     }
     QTemporaryDir dir;
-    BuildOptions options{dataDir(), QString(), dir.path()};
+    BuildOptions options{dataDir(), canonSample(), dir.path()};
     DataBuilder(options).build(); // the sample dictionary first
     {
         const Database db(kAncillaryFile, QDir(dir.path()));

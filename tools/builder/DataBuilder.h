@@ -13,7 +13,7 @@ namespace kelvara {
 
 struct BuildOptions {
     QString sourcesDir;  // the text sources: one folder per table, and dpd/ (data/ of the repository)
-    QString canonFile;   // the full Canon word counts (TSV); empty: the sample rows of the sources
+    QString canonFile;   // a Canon word-count file (TSV); empty: CanonWord/ of the sources, the full counts
     QString outDir;      // where the three database files go
     QString dpdDir = {}; // the installed DPD packages; empty: the sample dictionary of the sources
 };

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
                                      QStringLiteral("dir"), QStringLiteral(KELVARA_DATA_DIR));
     const QCommandLineOption canon(
         QStringLiteral("canon"),
-        QStringLiteral("The full Canon word counts (TSV) to use instead of the sample."),
+        QStringLiteral("A Canon word-count file (TSV) to use instead of CanonWord/ of the sources, "
+                       "which holds the full counts."),
         QStringLiteral("file"));
     const QCommandLineOption out(QStringLiteral("out"),
                                  QStringLiteral("Folder that receives the database files."),
