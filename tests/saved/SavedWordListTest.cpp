@@ -8,6 +8,7 @@
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -163,6 +164,94 @@ TEST_F(SavedWordListTest, ExportToAFolderThatCannotBeWrittenIsAnError) {
     } catch (const DatabaseError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("list.txt")));
     }
+}
+
+// Export never writes over the program's own database files, however the name is spelt.
+TEST_F(SavedWordListTest, ExportRefusesTheDatabaseFiles) {
+    m_folder.createDictionary();
+    SavedWordList list;
+    list.load();
+    list.AddSavedWord(dhamma());
+    ASSERT_TRUE(
+        QFile::link(m_folder.filePath(kAncillaryFile), m_folder.filePath(QStringLiteral("link.TXT"))));
+    const QByteArray before = readFile(kAncillaryFile);
+    for (const QString& target :
+         {QString(kAncillaryFile), QString(kDictionaryFile), QStringLiteral("./") + kAncillaryFile,
+          m_folder.filePath(QStringLiteral("sub/../") + kAncillaryFile), QStringLiteral("link.TXT")}) {
+        QDir(m_folder.path()).mkpath(QStringLiteral("sub"));
+        const Messages refused = list.ExportSavedList(target);
+        ASSERT_EQ(refused.size(), 1) << target.toStdString();
+        EXPECT_EQ(refused[0], (Message{texts::kOwnDatabaseFile, texts::kOwnDatabaseFileTitle}));
+        EXPECT_FALSE(refused[0].done());
+    }
+    EXPECT_EQ(readFile(kAncillaryFile), before);
+    EXPECT_EQ(list.adoSaved().rowCount(), 1);
+}
+
+// A write error is never lost in a buffer: a device that takes no bytes fails the export, naming
+// the file and the reason.
+TEST_F(SavedWordListTest, ExportToAFullDeviceIsAnError) {
+    SavedWordList list;
+    list.load();
+    list.AddSavedWord(dhamma());
+    try {
+        list.ExportSavedList(QStringLiteral("/dev/full"));
+        FAIL() << "the export to /dev/full reported success";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("/dev/full")));
+        EXPECT_TRUE(error.message().contains(QStringLiteral("No space left")))
+            << error.message().toStdString();
+    }
+}
+
+// Delete List writes the list it removes to a backup in the export format first, and keeps the
+// ten newest backups.
+TEST_F(SavedWordListTest, DeleteListKeepsABackupOfWhatItRemoves) {
+    const QDir folder(m_folder.path());
+    for (int n = 0; n < 10; ++n) {
+        QFile old(folder.filePath(
+            QStringLiteral("SavedWord-backup-20000101-000000-%1.TXT").arg(n, 3, 10, QChar(u'0'))));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    }
+    SavedWordList list;
+    list.load();
+    list.AddSavedWord(dhamma());
+    list.AddSavedWord(dhamma());
+    const QByteArray expected = formatSavedList(list.adoSaved().rows());
+    list.deleteList();
+    EXPECT_EQ(list.adoSaved().rowCount(), 0);
+
+    const QStringList backups =
+        folder.entryList({QStringLiteral("SavedWord-backup-*.TXT")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(backups.size(), 10);
+    EXPECT_FALSE(backups.contains(QStringLiteral("SavedWord-backup-20000101-000000-000.TXT")))
+        << "the oldest backup goes";
+    EXPECT_TRUE(backups.contains(QStringLiteral("SavedWord-backup-20000101-000000-001.TXT")));
+    EXPECT_EQ(readFile(backups.last()), expected);
+
+    list.deleteList(); // an empty list removes nothing and backs up nothing
+    EXPECT_EQ(folder.entryList({QStringLiteral("SavedWord-backup-*.TXT")}, QDir::Files).size(), 10);
+}
+
+// Another program saved words since this list was loaded: the next identifier comes from the table
+// (or from the list's own counter when that is higher), so nothing collides and nothing is lost.
+TEST_F(SavedWordListTest, IdentifierIsTakenFromTheTableAtTheMomentOfSaving) {
+    SavedWordList window;
+    window.load();
+    window.AddSavedWord(dhamma()); // 1
+    SavedWordList other;
+    other.load();
+    other.AddSavedWord(dhamma()); // 2, unseen by `window`
+    other.AddSavedWord(dhamma()); // 3
+    EXPECT_TRUE(window.AddSavedWord(dhamma()).isEmpty());
+    EXPECT_EQ(window.intMaxSavedID, 4);
+    EXPECT_EQ(window.adoSaved().rowCount(), 4);
+
+    // The counter kept after deletions is higher than the table's highest: it wins.
+    window.rowChanged(3);
+    window.deleteRow();
+    EXPECT_TRUE(window.AddSavedWord(dhamma()).isEmpty());
+    EXPECT_EQ(window.adoSaved().value(3, QStringLiteral("SavedWordID")).toInt(), 5);
 }
 
 } // namespace
