@@ -69,6 +69,7 @@ private slots:
     void spacesAreASearch();
     void enterInTheBoxStartsNoSearch();
     void activationClearsTheSavedRowFlag();
+    void windowHasAFixedSizeAndNoMaximize();
     void helpOpensModallyAndClosesBack_data();
     void helpOpensModallyAndClosesBack();
     void windowIsPlacedByTheCentringRule();
@@ -335,12 +336,27 @@ void FrmMainTest::enterInTheBoxStartsNoSearch() {
 
 void FrmMainTest::activationClearsTheSavedRowFlag() {
     m_window = std::make_unique<frmMain>();
+    window().savedWords().AddSavedWord(dictionaryEntry({.pali = u"dhamma"_s, .defn = 1}));
     showActive(m_window.get());
+    DataGrid* grid = window().dgdSaved;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+    QVERIFY(window().savedRowSelected());
+    QVERIFY(grid->selectionModel()->hasSelection());
     QWidget other;
     showActive(&other);
-    window().savedWords().blnSavedRowSelected = true;
     showActive(m_window.get());
     QVERIFY(!window().savedRowSelected());
+    // What the user sees agrees with what Delete Row will do: no row shows as selected.
+    QVERIFY(!grid->selectionModel()->hasSelection());
+}
+
+// The window keeps the size its controls need, so it offers no Maximize button.
+void FrmMainTest::windowHasAFixedSizeAndNoMaximize() {
+    m_window = std::make_unique<frmMain>();
+    QCOMPARE(window().minimumSize(), window().maximumSize());
+    QVERIFY(!(window().windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window().windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(window().windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 void FrmMainTest::helpOpensModallyAndClosesBack_data() {

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +59,7 @@ private slots:
     void inflectAnswersEachWordClass_data();
     void inflectAnswersEachWordClass();
     void searchFromTheMainWindowOpensTheScreen();
+    void databaseErrorInAnActionIsReportedNotThrown();
 
 private:
     // Opens the results screen for `text` typed into the main window's box.
@@ -313,6 +315,27 @@ void FrmSearchResultsTest::searchFromTheMainWindowOpensTheScreen() {
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(m_sink->messages, (Messages{{u"idha added"_s, u"Word added"_s}}));
     QCOMPARE(m_main->adoSaved->rowCount(), 1);
+}
+
+// An error inside a button's slot stops at the slot: it is reported through the message seam, with
+// the file named, and never travels into Qt's event loop.
+void FrmSearchResultsTest::databaseErrorInAnActionIsReportedNotThrown() {
+    frmSearchResults& screen = open(u"dhaa"_s);
+    DataGrid* grid = screen.dgdSearchResults;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    QVERIFY(QFile::remove(m_folder->filePath(kAncillaryFile)));
+    bool escaped = false;
+    try {
+        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+    } catch (...) {
+        escaped = true;
+    }
+    QVERIFY(!escaped);
+    QCOMPARE(m_sink->messages.size(), 1);
+    QVERIFY2(m_sink->messages[0].text.contains(u"Kelvara cannot open Ancillary.mdb"_s),
+             qPrintable(m_sink->messages[0].text));
+    QCOMPARE(m_sink->messages[0].title, u"Kelvara"_s);
+    QVERIFY(!QFile::exists(m_folder->filePath(kAncillaryFile))); // not created empty
 }
 
 QTEST_MAIN(FrmSearchResultsTest)

@@ -27,6 +27,8 @@ private slots:
     void emptyListActionsAreQuietOrRefused();
     void exportWritesTheExpectedFile();
     void cancelledExportWritesNothing();
+    void exportOntoADatabaseFileIsRefused();
+    void deleteListLeavesABackup();
 
 private:
     void addRows() const;
@@ -145,6 +147,38 @@ void SavedWordsPanelTest::cancelledExportWritesNothing() {
     QTest::mouseClick(m_main->cmdExport, Qt::LeftButton);
     QVERIFY(m_sink->messages.isEmpty());
     QCOMPARE(QDir(m_folder->path()).entryList({u"*.TXT"_s, u"*.txt"_s}, QDir::Files), QStringList());
+}
+
+// The file dialog's answer naming the program's own database is refused; the list and the file stay.
+void SavedWordsPanelTest::exportOntoADatabaseFileIsRefused() {
+    addRows();
+    m_main = std::make_unique<frmMain>();
+    QFile database(m_folder->filePath(kAncillaryFile));
+    QVERIFY(database.open(QIODevice::ReadOnly));
+    const QByteArray before = database.readAll();
+    database.close();
+    FileDialog::setNextFileName(m_folder->filePath(kAncillaryFile));
+    QTest::mouseClick(m_main->cmdExport, Qt::LeftButton);
+    QCOMPARE(m_sink->messages, (Messages{{texts::kOwnDatabaseFile, texts::kOwnDatabaseFileTitle}}));
+    QVERIFY(database.open(QIODevice::ReadOnly));
+    QCOMPARE(database.readAll(), before);
+    QCOMPARE(m_main->adoSaved->rowCount(), 3);
+}
+
+// Delete List asks nothing, as before, but the removed list is in a backup file beside the databases.
+void SavedWordsPanelTest::deleteListLeavesABackup() {
+    addRows();
+    m_main = std::make_unique<frmMain>();
+    QTest::mouseClick(m_main->cmdDeleteList, Qt::LeftButton);
+    QVERIFY(m_sink->messages.isEmpty());
+    QCOMPARE(m_main->adoSaved->rowCount(), 0);
+    const QStringList backups = QDir(m_folder->path()).entryList({u"SavedWord-backup-*.TXT"_s}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QFile backup(m_folder->filePath(backups[0]));
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QFile expected(QFINDTESTDATA("expected-export.TXT"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), expected.readAll());
 }
 
 QTEST_MAIN(SavedWordsPanelTest)
