@@ -162,6 +162,11 @@ void PaliLineEditTest::pasteIsNotComposedButMapped_data() {
         << "kt" << 1 << u"\u0101"_s << u"k\u00e0t"_s << u"k\u0101t"_s << 2;
     QTest::newRow("m-dot-above becomes niggahita")
         << "" << 0 << u"sa\u1e41gha"_s << u"sa\u00fcgha"_s << u"sa\u1e43gha"_s << 6;
+    // Text from a PDF or a web page may hold a letter and its combining mark: one letter here.
+    QTest::newRow("decomposed letters are composed")
+        << "" << 0 << u"na\u0304mam\u0323"_s << u"n\u00e0ma\u00fc"_s << u"n\u0101ma\u1e43"_s << 5;
+    QTest::newRow("decomposed in the middle, caret after it")
+        << "kt" << 1 << u"a\u0304"_s << u"k\u00e0t"_s << u"k\u0101t"_s << 2;
 }
 
 void PaliLineEditTest::pasteIsNotComposedButMapped() {
