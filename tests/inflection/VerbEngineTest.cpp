@@ -7,6 +7,7 @@
 #include "inflection/VerbParadigm.h"
 #include "inflection/VerbTexts.h"
 #include "pali/PaliText.h"
+#include "saved/SavedListExport.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
 #include "support/EntryBuilders.h"
@@ -650,6 +651,19 @@ TEST_F(VerbSaveTest, FindSourceEntryTakesTheFormsEntryOrAPresentEntryOrTheFallba
     SourceEntry source = paradigm.FindSourceEntry();
     EXPECT_EQ(source, (SourceEntry{1, pali(u"gr gacchati"_s), pali(u"gacchati 1"_s), u"src"_s, u"ac.pres.a"_s,
                                    u"gacch"_s, u"Y"_s}));
+    {
+        // That entry's Grammar and FuncStem missing: the saved row holds empty text, exported as "".
+        const Database dictionary(kDictionaryFile);
+        dictionary.execute(u"update PaliDictionary set Grammar = null, FuncStem = null where Pali = ?"_s,
+                           {pali(u"gacchati"_s)});
+        paradigm.selectPerson(0, 0);
+        paradigm.saveWord(m_saved);
+        const DictionaryEntry saved = lastSaved();
+        EXPECT_FALSE(saved[DictionaryEntry::Grammar].isNull());
+        EXPECT_FALSE(saved[DictionaryEntry::FuncStem].isNull());
+        const QByteArray line = formatSavedList(m_saved.adoSaved().rows()).split('\n').value(1);
+        EXPECT_EQ(line.count("#NULL#"), 0) << line.toStdString();
+    }
 
     // A derived passive future: the passive present entry.
     paradigm.selectFinite(9, 0);
@@ -700,6 +714,12 @@ TEST_F(VerbSaveTest, FindSourceEntryFallsBackWhenNoPresentListBeginsWithADiction
     const QString meaning = saved.adoSaved().value(0, u"Meaning"_s).toString();
     EXPECT_EQ(meaning, u"[Active Present 3rd pers plur.]  for atthi-1"_s);
     EXPECT_EQ(saved.adoSaved().value(0, u"Defn"_s).toInt(), 0);
+    // The fallback's text values are empty text, not missing: the export line shows "" for each.
+    for (const QString& column : {u"Grammar"_s, u"Source"_s, u"InflectInfo"_s, u"FuncStem"_s, u"Regular"_s}) {
+        EXPECT_FALSE(saved.adoSaved().value(0, column).isNull()) << column.toStdString();
+    }
+    const QByteArray line = formatSavedList(saved.adoSaved().rows()).split('\n').value(1);
+    EXPECT_EQ(line.count("#NULL#"), 0) << line.toStdString();
 }
 
 TEST_F(VerbSaveTest, TheSavedMeaningIsCutTo200Characters) {
