@@ -1,4 +1,5 @@
 #include "inflection/frmInflectNoun.h"
+#include "inflection/frmInflectVerb.h"
 #include "core/UsageWord.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
@@ -38,6 +39,7 @@ private slots:
     void participleShowsItsParentVerb();
     void irregularWordWithoutFormsSaysSoBeforeTheScreenAppears();
     void checkUsageCountsTheSelectedFormInTheCanon();
+    void inflectionScreensKeepTheSizeTheirListsNeed();
 
 private:
     // Opens the results screen for an exact search of `word` and selects its row `row`.
@@ -185,6 +187,26 @@ void FrmInflectNounTest::checkUsageCountsTheSelectedFormInTheCanon() {
     // Back on the declension screen, the form is still selected.
     QCOMPARE(screen.declension().intSelectedList, 0);
     QVERIFY(m_sink->messages.isEmpty());
+}
+
+// Enlarging a screen would only drift its lists away from their labels: both keep their size.
+void FrmInflectNounTest::inflectionScreensKeepTheSizeTheirListsNeed() {
+    {
+        // Each screen goes before the results screen that owns it is replaced.
+        frmSearchResults& noun = results(u"dhamma"_s);
+        frmInflectNoun declension(noun.selectedEntry(), m_main->savedWords(), &noun);
+        declension.show();
+        const QSize nounSize = declension.size();
+        declension.resize(nounSize + QSize(300, 200));
+        QCOMPARE(declension.size(), nounSize);
+        QCOMPARE(declension.minimumSize(), declension.maximumSize());
+    }
+    frmSearchResults& verb = results(u"gacchati"_s);
+    frmInflectVerb conjugation(verb.selectedEntry(), m_main->savedWords(), &verb);
+    conjugation.show();
+    const QSize verbSize = conjugation.size();
+    conjugation.resize(verbSize + QSize(300, 200));
+    QCOMPARE(conjugation.size(), verbSize);
 }
 
 QTEST_MAIN(FrmInflectNounTest)
