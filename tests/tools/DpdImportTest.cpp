@@ -91,7 +91,7 @@ TEST_F(DpdImportTest, MapsEachEntryOntoOurColumns) {
         {"gacchati", 1, "V", "ac.pres.ati pr", "gacchati", 1, "gacch", "Y"},
         {"gacchati", 2, "V", "ac.pres.ati pr", "gacchati", 2, "gacch", "Y"},
         {"gamissati", 1, "V", "ac.fut.issati fut", "gacchati", 1, "gam", "Y"},
-        {"gata", 1, "P", "pa.pp.a pp", "gacchati", 1, "gat", "Y"},
+        {"gata", 1, "P", "ac.pp.a pp", "gacchati", 1, "gat", "Y"}, // "gone": active
         {"gacchanta", 1, "P", "ac.prp.anta prp", "gacchati", 1, "gacch", "Y"},
         {"gantvā", 1, "P", "ac.ger", "gacchati", 1, nullptr, "Y"},
         {"ca", 1, "I", nullptr, nullptr, -1, nullptr, "Y"},

@@ -77,6 +77,13 @@ DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
                                                    ? dpd::InflectionTemplates()
                                                    : dpd::InflectionTemplates::read(tables.templatesFile);
     dpd::TemplateTables generated(templates, tables);
+    QSet<QString> irregularPatterns;
+    for (const dpd::InflectionTemplate& tmpl : templates.all()) {
+        if (tmpl.irregular) {
+            irregularPatterns.insert(tmpl.pattern);
+        }
+    }
+    heads.setIrregularPatterns(irregularPatterns);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         Entry& entry = entries[i];
         if (!mapReference(entry, words)) {

@@ -15,10 +15,13 @@ int separateHomonyms(QVector<Entry>& entries) {
             entry.baseWord.isEmpty() || entry.inflectInfo.count(QLatin1Char('.')) < 1) {
             continue;
         }
-        const QString place = entry.group + QLatin1Char(' ') +
-                              entry.inflectInfo.section(QLatin1Char('.'), 0, 1) + QLatin1Char('/') +
-                              entry.baseWord + QLatin1Char('/') + QString::number(entry.baseDefn) +
-                              QLatin1Char('/') + entry.pali;
+        // A participle once per type, whatever its voice; a finite form once per voice and tense.
+        const QString list = entry.group == QLatin1StringView("P")
+                                 ? entry.inflectInfo.section(QLatin1Char('.'), 1, 1)
+                                 : entry.inflectInfo.section(QLatin1Char('.'), 0, 1);
+        const QString place = entry.group + QLatin1Char(' ') + list + QLatin1Char('/') + entry.baseWord +
+                              QLatin1Char('/') + QString::number(entry.baseDefn) + QLatin1Char('/') +
+                              entry.pali;
         byPlace[place].append(i);
     }
     int moved = 0;

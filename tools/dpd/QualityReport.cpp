@@ -81,7 +81,7 @@ int verbsWithFullParadigms(const QVector<Entry>& entries, const QVector<QVariant
             continue;
         }
         Paradigm& paradigm = paradigms[key(entry.baseWord, entry.baseDefn)];
-        if (entry.inflectInfo.startsWith(QStringLiteral("ac.pres"))) {
+        if (entry.inflectInfo.section(QLatin1Char('.'), 1, 1) == QLatin1StringView("pres")) {
             paradigm.present = true;
             paradigm.regularPresent =
                 paradigm.regularPresent || (entry.regular == QLatin1StringView("Y") &&

@@ -167,14 +167,25 @@ QString TemplateTables::verbCode(int list, const QString& verbClass) {
         .arg(QLatin1StringView(kVoices[list / 6]), QLatin1StringView(kTenses[list % 6]), verbClass);
 }
 
-void TemplateTables::addVerbEndings(const InflectionTemplate& tmpl) {
+// The template's tenses, the active ones moved to the lists of `voice` (a passive or causative
+// verb); the reflexive ones stay in the reflective lists.
+static QMap<int, std::array<QStringList, 6>> tensesIn(const InflectionTemplate& tmpl, int voice) {
+    QMap<int, std::array<QStringList, 6>> moved;
+    for (auto it = tmpl.tenses.cbegin(); it != tmpl.tenses.cend(); ++it) {
+        moved.insert(it.key() < 6 ? 6 * voice + it.key() : it.key(), it.value());
+    }
+    return moved;
+}
+
+void TemplateTables::addVerbEndings(const InflectionTemplate& tmpl, int voice) {
+    const QMap<int, std::array<QStringList, 6>> tenses = tensesIn(tmpl, voice);
     const TableLayout& table = tableLayout(QStringLiteral("verbInflection"));
     const int info = table.columnIndex(QStringLiteral("VerbInflectInfo"));
     const int tense = table.columnIndex(QStringLiteral("TenseCode"));
     const int person = table.columnIndex(QStringLiteral("PersonCode"));
     const int seq = table.columnIndex(QStringLiteral("InflectSeq"));
     const int inflection = table.columnIndex(QStringLiteral("Inflection"));
-    for (auto it = tmpl.tenses.cbegin(); it != tmpl.tenses.cend(); ++it) {
+    for (auto it = tenses.cbegin(); it != tenses.cend(); ++it) {
         for (int p = 0; p < 6; ++p) {
             int n = 0;
             for (const QString& ending : once(it.value()[static_cast<size_t>(p)])) {
@@ -212,25 +223,36 @@ void TemplateTables::addPersons(const Entry& entry, const QString& stem,
     }
 }
 
-bool TemplateTables::conjugate(Entry& entry) {
+bool TemplateTables::conjugate(Entry& entry, int voice) {
     const InflectionTemplate* tmpl = m_templates.find(entry.pattern);
-    const int own = ownList(entry.pos);
+    const int own = ownList(entry.pos) < 0 ? -1 : ownList(entry.pos) + 6 * voice;
     if (tmpl == nullptr || !tmpl->verbal || own < 0) {
         return false;
+    }
+    const QMap<int, std::array<QStringList, 6>> tenses = tensesIn(*tmpl, voice);
+    if (tenses.isEmpty()) {
+        return false;
+    }
+    if (voice != 0 && !tmpl->irregular) {
+        const QString key = QString::number(voice) + QLatin1Char(' ') + tmpl->pattern;
+        if (!m_voicedClasses.contains(key)) {
+            m_voicedClasses.insert(key);
+            addVerbEndings(*tmpl, voice);
+        }
     }
     const QString stem = stemOf(entry);
     entry.inflectInfo = verbCode(own, tmpl->pattern);
     entry.fromTemplate = true;
     const bool headsItself =
         entry.pos == QLatin1StringView("pr") && entry.baseWord == entry.pali && entry.baseDefn == entry.defn;
-    if (tmpl->irregular || !tmpl->tenses.contains(own)) {
+    if (tmpl->irregular || !tenses.contains(own)) {
         // The persons of its own tense are rows of the entry; a template without that tense gives
         // the entry its first one.
         entry.funcStem.clear();
         entry.regular = QStringLiteral("N");
-        const int list = tmpl->tenses.contains(own) ? own : tmpl->tenses.firstKey();
-        addPersons(entry, stem, tmpl->tenses.value(list), QVariant(QMetaType(QMetaType::LongLong)),
-                   entry.pali, entry.defn);
+        const int list = tenses.contains(own) ? own : tenses.firstKey();
+        addPersons(entry, stem, tenses.value(list), QVariant(QMetaType(QMetaType::LongLong)), entry.pali,
+                   entry.defn);
     } else {
         entry.funcStem = stem;
         entry.regular = QStringLiteral("Y");
@@ -239,7 +261,7 @@ bool TemplateTables::conjugate(Entry& entry) {
     // that they show whether or not the dictionary has other forms in those lists (the paradigm
     // screen derives a tense only into an empty list). Another form adds the other voice of its
     // own tense (the reflexive aorist of an aorist).
-    for (auto it = tmpl->tenses.cbegin(); it != tmpl->tenses.cend(); ++it) {
+    for (auto it = tenses.cbegin(); it != tenses.cend(); ++it) {
         const int list = it.key();
         if (list == own || (!headsItself && list % 6 != own % 6)) {
             continue;

@@ -43,7 +43,9 @@ public:
     // present that heads its paradigm also gets, as irregular head forms, the other tenses of its
     // template; another form the other voice of its own tense. False, and the entry unchanged,
     // when the pattern has no verbal template. The entry's head verb must be set.
-    bool conjugate(Entry& entry);
+    // `voice` (0 active, 1 passive, 3 causative) moves the template's active tenses to that voice's
+    // lists; the reflexive ones stay in the reflective lists.
+    bool conjugate(Entry& entry, int voice = 0);
 
     // Drops the head forms that a dictionary entry of the same paradigm already shows in the same
     // list, so that no list shows a form twice, and hands back the IrregularVerb rows.
@@ -64,7 +66,7 @@ private:
     QString nextSubgroup();
     void addEndings(const InflectionTemplate& tmpl);
     void addRole(const QString& group, const QString& code, const InflectionTemplate& tmpl);
-    void addVerbEndings(const InflectionTemplate& tmpl);
+    void addVerbEndings(const InflectionTemplate& tmpl, int voice = 0);
     void addPersons(const Entry& entry, const QString& stem, const std::array<QStringList, 6>& persons,
                     const QVariant& insertTense, const QString& currentForm, qlonglong currentDefn);
 
@@ -79,6 +81,7 @@ private:
     QVector<QVariantList> m_verbInflection;
     QVector<QVariantList> m_irregularVerbs;
     QStringList m_irregularVerbOwners; // the id of the entry that made each row
+    QSet<QString> m_voicedClasses;     // "1 ati pr": endings made for another voice
 };
 
 } // namespace kelvara::dpd

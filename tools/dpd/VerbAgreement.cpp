@@ -17,9 +17,10 @@ bool hasRepeat(const QStringList& forms) {
 
 } // namespace
 
-QMap<int, QStringList> expectedConjugations(const InflectionTemplate& tmpl, const QString& stem) {
+QMap<int, QStringList> expectedConjugations(const InflectionTemplate& tmpl, const QString& stem, int voice) {
     QMap<int, QStringList> expected;
     for (auto it = tmpl.tenses.cbegin(); it != tmpl.tenses.cend(); ++it) {
+        const int list = it.key() < 6 ? 6 * voice + it.key() : it.key();
         for (int person = 0; person < 6; ++person) {
             QStringList forms;
             for (const QString& ending : it.value()[static_cast<size_t>(person)]) {
@@ -28,15 +29,16 @@ QMap<int, QStringList> expectedConjugations(const InflectionTemplate& tmpl, cons
                 }
             }
             if (!forms.isEmpty()) {
-                expected.insert(6 * it.key() + person, forms);
+                expected.insert(6 * list + person, forms);
             }
         }
     }
     return expected;
 }
 
-QMap<int, QStringList> shownConjugations(const DictionaryEntry& entry, const InflectionTemplate& tmpl,
+QMap<int, QStringList> shownConjugations(const DictionaryEntry& entry, const QMap<int, QStringList>& expected,
                                          const QString& stem, bool* repeats) {
+    Q_UNUSED(stem);
     VerbParadigm screen;
     screen.open(entry);
     if (repeats != nullptr) {
@@ -49,20 +51,21 @@ QMap<int, QStringList> shownConjugations(const DictionaryEntry& entry, const Inf
         }
     }
     QMap<int, QStringList> shown;
-    for (auto it = tmpl.tenses.cbegin(); it != tmpl.tenses.cend(); ++it) {
-        const int list = it.key();
+    const QString own = entry[DictionaryEntry::Pali].toString();
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const int list = it.key() / 6;
+        if (it.key() % 6 != 0 || list >= static_cast<int>(screen.lstFinite.size())) {
+            continue;
+        }
         const FormList& finite = screen.lstFinite[static_cast<size_t>(list)];
         if (finite.isEmpty()) {
             continue;
         }
-        // The head form of the tense the template names: its first 3rd singular, else the entry's
-        // own form, else the list's first row.
+        // The head form of the tense: its first 3rd singular, else the entry's own form, else the
+        // list's first row.
         int row = 0;
-        const QStringList heads = it.value()[0];
-        const QString own = entry[DictionaryEntry::Pali].toString();
         for (int r = 0; r < finite.rows.size(); ++r) {
-            const QString form = unicodePali(toDisplay(finite.rows[r]));
-            if (!heads.isEmpty() && form == stem + heads.first()) {
+            if (unicodePali(toDisplay(finite.rows[r])) == it.value().first()) {
                 row = r;
                 break;
             }
@@ -106,12 +109,19 @@ VerbAgreement measureVerbs(const QVector<Entry>& entries, const InflectionTempla
         const InflectionTemplate& tmpl = *templates.find(entry.pattern);
         const QString stem = TemplateTables::stemOf(entry);
         QMap<int, QStringList> shown;
+        QMap<int, QStringList> expected = expectedConjugations(tmpl, stem);
         const int r = rowOf.value(csx(entry.pali) + QLatin1Char('/') + QString::number(entry.defn), -1);
         if (r >= 0) {
             const DictionaryEntry row = DictionaryEntry::fromRow(rows, r);
             bool repeats = false;
             if (row[DictionaryEntry::InflectGroup].toString() == QLatin1StringView("V")) {
-                shown = shownConjugations(row, tmpl, stem, &repeats);
+                const QString voice =
+                    row[DictionaryEntry::InflectInfo].toString().section(QLatin1Char('.'), 0, 0);
+                expected = expectedConjugations(tmpl, stem,
+                                                voice == QLatin1StringView("pa")   ? 1
+                                                : voice == QLatin1StringView("ca") ? 3
+                                                                                   : 0);
+                shown = shownConjugations(row, expected, stem, &repeats);
                 const QString head = row[DictionaryEntry::BaseWord].toString() + QLatin1Char('/') +
                                      row[DictionaryEntry::BaseDefn].toString();
                 if (!headsSeen.contains(head)) {
@@ -121,7 +131,6 @@ VerbAgreement measureVerbs(const QVector<Entry>& entries, const InflectionTempla
                 }
             }
         }
-        const QMap<int, QStringList> expected = expectedConjugations(tmpl, stem);
         const Agreement agreement = compareForms(expected, shown);
         if (difference) {
             QSet<int> keys;

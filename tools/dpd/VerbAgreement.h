@@ -26,11 +26,13 @@ struct VerbAgreement {
 
 // The persons the screen shows for one entry, keyed 6 × finite list + person code, Unicode Pali.
 // Runs in the folder of the databases; `entry` is the dictionary row of the entry.
-QMap<int, QStringList> shownConjugations(const DictionaryEntry& entry, const InflectionTemplate& tmpl,
+QMap<int, QStringList> shownConjugations(const DictionaryEntry& entry, const QMap<int, QStringList>& expected,
                                          const QString& stem, bool* repeats = nullptr);
 
-// The template's persons for a stem, keyed as above.
-QMap<int, QStringList> expectedConjugations(const InflectionTemplate& tmpl, const QString& stem);
+// The template's persons for a stem, keyed as above; the active tenses in the lists of `voice`
+// (the voice index of the entry's grammar code: a passive or causative verb).
+QMap<int, QStringList> expectedConjugations(const InflectionTemplate& tmpl, const QString& stem,
+                                            int voice = 0);
 
 // Measures every `step`-th verb entry whose pattern has a verbal template, so that about `sample`
 // are measured. `rows` are the dictionary's DPD rows, `rowOf` finds one by "Pali/Defn" (CSX+).

@@ -1,4 +1,5 @@
 #include "DpdMapping.h"
+#include "Voice.h"
 
 namespace kelvara::dpd {
 
@@ -74,12 +75,12 @@ void mapParticiple(Entry& entry, HeadVerbs& heads, TemplateTables& templates) {
         entry.inflectInfo = QStringLiteral("ac.inf");
         return;
     }
-    // Voice and participle type; the class is the DPD pattern that declines it. DPD does not tell
-    // active from passive past participles; most are passive. The present participles in -māna
-    // and -āna are middle.
+    // Voice and participle type; the class is the DPD pattern that declines it. A past participle
+    // is active or passive as its meaning says; the present participles in -māna and -āna are
+    // middle.
     QString voiceType;
     if (pos == QLatin1StringView("pp")) {
-        voiceType = QStringLiteral("pa.pp");
+        voiceType = pastParticipleVoice(entry) == 0 ? QStringLiteral("ac.pp") : QStringLiteral("pa.pp");
     } else if (pos == QLatin1StringView("ptp")) {
         voiceType = QStringLiteral("pa.fpp");
     } else if (pos == QLatin1StringView("prp")) {
@@ -97,7 +98,7 @@ void mapVerb(Entry& entry, const Mappings& mappings, HeadVerbs& heads, Irregular
              TemplateTables& templates) {
     entry.group = QStringLiteral("V");
     heads.setHead(entry);
-    if (templates.conjugate(entry)) {
+    if (templates.conjugate(entry, finiteVoice(entry))) {
         return;
     }
     const QString& pos = entry.pos;

@@ -52,15 +52,18 @@ QMap<int, QStringList> shownDeclension(const DictionaryEntry& entry) {
     return shown;
 }
 
+// `entriesByPattern` is keyed by `prefix` and the pattern.
 void printTable(QTextStream& out, const QString& title, const QMap<QString, dpd::Agreement>& byPattern,
-                const QMap<QString, int>& entriesByPattern, int worst) {
+                const QMap<QString, int>& entriesByPattern, const QString& prefix, int worst) {
     QVector<QString> patterns(byPattern.keyBegin(), byPattern.keyEnd());
     std::sort(patterns.begin(), patterns.end(), [&](const QString& a, const QString& b) {
         return byPattern[a].placesEqual() < byPattern[b].placesEqual();
     });
     out << title << ":\n";
     for (qsizetype i = 0; i < patterns.size() && i < worst; ++i) {
-        out << QStringLiteral("  %1 (%2 entries): ").arg(patterns[i]).arg(entriesByPattern.value(patterns[i]))
+        out << QStringLiteral("  %1 (%2 entries): ")
+                   .arg(patterns[i])
+                   .arg(entriesByPattern.value(prefix + patterns[i]))
             << byPattern[patterns[i]].summary() << '\n';
     }
 }
@@ -156,7 +159,7 @@ int main(int argc, char* argv[]) {
             const dpd::Agreement agreement = dpd::compareForms(expected, shown);
             classes[wordClass] += agreement;
             patterns[wordClass][entry.pattern] += agreement;
-            entriesByPattern[entry.pattern] += 1;
+            entriesByPattern[wordClass + QLatin1Char('/') + entry.pattern] += 1;
             entriesByClass[wordClass] += 1;
         }
         for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
@@ -176,10 +179,10 @@ int main(int argc, char* argv[]) {
         out << "Indeterm entries: " << indeterm << '\n';
         for (auto it = patterns.cbegin(); it != patterns.cend(); ++it) {
             printTable(out, QStringLiteral("worst patterns, ") + it.key(), it.value(), entriesByPattern,
-                       worst);
+                       it.key() + QLatin1Char('/'), worst);
         }
         printTable(out, QStringLiteral("worst patterns, verbs"), verbs.byPattern, verbs.entriesByPattern,
-                   worst);
+                   QString(), worst);
         out << "time: " << timer.elapsed() / 1000.0 << " s\n";
     } catch (const DatabaseError& error) {
         out << error.message() << '\n';
