@@ -264,6 +264,31 @@ TEST(DpdPackages, RealDataHasDhammaAsAMasculineNoun) {
         }
     }
     EXPECT_EQ(nominative, QStringList{QStringLiteral("o")});
+
+    // Head verbs and voice: asita "eaten" is no form of atthi "is"; gata shows once under gacchati;
+    // the passive and causative presents stand in their own voices.
+    auto text = [](const QVariantList& row, const char* name) {
+        return toDisplay(column(row, name).toString());
+    };
+    int gataUnderGacchati = 0;
+    for (const QVariantList& row : result.entries) {
+        if (text(row, "Pali") == QStringLiteral("asita") && column(row, "InflectGroup").toString() == u"P") {
+            EXPECT_NE(text(row, "BaseWord"), QStringLiteral("atthi"));
+        }
+        if (text(row, "Pali") == QStringLiteral("gata") &&
+            text(row, "BaseWord") == QStringLiteral("gacchati") && column(row, "BaseDefn").toInt() == 1) {
+            ++gataUnderGacchati;
+            EXPECT_TRUE(column(row, "InflectInfo").toString().startsWith(QStringLiteral("ac.pp.")));
+        }
+    }
+    EXPECT_EQ(gataUnderGacchati, 1);
+    const QVariantList* vuccati = findEntry(result.entries, QStringLiteral("vuccati"), 1);
+    const QVariantList* karapeti = findEntry(result.entries, QStringLiteral("kārāpeti"), 1);
+    const QVariantList* kata = findEntry(result.entries, QStringLiteral("kata"), 1);
+    ASSERT_TRUE(vuccati && karapeti && kata);
+    EXPECT_EQ(column(*vuccati, "InflectInfo").toString(), QStringLiteral("pa.pres.ati pr"));
+    EXPECT_EQ(column(*karapeti, "InflectInfo").toString(), QStringLiteral("ca.pres.eti pr"));
+    EXPECT_EQ(column(*kata, "InflectInfo").toString(), QStringLiteral("pa.pp.a pp"));
 }
 
 } // namespace
