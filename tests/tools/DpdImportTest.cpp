@@ -37,8 +37,12 @@ DpdTables repositoryTables() {
         return readTsvFolder(QDir(dataDir()).filePath(QLatin1StringView(table)),
                              tableLayout(QLatin1StringView(table)));
     };
-    return {read("InflectInfo"), read("NounInflection"), read("IrregularNoun"), read("IrregularVerb"),
-            readDpdMappings(QDir(dataDir()).filePath(QStringLiteral("dpd")))};
+    return {read("InflectInfo"),
+            read("NounInflection"),
+            read("IrregularNoun"),
+            read("IrregularVerb"),
+            readDpdMappings(QDir(dataDir()).filePath(QStringLiteral("dpd"))),
+            dpdTemplatesFile(QDir(dataDir()).filePath(QStringLiteral("dpd")))};
 }
 
 QVariant column(const QVariantList& row, const char* name) {
@@ -79,19 +83,21 @@ TEST_F(DpdImportTest, MapsEachEntryOntoOurColumns) {
         const char* funcStem;
         const char* regular;
     } cases[] = {
-        // Defn follows DPD's homonym numbers (1, 1.5, 2), not the order of the ids.
-        {"dhamma", 1, "N", "masc.a", nullptr, -1, "dhamm", "Y"},
-        {"dhamma", 2, "N", "adj.a", nullptr, -1, "dhamm", "Y"},
-        {"dhamma", 3, "N", "masc.a", nullptr, -1, "dhamm", "Y"},
-        {"saṃvara", 1, "N", "masc.a", nullptr, -1, "saṃvar", "Y"}, // ṁ read as ṃ
-        {"manas", 1, "N", "Indeterm", nullptr, -1, nullptr, "Y"},  // "as masc": no table of ours
-        {"mahārāja", 1, "N", "masc.irr", nullptr, -1, nullptr, "N"},
+        // Defn follows DPD's homonym numbers (1, 1.5, 2), not the order of the ids. A pattern with a
+        // template is the role; the stem is DPD's.
+        {"dhamma", 1, "N", "a masc", nullptr, -1, "dhamm", "Y"},
+        {"dhamma", 2, "N", "a adj", nullptr, -1, "dhamm", "Y"},
+        {"dhamma", 3, "N", "a masc", nullptr, -1, "dhamm", "Y"},
+        {"saṃvara", 1, "N", "a masc", nullptr, -1, "saṃvar", "Y"}, // ṁ read as ṃ
+        {"manas", 1, "N", "as masc", nullptr, -1, "man", "Y"},
+        {"mahārāja", 1, "N", "rāja masc", nullptr, -1, nullptr, "N"}, // whole forms in IrregularNoun
         // Verb forms and participles name the present of their root as head; presents name themselves.
-        {"gacchati", 1, "V", "ac.pres.a", "gacchati", 1, "gacch", "Y"},
-        {"gacchati", 2, "V", "ac.pres.a", "gacchati", 2, "gacch", "Y"},
-        {"gamissati", 1, "V", "ac.fut.a", "gacchati", 1, "gamiss", "Y"},
-        {"gata", 1, "P", "pa.pp", "gacchati", 1, "gat", "Y"},
-        {"gacchanta", 1, "P", "ac.prp", "gacchati", 1, "gacch", "Y"},
+        // A verb's class is its pattern; a participle's code is voice, type and pattern.
+        {"gacchati", 1, "V", "ac.pres.ati pr", "gacchati", 1, "gacch", "Y"},
+        {"gacchati", 2, "V", "ac.pres.ati pr", "gacchati", 2, "gacch", "Y"},
+        {"gamissati", 1, "V", "ac.fut.issati fut", "gacchati", 1, "gam", "Y"},
+        {"gata", 1, "P", "ac.pp.a pp", "gacchati", 1, "gat", "Y"}, // "gone": active
+        {"gacchanta", 1, "P", "ac.prp.anta prp", "gacchati", 1, "gacch", "Y"},
         {"gantvā", 1, "P", "ac.ger", "gacchati", 1, nullptr, "Y"},
         {"ca", 1, "I", nullptr, nullptr, -1, nullptr, "Y"},
         {"pa", 1, "I", "prefix", nullptr, -1, nullptr, "Y"},
@@ -157,13 +163,14 @@ TEST_F(DpdImportTest, MakesIrregularFormsAndReportsUncoveredPatterns) {
     }
     EXPECT_TRUE(forms.contains(QStringLiteral("mahārājā")));
     EXPECT_TRUE(forms.contains(QStringLiteral("mahāraññā")));
-    EXPECT_TRUE(m_result.summary.join(u'\n').contains(QStringLiteral("as masc 1")))
+    // "as masc" has a template now: nothing of the fixture is left uncovered.
+    EXPECT_FALSE(m_result.summary.join(u'\n').contains(QStringLiteral("as masc")))
         << m_result.summary.join(u'\n').toStdString();
 }
 
-// The mapping tables of data/dpd decide: the import refuses to run without one, a pattern taken
-// out of noun-patterns leaves its nouns Indeterm, and a root taken out of root-presents leaves its
-// participles without their present.
+// Without the templates the mapping tables of data/dpd decide: the import refuses to run without
+// one, a pattern taken out of noun-patterns leaves its nouns Indeterm, and a root taken out of
+// root-presents leaves its participles without their present.
 TEST_F(DpdImportTest, MappingTablesDecideTheMapping) {
     const DpdFiles files = findDpdFiles(fixtureDir());
     DpdTables tables = repositoryTables();
@@ -171,6 +178,7 @@ TEST_F(DpdImportTest, MappingTablesDecideTheMapping) {
     EXPECT_THROW(importDpd(files, tables), DatabaseError);
 
     tables = repositoryTables();
+    tables.templatesFile.clear();
     auto without = [&](const char* file, const char* key) {
         QVector<QStringList>& rows = tables.mappings[QLatin1StringView(file)];
         const qsizetype before = rows.size();
@@ -237,11 +245,55 @@ TEST(DpdPackages, RealDataHasDhammaAsAMasculineNoun) {
     const QVariantList* dhamma = findEntry(result.entries, QStringLiteral("dhamma"), 1);
     ASSERT_NE(dhamma, nullptr);
     EXPECT_EQ(column(*dhamma, "InflectGroup").toString(), QStringLiteral("N"));
-    EXPECT_TRUE(column(*dhamma, "InflectInfo")
-                    .toString()
-                    .split(QStringLiteral(", "))
-                    .contains(QStringLiteral("masc.a")));
+    EXPECT_EQ(column(*dhamma, "InflectInfo").toString(), QStringLiteral("a masc"));
     EXPECT_EQ(column(*dhamma, "FuncStem").toString(), QStringLiteral("dhamm"));
+    // Every pattern of the packages but "u root" has a template, so nothing is left Indeterm.
+    for (const QVariantList& row : result.entries) {
+        EXPECT_NE(column(row, "InflectInfo").toString(), QStringLiteral("Indeterm"))
+            << toDisplay(column(row, "Pali").toString()).toStdString();
+    }
+    // The role of "a masc" names one masculine ending set, whose nominative singular is -o.
+    const TableLayout& info = tableLayout(QStringLiteral("InflectInfo"));
+    QString subgroup;
+    for (const QVariantList& row : result.inflectInfo) {
+        if (row[info.columnIndex(QStringLiteral("InflectInfo"))].toString() == QLatin1StringView("a masc")) {
+            subgroup = row[info.columnIndex(QStringLiteral("NounMascSubGroup"))].toString();
+            EXPECT_TRUE(row[info.columnIndex(QStringLiteral("NounNeutSubGroup"))].isNull());
+        }
+    }
+    ASSERT_EQ(subgroup.size(), 2);
+    QStringList nominative;
+    for (const QVariantList& row : result.nounInflection) {
+        if (row[0].toString() == subgroup && row[1].toInt() == 0) {
+            nominative.append(row[3].toString());
+        }
+    }
+    EXPECT_EQ(nominative, QStringList{QStringLiteral("o")});
+
+    // Head verbs and voice: asita "eaten" is no form of atthi "is"; gata shows once under gacchati;
+    // the passive and causative presents stand in their own voices.
+    auto text = [](const QVariantList& row, const char* name) {
+        return toDisplay(column(row, name).toString());
+    };
+    int gataUnderGacchati = 0;
+    for (const QVariantList& row : result.entries) {
+        if (text(row, "Pali") == QStringLiteral("asita") && column(row, "InflectGroup").toString() == u"P") {
+            EXPECT_NE(text(row, "BaseWord"), QStringLiteral("atthi"));
+        }
+        if (text(row, "Pali") == QStringLiteral("gata") &&
+            text(row, "BaseWord") == QStringLiteral("gacchati") && column(row, "BaseDefn").toInt() == 1) {
+            ++gataUnderGacchati;
+            EXPECT_TRUE(column(row, "InflectInfo").toString().startsWith(QStringLiteral("ac.pp.")));
+        }
+    }
+    EXPECT_EQ(gataUnderGacchati, 1);
+    const QVariantList* vuccati = findEntry(result.entries, QStringLiteral("vuccati"), 1);
+    const QVariantList* karapeti = findEntry(result.entries, QStringLiteral("kārāpeti"), 1);
+    const QVariantList* kata = findEntry(result.entries, QStringLiteral("kata"), 1);
+    ASSERT_TRUE(vuccati && karapeti && kata);
+    EXPECT_EQ(column(*vuccati, "InflectInfo").toString(), QStringLiteral("pa.pres.ati pr"));
+    EXPECT_EQ(column(*karapeti, "InflectInfo").toString(), QStringLiteral("ca.pres.eti pr"));
+    EXPECT_EQ(column(*kata, "InflectInfo").toString(), QStringLiteral("pa.pp.a pp"));
 }
 
 } // namespace

@@ -83,6 +83,10 @@ QMap<QString, QVector<QStringList>> readDpdMappings(const QString& folder) {
     return mappings;
 }
 
+QString dpdTemplatesFile(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("inflection-templates.json"));
+}
+
 DataBuilder::DataBuilder(BuildOptions options, Progress progress)
     : m_options(std::move(options)), m_progress(std::move(progress)) {}
 
@@ -95,9 +99,9 @@ void DataBuilder::say(const QString& line) const {
 QString DataBuilder::sourceStamp() const {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArray::number(kBuildFormat));
-    // Every text source: the tables' folders and the DPD import's mapping tables in dpd/.
+    // Every text source: the tables' folders, the DPD import's mapping tables and templates in dpd/.
     QStringList files;
-    QDirIterator it(m_options.sourcesDir, {QStringLiteral("*.tsv")}, QDir::Files,
+    QDirIterator it(m_options.sourcesDir, {QStringLiteral("*.tsv"), QStringLiteral("*.json")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         files.append(it.next());
@@ -220,9 +224,11 @@ void DataBuilder::writeAncillary(const QMap<QString, QVector<QVariantList>>& sou
 void DataBuilder::importDictionary(QMap<QString, QVector<QVariantList>>& sources, BuildReport& report) const {
     const DpdFiles files = findDpdFiles(m_options.dpdDir);
     say(QStringLiteral("Importing the Digital Pali Dictionary from %1").arg(QFileInfo(files.pali).path()));
-    const DpdTables tables{sources[QStringLiteral("InflectInfo")], sources[QStringLiteral("NounInflection")],
-                           sources[QStringLiteral("IrregularNoun")], sources[QStringLiteral("IrregularVerb")],
-                           readDpdMappings(QDir(m_options.sourcesDir).filePath(QStringLiteral("dpd")))};
+    const QDir dpdFolder(QDir(m_options.sourcesDir).filePath(QStringLiteral("dpd")));
+    const DpdTables tables{
+        sources[QStringLiteral("InflectInfo")],   sources[QStringLiteral("NounInflection")],
+        sources[QStringLiteral("IrregularNoun")], sources[QStringLiteral("IrregularVerb")],
+        readDpdMappings(dpdFolder.path()),        dpdTemplatesFile(dpdFolder.path())};
     DpdImportResult imported = importDpd(files, tables, [this](const QString& line) { say(line); });
     const TableLayout& dictionary = tableLayout(QStringLiteral("PaliDictionary"));
     fillNoAccentSort(imported.entries, dictionary);
@@ -232,6 +238,10 @@ void DataBuilder::importDictionary(QMap<QString, QVector<QVariantList>>& sources
     // would double the forms of a DPD entry that has the same Pali and Defn.
     sources[QStringLiteral("IrregularNoun")] = std::move(imported.irregularNouns);
     sources[QStringLiteral("IrregularVerb")] = std::move(imported.irregularVerbs);
+    // The tables made from DPD's templates join the hand-written ones, under codes of their own.
+    sources[QStringLiteral("InflectInfo")] += imported.inflectInfo;
+    sources[QStringLiteral("NounInflection")] += imported.nounInflection;
+    sources[QStringLiteral("verbInflection")] += imported.verbInflection;
     for (const QString& line : imported.summary) {
         say(line);
     }

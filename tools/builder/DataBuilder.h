@@ -28,6 +28,9 @@ struct BuildReport {
 // wants them: by file name, each row's cells in the order of dpdMappingTables().
 QMap<QString, QVector<QStringList>> readDpdMappings(const QString& folder);
 
+// DPD's inflection templates in `folder` (dpd/ of the text sources).
+QString dpdTemplatesFile(const QString& folder);
+
 // Builds Dictionary.mdb, CanonWord.mdb and Ancillary.mdb from text sources. Every source is read and
 // checked before any file is touched. The two read-only files are written beside their old versions
 // (`*.new`) and renamed over them, so a failed build leaves the old ones in place and removes what

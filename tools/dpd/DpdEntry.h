@@ -30,7 +30,8 @@ struct Entry {
     qlonglong baseDefn = -1;
     QString funcStem;
     QString regular = QStringLiteral("Y");
-    QString uncovered; // the pattern our tables lack, for the report
+    QString uncovered;         // the pattern our tables lack, for the report
+    bool fromTemplate = false; // inflected by DPD's template of its pattern
 };
 
 // DPD text as working text: ṁ read as ṃ, trimmed.

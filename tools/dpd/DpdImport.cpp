@@ -5,8 +5,10 @@
 #include "DpdMappings.h"
 #include "DpdPackage.h"
 #include "HeadVerbs.h"
+#include "Homonyms.h"
 #include "IrregularForms.h"
 #include "QualityReport.h"
+#include "TemplateTables.h"
 
 #include <QSet>
 
@@ -71,15 +73,29 @@ DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
     }
     dpd::HeadVerbs heads(entries, mappings.rootPresents);
     dpd::IrregularForms irregular(tables);
+    const dpd::InflectionTemplates templates = tables.templatesFile.isEmpty()
+                                                   ? dpd::InflectionTemplates()
+                                                   : dpd::InflectionTemplates::read(tables.templatesFile);
+    dpd::TemplateTables generated(templates, tables);
+    QSet<QString> irregularPatterns;
+    for (const dpd::InflectionTemplate& tmpl : templates.all()) {
+        if (tmpl.irregular) {
+            irregularPatterns.insert(tmpl.pattern);
+        }
+    }
+    heads.setIrregularPatterns(irregularPatterns);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         Entry& entry = entries[i];
         if (!mapReference(entry, words)) {
-            if (kNounPos.contains(entry.pos)) {
-                dpd::mapNoun(entry, mappings, irregular);
+            // Roots, letters and suffixes that DPD declines by a nominal pattern decline like nouns.
+            if (kNounPos.contains(entry.pos) ||
+                (!kParticiplePos.contains(entry.pos) && !kVerbPos.contains(entry.pos) &&
+                 generated.declinesAsNoun(entry.pattern))) {
+                dpd::mapNoun(entry, mappings, irregular, generated);
             } else if (kParticiplePos.contains(entry.pos)) {
-                dpd::mapParticiple(entry, heads);
+                dpd::mapParticiple(entry, heads, generated);
             } else if (kVerbPos.contains(entry.pos)) {
-                dpd::mapVerb(entry, mappings, heads, irregular);
+                dpd::mapVerb(entry, mappings, heads, irregular, generated);
             } else {
                 mapIndeclinable(entry);
             }
@@ -88,14 +104,30 @@ DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
             progress(QStringLiteral("DPD: %1 entries mapped").arg(i + 1));
         }
     }
+    const int homonymsMoved = dpd::separateHomonyms(entries);
     DpdImportResult result;
     result.entries.reserve(entries.size());
     for (const Entry& entry : entries) {
         result.entries.append(dpd::entryRow(entry));
     }
-    result.irregularNouns = irregular.nouns();
-    result.irregularVerbs = irregular.verbs();
-    result.summary = dpd::qualityReport(entries, tables, irregular, heads.headless());
+    result.irregularNouns = irregular.nouns() + generated.irregularNouns();
+    result.inflectInfo = generated.inflectInfo();
+    result.nounInflection = generated.nounInflection();
+    result.irregularVerbs = irregular.verbs() + generated.irregularVerbs(entries);
+    result.verbInflection = generated.verbInflection();
+    DpdTables allTables = tables;
+    allTables.inflectInfo += result.inflectInfo;
+    allTables.nounInflection += result.nounInflection;
+    int fromTemplates = 0;
+    for (const Entry& entry : entries) {
+        fromTemplates += entry.fromTemplate ? 1 : 0;
+    }
+    result.summary = dpd::qualityReport(entries, allTables, result.irregularNouns, result.irregularVerbs,
+                                        heads.headless(), fromTemplates);
+    result.summary.append(
+        QStringLiteral("DPD: %1 homonyms of a form already under their head verb head their own "
+                       "paradigm, so that no list shows a form twice")
+            .arg(homonymsMoved));
     return result;
 }
 

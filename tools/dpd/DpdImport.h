@@ -42,13 +42,18 @@ struct DpdTables {
     QVector<QVariantList> irregularNoun;
     QVector<QVariantList> irregularVerb;
     QMap<QString, QVector<QStringList>> mappings;
+    QString templatesFile; // DPD's inflection templates (JSON); empty: none
 };
 
 struct DpdImportResult {
     QVector<QVariantList> entries;        // PaliDictionary rows, NoAccentSort left null, unsorted
     QVector<QVariantList> irregularNouns; // IrregularNoun rows made for imported irregular words
     QVector<QVariantList> irregularVerbs; // IrregularVerb rows made for imported irregular verbs
-    QStringList summary;                  // the quality report, one line each
+    // Rows made from DPD's inflection templates, to be added to those of our sources.
+    QVector<QVariantList> inflectInfo;
+    QVector<QVariantList> nounInflection;
+    QVector<QVariantList> verbInflection;
+    QStringList summary; // the quality report, one line each
 };
 
 // Maps the DPD entries onto the dictionary's columns and codes. Throws DatabaseError when a file

@@ -4,18 +4,21 @@
 #include "DpdMappings.h"
 #include "HeadVerbs.h"
 #include "IrregularForms.h"
+#include "TemplateTables.h"
 
 // The mapping of one entry onto the dictionary's InflectGroup, InflectInfo, FuncStem, Regular and
-// head verb. What our tables do not cover stays Indeterm, with the pattern kept for the report.
+// head verb. A pattern with a DPD template is declined by it; what neither the templates nor our
+// tables cover stays Indeterm, with the pattern kept for the report.
 namespace kelvara::dpd {
 
 // Nouns, adjectives, pronouns and numerals (group N).
-void mapNoun(Entry& entry, const Mappings& mappings, IrregularForms& irregular);
+void mapNoun(Entry& entry, const Mappings& mappings, IrregularForms& irregular, TemplateTables& templates);
 
 // Participles and verbal nouns (group P).
-void mapParticiple(Entry& entry, HeadVerbs& heads);
+void mapParticiple(Entry& entry, HeadVerbs& heads, TemplateTables& templates);
 
 // Finite verb forms (group V).
-void mapVerb(Entry& entry, const Mappings& mappings, HeadVerbs& heads, IrregularForms& irregular);
+void mapVerb(Entry& entry, const Mappings& mappings, HeadVerbs& heads, IrregularForms& irregular,
+             TemplateTables& templates);
 
 } // namespace kelvara::dpd

@@ -46,9 +46,16 @@ std::optional<qsizetype> HeadVerbs::findHead(const Entry& entry) const {
     const bool augmented = entry.pos == QLatin1StringView("aor") || entry.pos == QLatin1StringView("cond") ||
                            entry.pos == QLatin1StringView("imperf");
     // The construction names the present stem: gaccha+nta, adhi+gaccha+eyya.
+    std::optional<qsizetype> onTheRoot; // an irregular present on the bare root, kept for last
     if (parts.size() >= 2) {
         if (const auto head = presentOf(parts.mid(0, parts.size() - 1), augmented)) {
-            return head;
+            const Entry& present = m_entries[*head];
+            const bool bareRoot = parts[parts.size() - 2].startsWith(QChar(0x221A));
+            if (!bareRoot || !m_irregularPatterns.contains(present.pattern) ||
+                m_irregularPatterns.contains(entry.pattern)) {
+                return head;
+            }
+            onTheRoot = head;
         }
     }
     // The construction names the root: √gam+ta, ā+√gam+tvā.
@@ -66,7 +73,7 @@ std::optional<qsizetype> HeadVerbs::findHead(const Entry& entry) const {
         }
         break;
     }
-    return std::nullopt;
+    return onTheRoot;
 }
 
 void HeadVerbs::setHead(Entry& entry) {

@@ -3,6 +3,7 @@
 #include "DpdEntry.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <optional>
@@ -21,6 +22,12 @@ public:
     void setHead(Entry& entry);
     int headless() const { return m_headless; }
 
+    // The patterns whose words are whole irregular forms (atthi pr, siyā opt). Homonymous roots are
+    // written alike (√as "be" and "eat"); an irregular present built straight on the root (atthi,
+    // √as+ti) heads only the forms of irregular patterns, and a regular form of the root (asita,
+    // √as+ita) goes to the regular present of the root (asati, asa+ti) where there is one.
+    void setIrregularPatterns(QSet<QString> patterns) { m_irregularPatterns = std::move(patterns); }
+
 private:
     std::optional<qsizetype> findHead(const Entry& entry) const;
     std::optional<qsizetype> presentOf(QStringList stemParts, bool augmented) const;
@@ -29,6 +36,7 @@ private:
     const QHash<QString, QStringList>& m_rootPresents;
     QHash<QString, qsizetype> m_presentByStem; // "adhi+gaccha" → that present
     int m_headless = 0;
+    QSet<QString> m_irregularPatterns;
 };
 
 } // namespace kelvara::dpd

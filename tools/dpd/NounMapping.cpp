@@ -2,8 +2,11 @@
 
 namespace kelvara::dpd {
 
-void mapNoun(Entry& entry, const Mappings& mappings, IrregularForms& irregular) {
+void mapNoun(Entry& entry, const Mappings& mappings, IrregularForms& irregular, TemplateTables& templates) {
     entry.group = QStringLiteral("N");
+    if (templates.decline(entry, {})) {
+        return;
+    }
     QString pattern = entry.pattern;
     for (const QString& qualifier : {QStringLiteral(" east"), QStringLiteral(" pl")}) {
         if (pattern.endsWith(qualifier)) {

@@ -18,7 +18,8 @@ QString key(const QString& word, const QVariant& defn) {
 
 // How many N and P entries show forms: regular ones whose roles reach a subgroup with endings,
 // irregular ones with rows made for them.
-int declinedEntries(const QVector<Entry>& entries, const DpdTables& tables, const IrregularForms& irregular) {
+int declinedEntries(const QVector<Entry>& entries, const DpdTables& tables,
+                    const QVector<QVariantList>& irregularNounRows) {
     QHash<QString, QStringList> roleSubgroups; // "N masc.a" → its subgroups
     const TableLayout& info = tableLayout(QStringLiteral("InflectInfo"));
     const int group = info.columnIndex(QStringLiteral("InflectGroup"));
@@ -42,7 +43,7 @@ int declinedEntries(const QVector<Entry>& entries, const DpdTables& tables, cons
     }
     QSet<QString> irregularNouns;
     const TableLayout& nouns = tableLayout(QStringLiteral("IrregularNoun"));
-    for (const QVariantList& row : irregular.nouns()) {
+    for (const QVariantList& row : irregularNounRows) {
         irregularNouns.insert(key(row[nouns.columnIndex(QStringLiteral("baseWord"))].toString(),
                                   row[nouns.columnIndex(QStringLiteral("BaseDefn"))]));
     }
@@ -68,7 +69,7 @@ int declinedEntries(const QVector<Entry>& entries, const DpdTables& tables, cons
 
 // How many V entries belong to a paradigm that shows a present and another tense (a regular
 // present with a class derives its imperative and optative).
-int verbsWithFullParadigms(const QVector<Entry>& entries, const IrregularForms& irregular) {
+int verbsWithFullParadigms(const QVector<Entry>& entries, const QVector<QVariantList>& irregularVerbRows) {
     struct Paradigm {
         bool present = false;
         bool regularPresent = false;
@@ -80,7 +81,7 @@ int verbsWithFullParadigms(const QVector<Entry>& entries, const IrregularForms& 
             continue;
         }
         Paradigm& paradigm = paradigms[key(entry.baseWord, entry.baseDefn)];
-        if (entry.inflectInfo.startsWith(QStringLiteral("ac.pres"))) {
+        if (entry.inflectInfo.section(QLatin1Char('.'), 1, 1) == QLatin1StringView("pres")) {
             paradigm.present = true;
             paradigm.regularPresent =
                 paradigm.regularPresent || (entry.regular == QLatin1StringView("Y") &&
@@ -93,7 +94,7 @@ int verbsWithFullParadigms(const QVector<Entry>& entries, const IrregularForms& 
     const int base = verbs.columnIndex(QStringLiteral("BaseVerb"));
     const int defn = verbs.columnIndex(QStringLiteral("BaseVerbDefn"));
     const int tense = verbs.columnIndex(QStringLiteral("InsertTense"));
-    for (const QVariantList& row : irregular.verbs()) {
+    for (const QVariantList& row : irregularVerbRows) {
         if (!row[tense].isNull()) {
             paradigms[key(toDisplay(row[base].toString()), row[defn])].otherTenses.insert(
                 QStringLiteral("irregular ") + row[tense].toString());
@@ -139,7 +140,8 @@ QString share(int part, int whole) {
 } // namespace
 
 QStringList qualityReport(const QVector<Entry>& entries, const DpdTables& tables,
-                          const IrregularForms& irregular, int headless) {
+                          const QVector<QVariantList>& irregularNouns,
+                          const QVector<QVariantList>& irregularVerbs, int headless, int fromTemplates) {
     QMap<QString, int> perGroup;
     int declinable = 0;
     int verbs = 0;
@@ -152,8 +154,8 @@ QStringList qualityReport(const QVector<Entry>& entries, const DpdTables& tables
         references += entry.inflectInfo == QLatin1StringView("ref");
         uncovered += !entry.uncovered.isEmpty();
     }
-    const int declined = declinedEntries(entries, tables, irregular);
-    const int fullParadigms = verbsWithFullParadigms(entries, irregular);
+    const int declined = declinedEntries(entries, tables, irregularNouns);
+    const int fullParadigms = verbsWithFullParadigms(entries, irregularVerbs);
     QStringList groups;
     for (auto it = perGroup.cbegin(); it != perGroup.cend(); ++it) {
         groups.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
@@ -172,9 +174,12 @@ QStringList qualityReport(const QVector<Entry>& entries, const DpdTables& tables
                        "participles have no head verb found and head themselves")
             .arg(references)
             .arg(headless),
+        QStringLiteral("DPD: %1 of %2 N, P and V entries inflected from DPD's templates")
+            .arg(fromTemplates)
+            .arg(declinable + verbs),
         QStringLiteral("DPD: irregular rows made: IrregularNoun %1, IrregularVerb %2")
-            .arg(irregular.nouns().size())
-            .arg(irregular.verbs().size()),
+            .arg(irregularNouns.size())
+            .arg(irregularVerbs.size()),
         QStringLiteral("DPD: %1 entries with patterns our tables do not cover (Indeterm): %2")
             .arg(uncovered)
             .arg(uncoveredPatterns(entries)),

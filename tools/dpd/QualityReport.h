@@ -2,7 +2,7 @@
 
 #include "DpdEntry.h"
 #include "DpdImport.h"
-#include "IrregularForms.h"
+#include <QVariantList>
 
 #include <QStringList>
 #include <QVector>
@@ -11,8 +11,11 @@ namespace kelvara::dpd {
 
 // The import's quality report, one line each: entries per group, how many nouns and participles
 // show a declension and how many verbs a paradigm, the references and the headless forms, the
-// irregular rows made, and the patterns our tables do not cover, most frequent first.
+// irregular rows made, how many entries the templates inflect, and the patterns neither the
+// templates nor our tables cover, most frequent first. `tables` hold every role and ending set,
+// those made from the templates included.
 QStringList qualityReport(const QVector<Entry>& entries, const DpdTables& tables,
-                          const IrregularForms& irregular, int headless);
+                          const QVector<QVariantList>& irregularNouns,
+                          const QVector<QVariantList>& irregularVerbs, int headless, int fromTemplates);
 
 } // namespace kelvara::dpd

@@ -1,4 +1,5 @@
 #include "DpdMapping.h"
+#include "Voice.h"
 
 namespace kelvara::dpd {
 
@@ -62,12 +63,10 @@ bool mapPresent(Entry& entry, const Mappings& mappings, IrregularForms& irregula
 
 } // namespace
 
-void mapParticiple(Entry& entry, HeadVerbs& heads) {
+void mapParticiple(Entry& entry, HeadVerbs& heads, TemplateTables& templates) {
     entry.group = QStringLiteral("P");
     heads.setHead(entry);
     const QString& pos = entry.pos;
-    const QString& pattern = entry.pattern;
-    std::optional<QString> stem;
     if (pos == QLatin1StringView("abs") || pos == QLatin1StringView("ger")) {
         entry.inflectInfo = QStringLiteral("ac.ger");
         return;
@@ -76,34 +75,32 @@ void mapParticiple(Entry& entry, HeadVerbs& heads) {
         entry.inflectInfo = QStringLiteral("ac.inf");
         return;
     }
-    if (pos == QLatin1StringView("pp") && pattern.startsWith(QStringLiteral("a pp"))) {
-        // DPD does not tell active from passive past participles; most are passive.
-        entry.inflectInfo = QStringLiteral("pa.pp");
-        stem = stemBefore(entry.pali, {QStringLiteral("a")});
-    } else if (pos == QLatin1StringView("ptp") && pattern == QLatin1StringView("a ptp")) {
-        entry.inflectInfo = QStringLiteral("pa.fpp");
-        stem = stemBefore(entry.pali, {QStringLiteral("a")});
-    } else if (pattern == QLatin1StringView("anta prp") || pattern == QLatin1StringView("santa prp")) {
-        entry.inflectInfo = QStringLiteral("ac.prp");
-        stem = stemBefore(entry.pali, {QStringLiteral("anta")});
-    } else if (pattern == QLatin1StringView("enta prp") || pattern == QLatin1StringView("onta prp")) {
-        // Declined as an a-stem on the stem with its suffix (corent-, karont-).
-        entry.inflectInfo = QStringLiteral("ac.prp.e");
-        stem = stemBefore(entry.pali, {QStringLiteral("a")});
-    } else if (pattern == QStringLiteral("māna prp") || pattern == QStringLiteral("āna prp")) {
-        entry.inflectInfo = QStringLiteral("md.prp");
-        stem = stemBefore(entry.pali, {QStringLiteral("a")});
+    // Voice and participle type; the class is the DPD pattern that declines it. A past participle
+    // is active or passive as its meaning says; the present participles in -māna and -āna are
+    // middle.
+    QString voiceType;
+    if (pos == QLatin1StringView("pp")) {
+        voiceType = pastParticipleVoice(entry) == 0 ? QStringLiteral("ac.pp") : QStringLiteral("pa.pp");
+    } else if (pos == QLatin1StringView("ptp")) {
+        voiceType = QStringLiteral("pa.fpp");
+    } else if (pos == QLatin1StringView("prp")) {
+        voiceType = entry.pattern == QStringLiteral("māna prp") || entry.pattern == QStringLiteral("āna prp")
+                        ? QStringLiteral("md.prp")
+                        : QStringLiteral("ac.prp");
     }
-    if (stem) {
-        entry.funcStem = *stem;
+    if (!voiceType.isEmpty() && templates.decline(entry, voiceType + QLatin1Char('.'))) {
         return;
     }
     leaveUncovered(entry);
 }
 
-void mapVerb(Entry& entry, const Mappings& mappings, HeadVerbs& heads, IrregularForms& irregular) {
+void mapVerb(Entry& entry, const Mappings& mappings, HeadVerbs& heads, IrregularForms& irregular,
+             TemplateTables& templates) {
     entry.group = QStringLiteral("V");
     heads.setHead(entry);
+    if (templates.conjugate(entry, finiteVoice(entry))) {
+        return;
+    }
     const QString& pos = entry.pos;
     const QString& pali = entry.pali;
     std::optional<QString> stem;

@@ -13,7 +13,7 @@ export const DEF_PALI={
  "B": "|prefix||-|pa",
  "C": "u masc|masc|√bhikkh+u+ave\nbhikkhu+ave|!bhikkh|bhikkhave",
  "D": "u masc|masc|√bhikkh+u|bhikkh|bhikkhu",
- "E": "rāja masc|masc|mahā+rāja|*|mahārāja",
+ "E": "rāja masc|masc|mahā+rāja|mahā|mahārāja",
  "F": "|abs|√gam+tvā|-|gantvā",
  "G": "ati pr|pr|gaccha+ti|gacch|gacchati 2"
 };

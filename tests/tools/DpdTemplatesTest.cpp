@@ -1,0 +1,181 @@
+// DPD's inflection templates read into the places of the screens, and the tables made from them,
+// on small hand-made templates (the reference test runs the real ones over the real packages).
+#include "DpdImport.h"
+#include "InflectionTemplates.h"
+#include "TemplateTables.h"
+#include "data/DatabaseError.h"
+#include "data/Schema.h"
+#include "pali/PaliText.h"
+
+#include <gtest/gtest.h>
+
+using namespace kelvara;
+
+namespace {
+
+const QByteArray kTemplates = R"([
+ {"pattern": "a masc", "like": "dhamma", "data": [
+   [[""], ["masc sg"], [""], ["masc pl"], [""]],
+   [["nom"], ["o"], ["masc nom sg"], ["ā", "āse"], ["masc nom pl"]],
+   [["voc"], ["a", "ā", "a"], ["masc voc sg"], ["ā"], ["masc voc pl"]],
+   [["in comps"], ["a"], ["in comps"], [""], [""]]]},
+ {"pattern": "dvi card", "like": "irreg", "data": [
+   [[""], ["x pl"], [""]],
+   [["nom"], ["duve", "dve"], ["x nom pl"]],
+   [["fem gen sg"], ["dvinnaṁ"], ["x gen pl"]]]},
+ {"pattern": "ati pr", "like": "bhavati", "data": [
+   [[""], ["sg"], [""], ["pl"], [""], ["reflexive sg"], [""], ["reflexive pl"], [""]],
+   [["pr 3rd"], ["ati"], ["pr 3rd sg"], ["anti"], ["pr 3rd pl"], ["ate"], ["reflx pr 3rd sg"], [""], [""]],
+   [["imperf 1st"], ["aṃ"], ["imperf 1st sg"], ["amhā"], ["imperf 1st pl"], [""], [""], [""], [""]]]}
+])";
+
+TEST(DpdTemplates, CellsGoToTheirPlacesInTemplateOrder) {
+    const dpd::InflectionTemplates templates =
+        dpd::InflectionTemplates::parse(kTemplates, QStringLiteral("test"));
+    ASSERT_EQ(templates.all().size(), 3);
+    const dpd::InflectionTemplate* masc = templates.find(QStringLiteral("a masc"));
+    ASSERT_NE(masc, nullptr);
+    EXPECT_FALSE(masc->verbal);
+    EXPECT_FALSE(masc->irregular);
+    // Masculine: 8 × number + case (0 nom, 1 voc); "in comps" has no place.
+    EXPECT_EQ(masc->places.value(0), QStringList{QStringLiteral("o")});
+    EXPECT_EQ(masc->places.value(8), (QStringList{QStringLiteral("ā"), QStringLiteral("āse")}));
+    EXPECT_EQ(masc->places.value(1),
+              (QStringList{QStringLiteral("a"), QStringLiteral("ā"), QStringLiteral("a")}));
+    EXPECT_EQ(masc->places.size(), 4);
+    EXPECT_EQ(masc->unplaced, QStringList{QStringLiteral("in comps masc sg")});
+
+    // Without gender: all three genders; the case from the label when the row's first word is not
+    // one (DPD's "fem gen sg" rows); ṁ read as ṃ; the pattern found in either spelling.
+    const dpd::InflectionTemplate* dvi = templates.find(QStringLiteral("dvi card"));
+    ASSERT_NE(dvi, nullptr);
+    EXPECT_TRUE(dvi->irregular);
+    for (const int gender : {0, 1, 2}) {
+        EXPECT_EQ(dvi->places.value(16 * gender + 8),
+                  (QStringList{QStringLiteral("duve"), QStringLiteral("dve")}));
+        EXPECT_EQ(dvi->places.value(16 * gender + 8 + 6), QStringList{QStringLiteral("dvinnaṃ")});
+    }
+
+    // Verbs: finite list 6 × voice + tense, person 0 3rd sg … 5 1st pl; the reflexive columns in
+    // the reflective voice, the imperfect in the past.
+    const dpd::InflectionTemplate* present = templates.find(QStringLiteral("ati pr"));
+    ASSERT_NE(present, nullptr);
+    EXPECT_TRUE(present->verbal);
+    EXPECT_EQ(present->tenses.value(0)[0], QStringList{QStringLiteral("ati")});
+    EXPECT_EQ(present->tenses.value(0)[1], QStringList{QStringLiteral("anti")});
+    EXPECT_EQ(present->tenses.value(12)[0], QStringList{QStringLiteral("ate")});
+    EXPECT_EQ(present->tenses.value(2)[4], QStringList{QStringLiteral("aṃ")});
+    EXPECT_EQ(present->tenses.value(2)[5], QStringList{QStringLiteral("amhā")});
+}
+
+TEST(DpdTemplates, BrokenFilesAreRefused) {
+    EXPECT_THROW(dpd::InflectionTemplates::parse("{}", QStringLiteral("test")), DatabaseError);
+    EXPECT_THROW(dpd::InflectionTemplates::parse(R"([{"pattern": "a masc", "like": "x", "data": []}])",
+                                                 QStringLiteral("test")),
+                 DatabaseError);
+    const QByteArray twice = R"([{"pattern": "a", "like": "x", "data": [[[""], ["masc sg"], [""]]]},
+                                 {"pattern": "a", "like": "y", "data": [[[""], ["masc sg"], [""]]]}])";
+    EXPECT_THROW(dpd::InflectionTemplates::parse(twice, QStringLiteral("test")), DatabaseError);
+}
+
+TEST(DpdTemplates, TablesGiveEachPatternItsRoleEndingsAndWholeForms) {
+    const dpd::InflectionTemplates templates =
+        dpd::InflectionTemplates::parse(kTemplates, QStringLiteral("test"));
+    DpdTables handWritten;
+    // A hand-written subgroup that a generated code must not take.
+    handWritten.nounInflection.append({QStringLiteral("A0"), 0, 1, QStringLiteral("o")});
+    dpd::TemplateTables tables(templates, handWritten);
+
+    dpd::Entry dhamma;
+    dhamma.pali = QStringLiteral("dhamma");
+    dhamma.defn = 1;
+    dhamma.group = QStringLiteral("N");
+    dhamma.pattern = QStringLiteral("a masc");
+    dhamma.stem = QStringLiteral("dhamm");
+    ASSERT_TRUE(tables.decline(dhamma, {}));
+    EXPECT_EQ(dhamma.inflectInfo, QStringLiteral("a masc"));
+    EXPECT_EQ(dhamma.funcStem, QStringLiteral("dhamm"));
+    EXPECT_EQ(dhamma.regular, QStringLiteral("Y"));
+    ASSERT_EQ(tables.inflectInfo().size(), 1);
+    const TableLayout& info = tableLayout(QStringLiteral("InflectInfo"));
+    const QString subgroup =
+        tables.inflectInfo()[0][info.columnIndex(QStringLiteral("NounMascSubGroup"))].toString();
+    EXPECT_EQ(subgroup.size(), 2);
+    EXPECT_NE(subgroup, QStringLiteral("A0"));
+    EXPECT_TRUE(tables.inflectInfo()[0][info.columnIndex(QStringLiteral("NounFemSubGroup"))].isNull());
+    // The vocative's repeated "a" is one row; rows keep the template's order.
+    QStringList vocative;
+    for (const QVariantList& row : tables.nounInflection()) {
+        if (row[0].toString() == subgroup && row[1].toInt() == 1) {
+            vocative.append(toDisplay(row[3].toString()));
+        }
+    }
+    EXPECT_EQ(vocative, (QStringList{QStringLiteral("a"), QStringLiteral("ā")}));
+
+    // An irregular pattern: the entry's stem (its markers taken off) before each whole form.
+    dpd::Entry dvi;
+    dvi.pali = QStringLiteral("dvi");
+    dvi.defn = 2;
+    dvi.group = QStringLiteral("N");
+    dvi.pattern = QStringLiteral("dvi card");
+    dvi.stem = QStringLiteral("*");
+    ASSERT_TRUE(tables.decline(dvi, {}));
+    EXPECT_EQ(dvi.regular, QStringLiteral("N"));
+    EXPECT_EQ(tables.irregularNouns().size(), 9); // 2 + 1 forms in each of three genders
+    const TableLayout& nouns = tableLayout(QStringLiteral("IrregularNoun"));
+    EXPECT_EQ(
+        toDisplay(tables.irregularNouns()[0][nouns.columnIndex(QStringLiteral("Inflected"))].toString()),
+        QStringLiteral("duve"));
+    EXPECT_EQ(tables.irregularNouns()[0][nouns.columnIndex(QStringLiteral("BaseDefn"))].toInt(), 2);
+
+    // A verbal pattern declines nothing; a pattern without a template neither.
+    dpd::Entry other = dhamma;
+    other.pattern = QStringLiteral("ati pr");
+    EXPECT_FALSE(tables.decline(other, {}));
+    other.pattern = QStringLiteral("u root");
+    EXPECT_FALSE(tables.decline(other, {}));
+}
+
+TEST(DpdTemplates, APresentConjugatesByItsClassAndGivesItsOtherTensesAsHeadForms) {
+    const dpd::InflectionTemplates templates =
+        dpd::InflectionTemplates::parse(kTemplates, QStringLiteral("test"));
+    dpd::TemplateTables tables(templates, DpdTables());
+    dpd::Entry bhavati;
+    bhavati.id = QStringLiteral("1");
+    bhavati.pali = QStringLiteral("bhavati");
+    bhavati.defn = 1;
+    bhavati.group = QStringLiteral("V");
+    bhavati.pos = QStringLiteral("pr");
+    bhavati.pattern = QStringLiteral("ati pr");
+    bhavati.stem = QStringLiteral("bhav");
+    bhavati.baseWord = bhavati.pali;
+    bhavati.baseDefn = 1;
+    ASSERT_TRUE(tables.conjugate(bhavati));
+    EXPECT_EQ(bhavati.inflectInfo, QStringLiteral("ac.pres.ati pr"));
+    EXPECT_EQ(bhavati.regular, QStringLiteral("Y"));
+    // verbInflection: the present, the reflexive present and the imperfect of the class.
+    QSet<QString> codes;
+    for (const QVariantList& row : tables.verbInflection()) {
+        codes.insert(toDisplay(row[0].toString()) + QLatin1Char(' ') + row[1].toString());
+    }
+    EXPECT_EQ(codes, (QSet<QString>{QStringLiteral("ac.pres.ati pr 0"), QStringLiteral("md.pres.ati pr 12"),
+                                    QStringLiteral("ac.past.ati pr 2")}));
+    // Head forms for the reflexive present; the past has no 3rd singular to stand for it.
+    const QVector<QVariantList> heads = tables.irregularVerbs({bhavati});
+    const TableLayout& verbs = tableLayout(QStringLiteral("IrregularVerb"));
+    ASSERT_EQ(heads.size(), 1);
+    EXPECT_EQ(heads[0][verbs.columnIndex(QStringLiteral("InsertTense"))].toInt(), 12);
+    EXPECT_EQ(toDisplay(heads[0][verbs.columnIndex(QStringLiteral("InflectedForm"))].toString()),
+              QStringLiteral("bhavate"));
+
+    // A passive present: its tenses in the passive lists.
+    dpd::Entry vuccati = bhavati;
+    vuccati.id = QStringLiteral("2");
+    vuccati.pali = QStringLiteral("vuccati");
+    vuccati.stem = QStringLiteral("vucc");
+    vuccati.baseWord = vuccati.pali;
+    ASSERT_TRUE(tables.conjugate(vuccati, 1));
+    EXPECT_EQ(vuccati.inflectInfo, QStringLiteral("pa.pres.ati pr"));
+}
+
+} // namespace
