@@ -191,22 +191,21 @@ void FrmInflectNounTest::checkUsageCountsTheSelectedFormInTheCanon() {
 
 // Enlarging a screen would only drift its lists away from their labels: both keep their size.
 void FrmInflectNounTest::inflectionScreensKeepTheSizeTheirListsNeed() {
+    const auto keepsItsSize = [](QDialog& screen) {
+        screen.show();
+        const QSize size = screen.size();
+        screen.resize(size + QSize(300, 200));
+        return screen.size() == size && screen.minimumSize() == screen.maximumSize();
+    };
     {
         // Each screen goes before the results screen that owns it is replaced.
         frmSearchResults& noun = results(u"dhamma"_s);
         frmInflectNoun declension(noun.selectedEntry(), m_main->savedWords(), &noun);
-        declension.show();
-        const QSize nounSize = declension.size();
-        declension.resize(nounSize + QSize(300, 200));
-        QCOMPARE(declension.size(), nounSize);
-        QCOMPARE(declension.minimumSize(), declension.maximumSize());
+        QVERIFY(keepsItsSize(declension));
     }
     frmSearchResults& verb = results(u"gacchati"_s);
     frmInflectVerb conjugation(verb.selectedEntry(), m_main->savedWords(), &verb);
-    conjugation.show();
-    const QSize verbSize = conjugation.size();
-    conjugation.resize(verbSize + QSize(300, 200));
-    QCOMPARE(conjugation.size(), verbSize);
+    QVERIFY(keepsItsSize(conjugation));
 }
 
 QTEST_MAIN(FrmInflectNounTest)
