@@ -14,7 +14,7 @@ void createCanonWordFile(const QDir& folder, const QVector<CanonRow>& rows, Cano
     for (const CanonRow& row : rows) {
         values.append(QVariantList{row.form} + QVariantList(row.counts.begin(), row.counts.end()));
     }
-    Database canon = Database::create(folder.filePath(kCanonWordFile));
+    Database canon = fixtureConnection(Database::create(folder.filePath(kCanonWordFile)));
     canon.inTransaction([&] {
         canon.execute(createTableStatement(tableLayout(QStringLiteral("CanonWord"))));
         if (index == CanonIndex::IndexedBeforeRows) {

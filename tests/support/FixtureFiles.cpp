@@ -1,6 +1,5 @@
 #include "support/FixtureFiles.h"
 
-#include "data/Database.h"
 #include "data/Schema.h"
 
 #include <QStringList>
@@ -24,8 +23,13 @@ QString insertStatement(const QString& table) {
         .arg(layout.name, parameters.join(QStringLiteral(", ")));
 }
 
+Database fixtureConnection(Database db) {
+    db.execute(QStringLiteral("PRAGMA synchronous = OFF"));
+    return db;
+}
+
 void createDatabaseFile(const QDir& folder, const QString& file, const QVector<TableRows>& tables) {
-    Database db = Database::create(folder.filePath(file));
+    Database db = fixtureConnection(Database::create(folder.filePath(file)));
     db.inTransaction([&] {
         createSchema(db, file);
         insertAll(db, tables);
@@ -33,7 +37,7 @@ void createDatabaseFile(const QDir& folder, const QString& file, const QVector<T
 }
 
 void insertRows(const QDir& folder, const QString& file, const QVector<TableRows>& tables) {
-    Database db(file, folder);
+    Database db = fixtureConnection(Database(file, folder));
     db.inTransaction([&] { insertAll(db, tables); });
 }
 
