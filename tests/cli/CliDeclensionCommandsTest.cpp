@@ -49,19 +49,45 @@ TEST_F(DeclineCommand, LoadsWhateverInflectWouldDecide) {
     EXPECT_EQ(messagesOf(here), messageList({{u"Sorry"_s, u"Sorry coding problem with this one: adv"_s}}));
 }
 
-TEST_F(DeclineCommand, BadArgumentsAreUsageErrors) {
-    const QStringList bad[] = {
-        {"decline", "kusala", "1", "--role", "2"},       // two roles: 0 and 1
-        {"decline", "kusala", "1", "--save", "48", "0"}, // lists are 0..47
-        {"decline", "kusala", "1", "--save", "0", "1"},  // list 0 holds one form
-        {"decline", "kusala", "1", "--save", "0"},       // needs two values
-        {"decline", "kusala", "9"},                      // no such entry
-        {"decline", "kusala"},
+TEST_F(DeclineCommand, BadArgumentsAreRefusedAndSaveNothing) {
+    const struct {
+        QStringList args;
+        int exitCode;
+        QString error; // the line on stderr after "kelvara-cli: "
+    } cases[] = {
+        // two roles: 0 and 1
+        {{"decline", "kusala", "1", "--role", "2"},
+         2,
+         u"--role must be a whole number from 0 to 1, not '2'"_s},
+        // lists are 0..47
+        {{"decline", "kusala", "1", "--save", "48", "0"},
+         2,
+         u"--save LIST must be a whole number from 0 to 47, not '48'"_s},
+        // list 0 holds one form
+        {{"decline", "kusala", "1", "--save", "0", "1"},
+         2,
+         u"--save ROW must be a whole number from 0 to 0, not '1'"_s},
+        // a list without forms says so, whatever row is asked for
+        {{"decline", "dhamma", "1", "--save", "47", "0"}, 2, u"--save: list 47 holds no forms"_s},
+        {{"decline", "kusala", "1", "--role", "1", "--save", "0", "0"},
+         2,
+         u"--save: list 0 holds no forms"_s},
+        // an entry without roles has none to choose
+        {{"decline", "idha", "1", "--role", "0"},
+         2,
+         u"--role: there is nothing to choose from, so '0' cannot be chosen"_s},
+        {{"decline", "kusala", "1", "--save", "0"}, 2, u"decline: the option '--save' needs two values"_s},
+        {{"decline", "kusala"},
+         2,
+         u"decline: missing argument (usage: kelvara-cli decline PALI DEFN [--role K] [--save LIST ROW])"_s},
+        // no such entry: the data refuses it
+        {{"decline", "kusala", "9"}, 1, u"no entry kusala 9 in Dictionary.mdb"_s},
     };
-    for (const QStringList& args : bad) {
-        const CliRun run = runCaptured(args);
-        EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
-        EXPECT_FALSE(run.err.isEmpty());
+    for (const auto& c : cases) {
+        const CliRun run = runCaptured(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err, u"kelvara-cli: "_s + c.error + u'\n');
     }
     EXPECT_EQ(runJson({"saved", "list"}).value(u"rows"_s).toArray().size(), 0);
 }

@@ -1,5 +1,6 @@
 // search and inflect over a small dictionary: the settings each option stands for, the rows as the
 // engine returns them, nulls and numbers in JSON, and the Inflect decision for each word class.
+#include "cli/CliJsonRuns.h"
 #include "inflection/InflectTexts.h"
 #include "lookup/LookupTexts.h"
 #include "support/CasePrinter.h"
@@ -183,10 +184,12 @@ TEST_F(SearchOutput, EmptyTextIsRefusedAsTheMainWindowDoes) {
 }
 
 TEST_F(SearchOutput, MissingDictionaryIsADataError) {
-    const CliRun run = runCaptured({"--json", "search", "dhamma"});
+    const CliRun run = runCaptured({"search", "dhamma"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QString());
     EXPECT_TRUE(run.err.contains(kDictionaryFile)) << run.err.toStdString();
+    // Under --json the same error is the one object on stdout.
+    EXPECT_EQ(u"kelvara-cli: "_s + expectJsonError({"search", "dhamma"}, 1) + u'\n', run.err);
 }
 
 // ---- inflect ----
@@ -244,21 +247,19 @@ TEST_F(InflectOutput, TextNamesTheScreenOrNone) {
               u"opens no screen\n["_s + texts::kIndeclinable + u"] "_s + texts::kConjunction + u'\n');
 }
 
-TEST_F(InflectOutput, UnknownEntryIsAUsageErrorNamingIt) {
+TEST_F(InflectOutput, UnknownEntryIsARefusalNamingIt) {
     m_folder.createDictionary(smallDictionary());
-    for (const QStringList& args :
-         {QStringList{"inflect", "dhamma", "3"}, QStringList{"--json", "inflect", "dhamma", "3"}}) {
-        const CliRun run = runCaptured(args);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.out, QString());
-        EXPECT_EQ(run.err, u"kelvara-cli: no entry dhamma 3 in Dictionary.mdb\n"_s);
-    }
+    const CliRun run = runCaptured({"inflect", "dhamma", "3"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, u"kelvara-cli: no entry dhamma 3 in Dictionary.mdb\n"_s);
+    EXPECT_EQ(expectJsonError({"inflect", "dhamma", "3"}, 1), u"no entry dhamma 3 in Dictionary.mdb"_s);
     // The Pali is named as the run shows it.
     EXPECT_EQ(runCaptured({"inflect", "vaa", "2"}).err, u"kelvara-cli: no entry vā 2 in Dictionary.mdb\n"_s);
     EXPECT_EQ(runCaptured({"--csx", "inflect", "vaa", "2"}).err,
               u"kelvara-cli: no entry v\u00E0 2 in Dictionary.mdb\n"_s);
     // A Pali that is stored only with ā is not found as plain a.
-    EXPECT_EQ(runCaptured({"inflect", "va", "1"}).exitCode, 2);
+    EXPECT_EQ(runCaptured({"inflect", "va", "1"}).exitCode, 1);
 }
 
 // ---- bad usage of these commands ----

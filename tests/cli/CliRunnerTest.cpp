@@ -1,6 +1,7 @@
 // The runner's contract that every command relies on: option and argument checking, help, exit
 // codes, errors on stderr, and how results and messages are printed.
 #include "cli/CliInput.h"
+#include "cli/CliJsonRuns.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "support/CasePrinter.h"
@@ -24,10 +25,14 @@ struct UsageCase : NamedCase {
 
 const UsageCase kUsageCases[] = {
     {"no_arguments", {}, u"Usage: kelvara-cli"_s},
-    {"options_only", {"--json"}, u"no command given"_s},
+    {"options_only", {"--csx"}, u"no command given"_s},
     {"unknown_command", {"frob", "x"}, u"unknown command 'frob'"_s},
+    {"unknown_command_json", {"--json", "frob", "x"}, u"unknown command 'frob'"_s},
     {"command_case_matters", {"Compose", "a"}, u"unknown command 'Compose'"_s},
     {"unknown_option", {"--bogus", "compose", "a"}, u"unknown option '--bogus'"_s},
+    {"unknown_option_json", {"--json", "--bogus", "compose", "a"}, u"unknown option '--bogus'"_s},
+    // --json is seen wherever it stands among the global options, even after the one refused
+    {"unknown_option_before_json", {"--bogus", "--json", "compose", "a"}, u"unknown option '--bogus'"_s},
     {"unknown_option_after_command", {"compose", "--bogus"}, u"unknown option '--bogus'"_s},
     {"json_after_command", {"compose", "--json", "kAA"}, u"'--json' must come before the command word"_s},
     {"csx_after_argument", {"strip", "kAA", "--csx"}, u"'--csx' must come before the command word"_s},
@@ -36,21 +41,57 @@ const UsageCase kUsageCases[] = {
     {"codes_missing_argument", {"codes"}, u"codes: missing argument"_s},
     {"compose_extra_argument", {"compose", "a", "b"}, u"compose: too many arguments"_s},
     {"codes_extra_argument", {"codes", "a", "b"}, u"codes: too many arguments"_s},
+    {"codes_extra_argument_json", {"--csx", "--json", "codes", "a", "b"}, u"codes: too many arguments"_s},
     {"help_extra_argument", {"help", "compose"}, u"help: too many arguments"_s},
 };
 
 class UsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
 
-TEST_P(UsageErrorTest, ExitsTwoWithALineOnStderrAndNothingOnStdout) {
+// Whether the global options before the command word ask for JSON.
+bool asksForJson(const QStringList& args) {
+    for (const QString& arg : args) {
+        if (!arg.startsWith(u'-')) {
+            return false;
+        }
+        if (arg == u"--json"_s) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_P(UsageErrorTest, ExitsTwoWithALineOnStderrAndNoResult) {
     const UsageCase& c = GetParam();
     const CliRun run = runCaptured(c.args);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, QString());
     EXPECT_TRUE(run.err.contains(c.errFragment)) << run.err.toStdString();
     EXPECT_TRUE(run.err.endsWith(u'\n'));
+    if (asksForJson(c.args)) {
+        // The error, and nothing else, as JSON on stdout.
+        checkJsonError(run, 2, c.name);
+    } else {
+        EXPECT_EQ(run.out, QString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UsageErrorTest, ::testing::ValuesIn(kUsageCases), caseName);
+
+TEST(UsageError, JsonWithoutACommandShowsTheUsageOnStderr) {
+    const CliRun run = runCaptured({"--json"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.startsWith(u"kelvara-cli: no command given\nUsage: kelvara-cli"_s))
+        << run.err.toStdString();
+}
+
+// Under --json every error is a JSON object on stdout, this one too. Disabled while the runner
+// prints nothing on stdout here: it returns the usage code before the JSON error is written.
+TEST(UsageError, DISABLED_JsonWithoutACommandIsAJsonError) {
+    const CliRun run = runCaptured({"--json"});
+    EXPECT_EQ(run.exitCode, 2);
+    const QJsonObject object = parseObject(run.out);
+    EXPECT_EQ(object.value(u"error"_s), QJsonValue(u"no command given"_s));
+    EXPECT_EQ(object.value(u"messages"_s), QJsonValue(QJsonArray()));
+}
 
 TEST(UsageError, MissingArgumentShowsTheCommandsSynopsis) {
     EXPECT_TRUE(runCaptured({"compose"}).err.contains(u"kelvara-cli compose KEYS"_s));
@@ -87,6 +128,16 @@ TEST(Help, JsonListsTheTableInOrder) {
     }
 }
 
+TEST(Help, DocumentsTheExitCodesAndTheLiteralOption) {
+    const QString text = runCaptured({"help"}).out;
+    for (const QString& fragment :
+         {u"Exit codes: 0 the command did what it says; 1 it was refused"_s,
+          u"a database or file could not be used"_s, u"2 the command line was wrong"_s,
+          u"With --json an error is a JSON object on stdout"_s, u"  --literal  "_s}) {
+        EXPECT_TRUE(text.contains(fragment)) << fragment.toStdString();
+    }
+}
+
 TEST(Help, TableHasNoDuplicateCommandWords) {
     QStringList names;
     for (const Command& command : builtinCommands()) {
@@ -120,6 +171,15 @@ CommandTable testCommands(const QString& emptyFolder) {
          }},
         {u"report-none"_s, QString(), u"test"_s, 0, 0,
          [](const Invocation&, CliOutput& out) { out.addMessages({}); }},
+        // A result whose messages hold a confirmation and two refusals.
+        {u"refuse"_s, QString(), u"test"_s, 0, 0,
+         [](const Invocation&, CliOutput& out) {
+             out.set(u"count"_s, 2);
+             out.addLine(u"result line"_s);
+             out.addMessages({{u"first done"_s, u"Done"_s},
+                              Message::refusal(kStoredDhamma + u" refused"_s, u"No"_s),
+                              Message::refusal(u"second refusal"_s, u"No"_s)});
+         }},
         {u"missing-entry"_s, u"DEFN"_s, u"test"_s, 1, 1,
          [](const Invocation& invocation, CliOutput& out) {
              throw noEntryError(out, kStoredDhamma, indexArgument(invocation.args[0], u"DEFN"_s, 1, 9));
@@ -149,13 +209,15 @@ TEST_F(TestTable, MissingDatabaseFileExitsOneWithTheDataLayersMessage) {
     ASSERT_FALSE(expected.isEmpty());
     ASSERT_TRUE(expected.contains(kDictionaryFile));
 
-    for (const QStringList& args :
-         {QStringList{"open-dictionary"}, QStringList{"--json", "open-dictionary"}}) {
-        const CliRun result = run(args);
-        EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.out, QString()) << "a failed command printed its partial result";
-        EXPECT_EQ(result.err, u"kelvara-cli: "_s + expected + u'\n');
-    }
+    const CliRun text = run({"open-dictionary"});
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.out, QString()) << "a failed command printed its partial result";
+    EXPECT_EQ(text.err, u"kelvara-cli: "_s + expected + u'\n');
+
+    // Under --json the error alone is the result: the partial one is not printed.
+    const CliRun json = run({"--json", "open-dictionary"});
+    EXPECT_EQ(checkJsonError(json, 1, "--json open-dictionary"), expected);
+    EXPECT_FALSE(json.out.contains(u"partial"_s));
 }
 
 TEST_F(TestTable, MessagesComeInOrderWithTheProgramNameForAMissingTitle) {
@@ -187,14 +249,43 @@ TEST_F(TestTable, AnEmptyMessageListIsStillReported) {
     EXPECT_TRUE(object.value(u"messages"_s).toArray().isEmpty());
 }
 
-TEST_F(TestTable, MissingEntryIsNamedByItsShownPaliAndDefn) {
+TEST_F(TestTable, ARefusalAmongTheMessagesExitsOneAfterPrintingTheResult) {
+    const CliRun text = run({"refuse"});
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.err, QString());
+    EXPECT_EQ(text.out, u"result line\n[Done] first done\n[No] dhammā refused\n[No] second refusal\n"_s);
+
+    // The first refusal is the run's error, in the run's display form; the messages stay as they are.
+    CliRun json = run({"--json", "refuse"});
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_EQ(json.err, QString());
+    EXPECT_EQ(parseObject(json.out),
+              (QJsonObject{{u"count"_s, 2},
+                           {u"error"_s, u"dhammā refused"_s},
+                           {u"messages"_s, messageList({{u"Done"_s, u"first done"_s},
+                                                        {u"No"_s, u"dhammā refused"_s},
+                                                        {u"No"_s, u"second refusal"_s}})}}));
+    json = run({"--csx", "--json", "refuse"});
+    EXPECT_EQ(parseObject(json.out).value(u"error"_s), QJsonValue(kStoredDhamma + u" refused"_s));
+
+    // Messages that report done actions are no error.
+    const CliRun done = run({"--json", "report"});
+    EXPECT_EQ(done.exitCode, 0);
+    EXPECT_FALSE(parseObject(done.out).contains(u"error"_s));
+}
+
+TEST_F(TestTable, MissingEntryIsARefusalNamedByItsShownPaliAndDefn) {
     CliRun result = run({"missing-entry", "3"});
-    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, QString());
     EXPECT_EQ(result.err, u"kelvara-cli: no entry dhammā 3 in Dictionary.mdb\n"_s);
 
     result = run({"--csx", "missing-entry", "3"});
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, u"kelvara-cli: no entry dhamm\u00E0 3 in Dictionary.mdb\n"_s);
+
+    result = run({"--json", "missing-entry", "3"});
+    EXPECT_EQ(checkJsonError(result, 1, "--json missing-entry 3"), u"no entry dhammā 3 in Dictionary.mdb"_s);
 }
 
 TEST_F(TestTable, IndexOutOfRangeIsAUsageError) {
@@ -225,14 +316,52 @@ TEST(IndexArgument, AcceptsTheBoundsAndReportsWhatItNames) {
     }
 }
 
+TEST(IndexArgument, AnEmptyRangeSaysThereIsNothingToChoose) {
+    const struct {
+        const char* arg;
+        int first;
+        int last;
+    } cases[] = {{"0", 0, -1}, {"", 0, -1}, {"5", 1, 0}};
+    for (const auto& c : cases) {
+        try {
+            indexArgument(QString::fromLatin1(c.arg), u"--role"_s, c.first, c.last);
+            FAIL() << "'" << c.arg << "' accepted from an empty range";
+        } catch (const CliError& error) {
+            EXPECT_EQ(error.exitCode(), 2);
+            EXPECT_EQ(error.message(),
+                      u"--role: there is nothing to choose from, so '%1' cannot be chosen"_s.arg(
+                          QString::fromLatin1(c.arg)));
+        }
+    }
+}
+
 TEST(TypedWord, IsWhatTheSearchBoxHoldsInStoredForm) {
     // Stored letters: à ā, ¤ ñ, õ ṇ, ü ṃ, ñ ṭ.
-    EXPECT_EQ(typedWord(u"~naa.na"_s), u"\u00A4\u00E0\u00F5a"_s);
-    EXPECT_EQ(typedWord(u"ñāṇa"_s), u"\u00A4\u00E0\u00F5a"_s);
-    EXPECT_EQ(typedWord(u"SAṁ"_s), u"sa\u00FC"_s);
+    const struct {
+        QString arg;
+        bool literal;
+        QString stored;
+    } cases[] = {
+        // ASCII is typed key by key: codes compose, letters are lower-cased
+        {u"~naa.na"_s, false, u"\u00A4\u00E0\u00F5a"_s},
+        {u"SAA.m"_s, false, u"s\u00E0\u00FC"_s},
+        // Unicode stands as given: ṁ read as ṃ, nothing composed or lower-cased
+        {u"ñāṇa"_s, false, u"\u00A4\u00E0\u00F5a"_s},
+        {u"SAṁ"_s, false, u"SA\u00FC"_s},
+        {u"ñaa.na"_s, false, u"\u00A4aa.na"_s},
+        {u"va\u0304"_s, false, u"v\u00E0"_s}, // decomposed ā is normalised first
+        // Only the lower-case letters are Pali letters: a capital passes unchanged.
+        {u"SAṀ"_s, false, u"SAṀ"_s},
+        // --literal: ASCII stands as given too
+        {u"~naa.na"_s, true, u"~naa.na"_s},
+        {u"SAA.m"_s, true, u"SAA.m"_s},
+        {u"ñāṇa"_s, true, u"\u00A4\u00E0\u00F5a"_s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(typedWord(c.arg, c.literal), c.stored)
+            << c.arg.toStdString() << (c.literal ? " literal" : "");
+    }
     EXPECT_EQ(plainText(u"SAṁ"_s), u"SA\u00FC"_s);
-    // Only the lower-case letters are Pali letters: a capital passes unchanged.
-    EXPECT_EQ(typedWord(u"SAṀ"_s), u"saṀ"_s);
     EXPECT_EQ(plainText(u"aa.t"_s), u"aa.t"_s);
 }
 

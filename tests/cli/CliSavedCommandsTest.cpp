@@ -1,5 +1,6 @@
 // The saved-word commands over a small dictionary and Ancillary.mdb: identifiers through adds,
 // deletes and clears, the rows as the grid holds them, the full list, and the exported bytes.
+#include "cli/CliJsonRuns.h"
 #include "saved/SavedTexts.h"
 #include "support/CasePrinter.h"
 #include "support/CliJson.h"
@@ -44,7 +45,12 @@ struct SavedStep {
     QStringList args; // after "saved"
     QJsonArray messages;
     QVector<int> idsAfter; // SavedWordID of the list afterwards, in the grid's order
+    QString error = {};    // when the step is refused: the run's error (exit code 1)
 };
+
+QString noSavedWord(int id) {
+    return u"saved delete: no saved word has the identifier %1"_s.arg(id);
+}
 
 using SavedSession = SavedFolderTest;
 
@@ -57,8 +63,8 @@ TEST_F(SavedSession, IdentifiersFollowAddsDeletesAndClears) {
         {{"add", "gata", "1"}, added(u"gata"_s), {1, 2, 3}},
         {{"add", "dhamma", "2"}, added(u"dhamma"_s), {1, 2, 3, 4}}, // repeats are kept
         {{"delete", "2"}, {}, {1, 3, 4}},
-        {{"delete", "2"}, {}, {1, 3, 4}},                   // already gone: nothing happens
-        {{"delete", "99"}, {}, {1, 3, 4}},                  // never there
+        {{"delete", "2"}, {}, {1, 3, 4}, noSavedWord(2)},   // already gone: refused, nothing deleted
+        {{"delete", "99"}, {}, {1, 3, 4}, noSavedWord(99)}, // never there
         {{"add", "ti", "1"}, added(u"ti"_s), {1, 3, 4, 5}}, // 2 is not given again while 4 is in use
         {{"delete", "5"}, {}, {1, 3, 4}},
         // Each run starts from the highest identifier in the list, so the highest deleted one comes back.
@@ -68,9 +74,14 @@ TEST_F(SavedSession, IdentifiersFollowAddsDeletesAndClears) {
     };
     for (const SavedStep& step : steps) {
         SCOPED_TRACE(step.args.join(u' ').toStdString());
-        const QJsonObject result = runJson(QStringList{u"saved"_s} + step.args);
-        EXPECT_EQ(result.keys(), QStringList{u"messages"_s});
-        EXPECT_EQ(messagesOf(result), step.messages);
+        const QStringList args = QStringList{u"saved"_s} + step.args;
+        if (step.error.isEmpty()) {
+            const QJsonObject result = runJson(args);
+            EXPECT_EQ(result.keys(), QStringList{u"messages"_s});
+            EXPECT_EQ(messagesOf(result), step.messages);
+        } else {
+            EXPECT_EQ(expectJsonError(args, 1), step.error);
+        }
         EXPECT_EQ(savedIds(), step.idsAfter);
     }
 }
@@ -120,15 +131,20 @@ TEST_F(SavedCommands, ListAsText) {
               u"["_s + texts::kWordAdded + u"] gata"_s + texts::kAddedSuffix + u'\n');
 }
 
-TEST_F(SavedCommands, AddOfAnEntryNotInTheDictionaryChangesNothing) {
+TEST_F(SavedCommands, AddOfAnEntryNotInTheDictionaryIsRefusedAndChangesNothing) {
     createBoth();
-    for (const QStringList& args :
-         {QStringList{"saved", "add", "dhamma", "3"}, QStringList{"saved", "add", "va", "1"},
-          QStringList{"saved", "add", "", "1"}}) {
+    const std::pair<QStringList, QString> cases[] = {
+        {{"saved", "add", "dhamma", "3"}, u"no entry dhamma 3 in Dictionary.mdb"_s},
+        {{"saved", "add", "dhamma", "9"}, u"no entry dhamma 9 in Dictionary.mdb"_s},
+        {{"saved", "add", "va", "1"}, u"no entry va 1 in Dictionary.mdb"_s},
+        {{"saved", "add", "", "1"}, u"no entry  1 in Dictionary.mdb"_s},
+    };
+    for (const auto& [args, error] : cases) {
         const CliRun run = runCaptured(args);
-        EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_EQ(run.exitCode, 1) << args.join(u' ').toStdString();
         EXPECT_EQ(run.out, QString());
-        EXPECT_TRUE(run.err.startsWith(u"kelvara-cli: no entry "_s)) << run.err.toStdString();
+        EXPECT_EQ(run.err, u"kelvara-cli: "_s + error + u'\n');
+        EXPECT_EQ(expectJsonError(args, 1), error);
     }
     EXPECT_EQ(savedIds(), QVector<int>());
 }
@@ -143,8 +159,17 @@ TEST_F(SavedCommands, AFullListRefusesTheWord) {
                                                                              .source = u"s"_s,
                                                                              .group = u"N"_s,
                                                                              .regular = u"Y"_s}))}}});
-    const QJsonObject result = runJson({"saved", "add", "dhamma", "1"});
+    const QJsonObject result =
+        runJsonRefused({"saved", "add", "dhamma", "1"}, texts::kListFullTitle, texts::kListFull);
+    EXPECT_EQ(result.keys(), (QStringList{u"error"_s, u"messages"_s}));
     EXPECT_EQ(messagesOf(result), messageList({{texts::kListFullTitle, texts::kListFull}}));
+    EXPECT_EQ(savedIds(), QVector<int>{32767});
+
+    // As text the refusal is the message on stdout, and the run still fails.
+    const CliRun text = runCaptured({"saved", "add", "dhamma", "1"});
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.err, QString());
+    EXPECT_EQ(text.out, u"["_s + texts::kListFullTitle + u"] "_s + texts::kListFull + u'\n');
     EXPECT_EQ(savedIds(), QVector<int>{32767});
 }
 
@@ -153,7 +178,7 @@ TEST_F(SavedCommands, ExportWritesTheListsBytes) {
     const QString file = m_folder.filePath(u"words.txt"_s);
 
     // An empty list is refused and no file is made.
-    QJsonObject result = runJson({"saved", "export", file});
+    QJsonObject result = runJsonRefused({"saved", "export", file}, texts::kOops, texts::kNothingToSave);
     EXPECT_EQ(messagesOf(result), messageList({{texts::kOops, texts::kNothingToSave}}));
     EXPECT_FALSE(QFile::exists(file));
 
@@ -199,10 +224,14 @@ TEST_F(SavedCommands, ExportWritesTheListsBytes) {
 TEST_F(SavedCommands, ExportToAFolderThatIsNotThereIsADataError) {
     createBoth();
     runJson({"saved", "add", "dhamma", "1"});
-    const CliRun run = runCaptured({"saved", "export", m_folder.filePath(u"no-such-folder/words.txt"_s)});
+    const QString file = m_folder.filePath(u"no-such-folder/words.txt"_s);
+    const CliRun run = runCaptured({"saved", "export", file});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QString());
-    EXPECT_FALSE(run.err.isEmpty());
+    // The line names the file.
+    EXPECT_TRUE(run.err.startsWith(u"kelvara-cli: Kelvara cannot write the file "_s + file + u": "_s))
+        << run.err.toStdString();
+    EXPECT_EQ(u"kelvara-cli: "_s + expectJsonError({"saved", "export", file}, 1) + u'\n', run.err);
 }
 
 TEST_F(SavedCommands, MissingAncillaryIsADataError) {
@@ -235,11 +264,13 @@ const UsageCase kUsageCases[] = {
     {"add_bad_defn",
      {"saved", "add", "dhamma", "40000"},
      u"DEFN must be a whole number from -32768 to 32767"_s},
-    {"add_unknown_entry", {"saved", "add", "dhamma", "9"}, u"no entry dhamma 9 in Dictionary.mdb"_s},
     {"delete_missing_id", {"saved", "delete"}, u"saved delete: missing argument"_s},
     {"delete_bad_id", {"saved", "delete", "first"}, u"ID must be a whole number"_s},
     {"clear_extra", {"saved", "clear", "all"}, u"saved clear: too many arguments"_s},
     {"export_missing_file", {"saved", "export"}, u"saved export: missing argument"_s},
+    {"export_empty_file_name",
+     {"saved", "export", ""},
+     u"kelvara-cli: saved export: FILE must name a file\n"_s},
     {"global_option_after", {"saved", "list", "--json"}, u"'--json' must come before the command word"_s},
     {"unknown_option", {"saved", "list", "--all"}, u"saved list: unknown option '--all'"_s},
 };

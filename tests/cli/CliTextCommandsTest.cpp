@@ -39,6 +39,9 @@ const TextCase kTextCases[] = {
     {"compose_dot_above_m", {"compose", "saṁgha"}, u"saṃgha"_s},
     {"compose_unicode_then_code", {"compose", "ā.t"}, u"āṭ"_s},
     {"compose_empty", {"--json", "compose", ""}, u""_s},
+    // compose shows what the search box makes of keys: --literal does not stop it composing
+    {"compose_literal", {"--literal", "compose", "kAA"}, u"kā"_s},
+    {"compose_literal_json", {"--json", "--literal", "compose", "~naa.na"}, u"ñāṇa"_s},
     // after "--" every word is an argument, even one that looks like an option
     {"compose_after_double_dash", {"compose", "--", "--csx"}, u"--csx"_s},
     {"codes_after_double_dash", {"--json", "codes", "--", "-ā"}, u"-aa"_s},

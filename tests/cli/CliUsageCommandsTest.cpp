@@ -1,5 +1,6 @@
 // usage over a small Canon list: the chart the usage screen holds after opening for a form, and
 // after Check Sandhi Variations, with its messages.
+#include "cli/CliJsonRuns.h"
 #include "support/CliJson.h"
 #include "support/FolderTest.h"
 #include "support/ValuePrinters.h"
@@ -61,9 +62,20 @@ TEST_F(CliUsage, WordsAsTypedAndShown) {
 }
 
 TEST_F(CliUsage, ShortWordKeepsTheExactChartAndReportsTheRefusal) {
-    const QJsonObject result = runJson({u"usage"_s, u"ca"_s, u"--sandhi"_s});
+    const QJsonObject result =
+        runJsonRefused({u"usage"_s, u"ca"_s, u"--sandhi"_s}, texts::kTooShortTitle, texts::kTooShortText);
     EXPECT_EQ(formsOf(result), QStringList());
+    EXPECT_EQ(result.value(u"word"_s).toString(), u"ca"_s);
     EXPECT_EQ(messagesOf(result), messageList({{texts::kTooShortTitle, texts::kTooShortText}}));
+
+    // The exact chart of a short word is still shown; only the check is refused.
+    m_folder.addRows(kCanonWordFile, {{u"CanonWord"_s, {{u"ca"_s, 2, 0, 0, 0, 0, 0, 0}}}});
+    const CliRun text = runCaptured({u"usage"_s, u"ca"_s, u"--sandhi"_s});
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.err, QString());
+    EXPECT_TRUE(text.out.startsWith(u"Usage of ca\n"_s)) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(u"\nca "_s)) << text.out.toStdString();
+    EXPECT_TRUE(text.out.endsWith(u"["_s + texts::kTooShortTitle + u"] "_s + texts::kTooShortText + u'\n'));
 }
 
 TEST_F(CliUsage, FlagTakesNoValueAndComesOnce) {

@@ -1,0 +1,310 @@
+// The built kelvara-cli run as separate processes over a small dictionary: runs at the same time in
+// one folder, exports that cannot be written, exports aimed at the database files, and the backup
+// Delete List leaves.
+#include "saved/SavedTexts.h"
+#include "support/FixtureFolder.h"
+#include "support/SmallDictionary.h"
+#include "support/ValuePrinters.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
+
+namespace kelvara::cli::test {
+using namespace kelvara::test;
+using namespace Qt::StringLiterals;
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// kelvara-cli on `args`, started in `folder` and left running.
+std::unique_ptr<QProcess> startTool(const QStringList& args, const QString& folder) {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(folder);
+    process->start(QStringLiteral(KELVARA_CLI_PATH), args);
+    return process;
+}
+
+ToolRun finish(QProcess& process) {
+    EXPECT_TRUE(process.waitForFinished(30000)) << "kelvara-cli did not finish";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+ToolRun runTool(const QStringList& args, const QString& folder) {
+    return finish(*startTool(args, folder));
+}
+
+QJsonObject jsonOf(const ToolRun& run) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(run.out, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    return doc.object();
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class ProcessFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder.createDictionary(smallDictionary());
+        m_folder.createAncillary();
+        m_folder.createCanonWord({canonRow(u"dhammo"_s, {1, 2, 0, 0, 0, 0, 0}), canonRow(u"dhammoti"_s),
+                                  canonRow(u"buddho"_s, {0, 0, 3, 0, 0, 0, 0}), canonRow(u"buddhoti"_s),
+                                  canonRow(u"buddhopi"_s)},
+                                 CanonIndex::IndexedAfterRows);
+    }
+
+    ToolRun run(const QStringList& args) const { return runTool(args, m_folder.path()); }
+
+    // The saved list's identifiers, in the grid's order.
+    QVector<int> savedIds() const {
+        const ToolRun list = run({"--json", "saved", "list"});
+        EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+        QVector<int> ids;
+        for (const QJsonValue& row : jsonOf(list).value(u"rows"_s).toArray()) {
+            ids.append(row.toObject().value(u"SavedWordID"_s).toInt());
+        }
+        return ids;
+    }
+
+    void save(const QString& pali, const QString& defn) const {
+        const ToolRun added = run({"saved", "add", pali, defn});
+        ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    }
+
+    FixtureFolder m_folder;
+};
+
+// ---- at the same time ----
+
+// Two programs saving at once each take an identifier of their own.
+TEST_F(ProcessFolder, SavesAtTheSameTimeTakeDistinctIdentifiers) {
+    constexpr int kPairs = 200;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        auto first = startTool({"saved", "add", "dhamma", "1"}, m_folder.path());
+        auto second = startTool({"saved", "add", "vaa", "1"}, m_folder.path());
+        for (QProcess* process : {first.get(), second.get()}) {
+            const ToolRun result = finish(*process);
+            ASSERT_EQ(result.exitCode, 0) << "pair " << pair << ": " << result.err.toStdString();
+        }
+    }
+    const QVector<int> ids = savedIds();
+    ASSERT_EQ(ids.size(), 2 * kPairs);
+    const QSet<int> distinct(ids.cbegin(), ids.cend());
+    EXPECT_EQ(distinct.size(), 2 * kPairs);
+    for (const int id : ids) {
+        EXPECT_TRUE(id >= 1 && id <= 2 * kPairs) << id;
+    }
+}
+
+// Two usage charts made at once: each run prints the rows of its own word only, though both fill
+// the one CanonWordFound table.
+TEST_F(ProcessFolder, UsageChartsMadeAtTheSameTimeHoldOnlyTheirOwnRows) {
+    const struct {
+        QString word;
+        QStringList forms;
+    } words[] = {{u"dhammo"_s, {u"dhammo"_s, u"dhammoti"_s}},
+                 {u"buddho"_s, {u"buddho"_s, u"buddhoti"_s, u"buddhopi"_s}}};
+    constexpr int kPairs = 50;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        auto first = startTool({"--json", "usage", words[0].word, "--sandhi"}, m_folder.path());
+        auto second = startTool({"--json", "usage", words[1].word, "--sandhi"}, m_folder.path());
+        const ToolRun results[] = {finish(*first), finish(*second)};
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_EQ(results[k].exitCode, 0) << "pair " << pair << ": " << results[k].err.toStdString();
+            const QJsonObject chart = jsonOf(results[k]);
+            EXPECT_EQ(chart.value(u"word"_s).toString(), words[k].word);
+            QStringList forms;
+            for (const QJsonValue& row : chart.value(u"rows"_s).toArray()) {
+                forms.append(row.toObject().value(u"PaliWord"_s).toString());
+            }
+            ASSERT_EQ(forms, words[k].forms) << "pair " << pair << " printed another run's chart";
+        }
+    }
+}
+
+// ---- exports that cannot be written ----
+
+TEST_F(ProcessFolder, ExportToAFullDeviceFailsNamingIt) {
+    if (!QFile::exists(u"/dev/full"_s)) {
+        GTEST_SKIP() << "this system has no /dev/full";
+    }
+    save(u"dhamma"_s, u"1"_s);
+    const ToolRun exported = run({"saved", "export", "/dev/full"});
+    EXPECT_EQ(exported.exitCode, 1);
+    EXPECT_EQ(exported.out, QByteArray());
+    EXPECT_TRUE(exported.err.startsWith("kelvara-cli: Kelvara cannot write the file /dev/full: "))
+        << exported.err.toStdString();
+    EXPECT_EQ(savedIds(), QVector<int>{1});
+}
+
+// A small tmpfs mounted for the test and unmounted when it goes; empty path() when it cannot be.
+class SmallTmpfs {
+public:
+    explicit SmallTmpfs(const QString& size) {
+        if (geteuid() != 0 || !m_dir.isValid()) {
+            return;
+        }
+        QProcess mount;
+        mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size="_s + size, u"tmpfs"_s, m_dir.path()});
+        m_mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit &&
+                    mount.exitCode() == 0;
+    }
+    ~SmallTmpfs() {
+        if (m_mounted) {
+            QProcess::execute(u"umount"_s, {m_dir.path()});
+        }
+    }
+    SmallTmpfs(const SmallTmpfs&) = delete;
+    SmallTmpfs& operator=(const SmallTmpfs&) = delete;
+
+    QString path() const { return m_mounted ? m_dir.path() : QString(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+TEST_F(ProcessFolder, ExportToAFullDiskFailsAndKeepsTheOldFile) {
+    const SmallTmpfs disk(u"64k"_s);
+    if (disk.path().isEmpty()) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root and mount(8); the full-disk export is not run";
+    }
+    const QString target = QDir(disk.path()).filePath(u"words.txt"_s);
+    const QByteArray previous = "\"Pali\",\"Defn\"\r\n\"an older export\",1\r\n";
+    writeBytes(target, previous);
+    {
+        // Fill the disk: write until no more goes in.
+        QFile filler(QDir(disk.path()).filePath(u"filler"_s));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    save(u"dhamma"_s, u"2"_s);
+    save(u"vaa"_s, u"1"_s);
+
+    const ToolRun exported = run({"saved", "export", target});
+    EXPECT_EQ(exported.exitCode, 1);
+    EXPECT_EQ(exported.out, QByteArray());
+    EXPECT_TRUE(
+        exported.err.startsWith(("kelvara-cli: Kelvara cannot write the file " + target + ": ").toUtf8()))
+        << exported.err.toStdString();
+    EXPECT_EQ(readBytes(target), previous);
+    // No half-written file is left beside it.
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{u"filler"_s, u"words.txt"_s}));
+    EXPECT_EQ(savedIds(), (QVector<int>{1, 2}));
+}
+
+// ---- exports aimed at the database files ----
+
+// Every spelling of a database file is refused, and the three files keep their bytes.
+TEST_F(ProcessFolder, ExportOntoADatabaseFileIsRefusedHoweverItIsNamed) {
+    save(u"dhamma"_s, u"1"_s);
+    save(u"gata"_s, u"1"_s);
+    const QDir folder(m_folder.path());
+    ASSERT_TRUE(folder.mkdir(u"sub"_s));
+    ASSERT_TRUE(QFile::link(folder.filePath(kAncillaryFile), folder.filePath(u"link.TXT"_s)));
+    ASSERT_TRUE(QFile::link(m_folder.path(), folder.filePath(u"folder-link"_s)));
+
+    QHash<QString, QByteArray> before;
+    for (const QString& file : {kDictionaryFile, kCanonWordFile, kAncillaryFile}) {
+        before.insert(file,
+                      QCryptographicHash::hash(readBytes(folder.filePath(file)), QCryptographicHash::Sha256));
+    }
+    const QString targets[] = {
+        kAncillaryFile,
+        u"./"_s + kAncillaryFile,
+        folder.filePath(kAncillaryFile),    // the absolute path
+        u"sub/../"_s + kAncillaryFile,      // through another folder
+        u"link.TXT"_s,                      // a link to it
+        u"folder-link/"_s + kAncillaryFile, // through a link to the folder
+        kDictionaryFile,
+        u"./"_s + kCanonWordFile,
+    };
+    const QByteArray refusal =
+        "[" + texts::kOwnDatabaseFileTitle.toUtf8() + "] " + texts::kOwnDatabaseFile.toUtf8() + "\n";
+    for (const QString& target : targets) {
+        const ToolRun exported = run({"saved", "export", target});
+        EXPECT_EQ(exported.exitCode, 1) << target.toStdString();
+        EXPECT_EQ(exported.out, refusal) << target.toStdString();
+        EXPECT_EQ(exported.err, QByteArray()) << target.toStdString();
+    }
+    for (const QString& file : {kDictionaryFile, kCanonWordFile, kAncillaryFile}) {
+        EXPECT_EQ(QCryptographicHash::hash(readBytes(folder.filePath(file)), QCryptographicHash::Sha256),
+                  before.value(file))
+            << file.toStdString() << " changed";
+    }
+    EXPECT_TRUE(QFileInfo(folder.filePath(u"link.TXT"_s)).isSymLink());
+    EXPECT_EQ(savedIds(), (QVector<int>{1, 2}));
+}
+
+// ---- Delete List ----
+
+TEST_F(ProcessFolder, ClearLeavesABackupWithTheExportsBytes) {
+    const QDir folder(m_folder.path());
+    const QStringList pattern{texts::kBackupPrefix + u"*.TXT"_s};
+
+    // An empty list leaves nothing to back up.
+    EXPECT_EQ(run({"saved", "clear"}).exitCode, 0);
+    EXPECT_EQ(folder.entryList(pattern, QDir::Files), QStringList());
+
+    save(u"dhamma"_s, u"2"_s);
+    save(u"vaa"_s, u"1"_s);
+    save(u"gata"_s, u"1"_s);
+    const ToolRun exported = run({"saved", "export", "expected.txt"});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+
+    const ToolRun cleared = run({"saved", "clear"});
+    EXPECT_EQ(cleared.exitCode, 0) << cleared.err.toStdString();
+    EXPECT_EQ(cleared.out, QByteArray());
+    EXPECT_EQ(cleared.err, QByteArray());
+    EXPECT_EQ(savedIds(), QVector<int>());
+
+    const QStringList backups = folder.entryList(pattern, QDir::Files);
+    ASSERT_EQ(backups.size(), 1) << backups.join(u' ').toStdString();
+    // SavedWord-backup-<date>-<time>….TXT
+    EXPECT_TRUE(
+        QRegularExpression(u"^SavedWord-backup-\\d{8}-\\d{6}\\S*\\.TXT$"_s).match(backups[0]).hasMatch())
+        << backups[0].toStdString();
+    const QByteArray expected = readBytes(folder.filePath(u"expected.txt"_s));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(readBytes(folder.filePath(backups[0])), expected);
+}
+
+} // namespace
+} // namespace kelvara::cli::test
