@@ -7,7 +7,6 @@
 #include "support/ValuePrinters.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,17 +22,21 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kelvara::cli::test {
 using namespace kelvara::test;
 using namespace Qt::StringLiterals;
 namespace {
 
+// What a run printed, as std::string so that a failure shows it as text.
 struct ToolRun {
     int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
+    std::string out;
+    std::string err;
 };
 
 // kelvara-cli on `args`, started in `folder` and left running.
@@ -50,7 +53,8 @@ std::unique_ptr<QProcess> startTool(const QStringList& args, const QString& fold
 ToolRun finish(QProcess& process) {
     EXPECT_TRUE(process.waitForFinished(30000)) << "kelvara-cli did not finish";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
 }
 
 ToolRun runTool(const QStringList& args, const QString& folder) {
@@ -59,15 +63,15 @@ ToolRun runTool(const QStringList& args, const QString& folder) {
 
 QJsonObject jsonOf(const ToolRun& run) {
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(run.out, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out;
     return doc.object();
 }
 
-QByteArray readBytes(const QString& path) {
+std::string readBytes(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
+    return file.readAll().toStdString();
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
@@ -92,7 +96,7 @@ protected:
     // The saved list's identifiers, in the grid's order.
     QVector<int> savedIds() const {
         const ToolRun list = run({"--json", "saved", "list"});
-        EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+        EXPECT_EQ(list.exitCode, 0) << list.err;
         QVector<int> ids;
         for (const QJsonValue& row : jsonOf(list).value(u"rows"_s).toArray()) {
             ids.append(row.toObject().value(u"SavedWordID"_s).toInt());
@@ -102,7 +106,7 @@ protected:
 
     void save(const QString& pali, const QString& defn) const {
         const ToolRun added = run({"saved", "add", pali, defn});
-        ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+        ASSERT_EQ(added.exitCode, 0) << added.err;
     }
 
     FixtureFolder m_folder;
@@ -118,7 +122,7 @@ TEST_F(ProcessFolder, SavesAtTheSameTimeTakeDistinctIdentifiers) {
         auto second = startTool({"saved", "add", "vaa", "1"}, m_folder.path());
         for (QProcess* process : {first.get(), second.get()}) {
             const ToolRun result = finish(*process);
-            ASSERT_EQ(result.exitCode, 0) << "pair " << pair << ": " << result.err.toStdString();
+            ASSERT_EQ(result.exitCode, 0) << "pair " << pair << ": " << result.err;
         }
     }
     const QVector<int> ids = savedIds();
@@ -130,44 +134,70 @@ TEST_F(ProcessFolder, SavesAtTheSameTimeTakeDistinctIdentifiers) {
     }
 }
 
-// Two usage charts made at once: each run prints the rows of its own word only, though both fill
-// the one CanonWordFound table.
+// Usage charts made at once: each run prints the rows of its own word only, though all fill the
+// one CanonWordFound table. Fifty pairs of the two words, two pairs at a time.
 TEST_F(ProcessFolder, UsageChartsMadeAtTheSameTimeHoldOnlyTheirOwnRows) {
     const struct {
         QString word;
         QStringList forms;
     } words[] = {{u"dhammo"_s, {u"dhammo"_s, u"dhammoti"_s}},
                  {u"buddho"_s, {u"buddho"_s, u"buddhoti"_s, u"buddhopi"_s}}};
-    constexpr int kPairs = 50;
-    for (int pair = 0; pair < kPairs; ++pair) {
-        auto first = startTool({"--json", "usage", words[0].word, "--sandhi"}, m_folder.path());
-        auto second = startTool({"--json", "usage", words[1].word, "--sandhi"}, m_folder.path());
-        const ToolRun results[] = {finish(*first), finish(*second)};
-        for (int k = 0; k < 2; ++k) {
-            ASSERT_EQ(results[k].exitCode, 0) << "pair " << pair << ": " << results[k].err.toStdString();
-            const QJsonObject chart = jsonOf(results[k]);
-            EXPECT_EQ(chart.value(u"word"_s).toString(), words[k].word);
+    constexpr int kRounds = 25;
+    constexpr int kRunsAtOnce = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int k = 0; k < kRunsAtOnce; ++k) {
+            processes.push_back(
+                startTool({"--json", "usage", words[k % 2].word, "--sandhi"}, m_folder.path()));
+        }
+        for (int k = 0; k < kRunsAtOnce; ++k) {
+            const ToolRun result = finish(*processes[static_cast<size_t>(k)]);
+            ASSERT_EQ(result.exitCode, 0) << "round " << round << ": " << result.err;
+            const QJsonObject chart = jsonOf(result);
+            EXPECT_EQ(chart.value(u"word"_s).toString(), words[k % 2].word);
             QStringList forms;
             for (const QJsonValue& row : chart.value(u"rows"_s).toArray()) {
                 forms.append(row.toObject().value(u"PaliWord"_s).toString());
             }
-            ASSERT_EQ(forms, words[k].forms) << "pair " << pair << " printed another run's chart";
+            ASSERT_EQ(forms, words[k % 2].forms)
+                << "round " << round << ": a run printed another run's chart";
         }
     }
 }
 
 // ---- exports that cannot be written ----
 
+bool isCharacterDevice(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+// The full device (1:7) to export to, or empty when there is none to use. Anyone but root uses
+// /dev/full, which they cannot replace. Root gets a node of its own in `folder`: an export that
+// replaced its target instead of writing to it would otherwise replace the system's /dev/full.
+QString fullDevice(const QString& folder) {
+    if (geteuid() != 0) {
+        return isCharacterDevice(u"/dev/full"_s) ? u"/dev/full"_s : QString();
+    }
+    const QString node = QDir(folder).filePath(u"full"_s);
+    return ::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0 ? node
+                                                                                            : QString();
+}
+
 TEST_F(ProcessFolder, ExportToAFullDeviceFailsNamingIt) {
-    if (!QFile::exists(u"/dev/full"_s)) {
-        GTEST_SKIP() << "this system has no /dev/full";
+    const QString device = fullDevice(m_folder.path());
+    if (device.isEmpty()) {
+        GTEST_SKIP() << "no full device to write to: /dev/full is missing, or root cannot make a node";
     }
     save(u"dhamma"_s, u"1"_s);
-    const ToolRun exported = run({"saved", "export", "/dev/full"});
+    const ToolRun exported = run({"saved", "export", device});
     EXPECT_EQ(exported.exitCode, 1);
-    EXPECT_EQ(exported.out, QByteArray());
-    EXPECT_TRUE(exported.err.startsWith("kelvara-cli: Kelvara cannot write the file /dev/full: "))
-        << exported.err.toStdString();
+    EXPECT_EQ(exported.out, "");
+    EXPECT_TRUE(exported.err.starts_with(
+        ("kelvara-cli: Kelvara cannot write the file " + device + ": No space left on device").toStdString()))
+        << exported.err;
+    // Written to, not replaced by a file.
+    EXPECT_TRUE(isCharacterDevice(device));
     EXPECT_EQ(savedIds(), QVector<int>{1});
 }
 
@@ -204,8 +234,8 @@ TEST_F(ProcessFolder, ExportToAFullDiskFailsAndKeepsTheOldFile) {
         GTEST_SKIP() << "mounting a small tmpfs needs root and mount(8); the full-disk export is not run";
     }
     const QString target = QDir(disk.path()).filePath(u"words.txt"_s);
-    const QByteArray previous = "\"Pali\",\"Defn\"\r\n\"an older export\",1\r\n";
-    writeBytes(target, previous);
+    const std::string previous = "\"Pali\",\"Defn\"\r\n\"an older export\",1\r\n";
+    writeBytes(target, QByteArray::fromStdString(previous));
     {
         // Fill the disk: write until no more goes in.
         QFile filler(QDir(disk.path()).filePath(u"filler"_s));
@@ -219,10 +249,10 @@ TEST_F(ProcessFolder, ExportToAFullDiskFailsAndKeepsTheOldFile) {
 
     const ToolRun exported = run({"saved", "export", target});
     EXPECT_EQ(exported.exitCode, 1);
-    EXPECT_EQ(exported.out, QByteArray());
-    EXPECT_TRUE(
-        exported.err.startsWith(("kelvara-cli: Kelvara cannot write the file " + target + ": ").toUtf8()))
-        << exported.err.toStdString();
+    EXPECT_EQ(exported.out, "");
+    EXPECT_TRUE(exported.err.starts_with(
+        ("kelvara-cli: Kelvara cannot write the file " + target + ": ").toStdString()))
+        << exported.err;
     EXPECT_EQ(readBytes(target), previous);
     // No half-written file is left beside it.
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files, QDir::Name),
@@ -241,10 +271,9 @@ TEST_F(ProcessFolder, ExportOntoADatabaseFileIsRefusedHoweverItIsNamed) {
     ASSERT_TRUE(QFile::link(folder.filePath(kAncillaryFile), folder.filePath(u"link.TXT"_s)));
     ASSERT_TRUE(QFile::link(m_folder.path(), folder.filePath(u"folder-link"_s)));
 
-    QHash<QString, QByteArray> before;
+    QHash<QString, std::string> before;
     for (const QString& file : {kDictionaryFile, kCanonWordFile, kAncillaryFile}) {
-        before.insert(file,
-                      QCryptographicHash::hash(readBytes(folder.filePath(file)), QCryptographicHash::Sha256));
+        before.insert(file, readBytes(folder.filePath(file)));
     }
     const QString targets[] = {
         kAncillaryFile,
@@ -256,17 +285,17 @@ TEST_F(ProcessFolder, ExportOntoADatabaseFileIsRefusedHoweverItIsNamed) {
         kDictionaryFile,
         u"./"_s + kCanonWordFile,
     };
-    const QByteArray refusal =
-        "[" + texts::kOwnDatabaseFileTitle.toUtf8() + "] " + texts::kOwnDatabaseFile.toUtf8() + "\n";
+    const std::string refusal =
+        (u"["_s + texts::kOwnDatabaseFileTitle + u"] "_s + texts::kOwnDatabaseFile + u'\n').toStdString();
     for (const QString& target : targets) {
         const ToolRun exported = run({"saved", "export", target});
         EXPECT_EQ(exported.exitCode, 1) << target.toStdString();
         EXPECT_EQ(exported.out, refusal) << target.toStdString();
-        EXPECT_EQ(exported.err, QByteArray()) << target.toStdString();
+        EXPECT_EQ(exported.err, "") << target.toStdString();
     }
     for (const QString& file : {kDictionaryFile, kCanonWordFile, kAncillaryFile}) {
-        EXPECT_EQ(QCryptographicHash::hash(readBytes(folder.filePath(file)), QCryptographicHash::Sha256),
-                  before.value(file))
+        // Compared whole but not printed: the files are binary.
+        EXPECT_TRUE(readBytes(folder.filePath(file)) == before.value(file))
             << file.toStdString() << " changed";
     }
     EXPECT_TRUE(QFileInfo(folder.filePath(u"link.TXT"_s)).isSymLink());
@@ -287,12 +316,12 @@ TEST_F(ProcessFolder, ClearLeavesABackupWithTheExportsBytes) {
     save(u"vaa"_s, u"1"_s);
     save(u"gata"_s, u"1"_s);
     const ToolRun exported = run({"saved", "export", "expected.txt"});
-    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
 
     const ToolRun cleared = run({"saved", "clear"});
-    EXPECT_EQ(cleared.exitCode, 0) << cleared.err.toStdString();
-    EXPECT_EQ(cleared.out, QByteArray());
-    EXPECT_EQ(cleared.err, QByteArray());
+    EXPECT_EQ(cleared.exitCode, 0) << cleared.err;
+    EXPECT_EQ(cleared.out, "");
+    EXPECT_EQ(cleared.err, "");
     EXPECT_EQ(savedIds(), QVector<int>());
 
     const QStringList backups = folder.entryList(pattern, QDir::Files);
@@ -301,8 +330,8 @@ TEST_F(ProcessFolder, ClearLeavesABackupWithTheExportsBytes) {
     EXPECT_TRUE(
         QRegularExpression(u"^SavedWord-backup-\\d{8}-\\d{6}\\S*\\.TXT$"_s).match(backups[0]).hasMatch())
         << backups[0].toStdString();
-    const QByteArray expected = readBytes(folder.filePath(u"expected.txt"_s));
-    ASSERT_FALSE(expected.isEmpty());
+    const std::string expected = readBytes(folder.filePath(u"expected.txt"_s));
+    ASSERT_FALSE(expected.empty());
     EXPECT_EQ(readBytes(folder.filePath(backups[0])), expected);
 }
 
