@@ -114,6 +114,22 @@ QJsonObject CliOutput::json() const {
     return object;
 }
 
+QString jsonLine(const QJsonObject& object) {
+    const QString compact = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    QString out;
+    out.reserve(compact.size());
+    for (const QChar c : compact) {
+        const char16_t code = c.unicode();
+        // Outside strings JSON holds only ASCII punctuation, so these can only stand in a string.
+        if (code == 0x7f || (code >= 0x80 && code < 0xa0)) {
+            out += QStringLiteral("\\u%1").arg(code, 4, 16, QChar(u'0'));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 QString printable(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -131,7 +147,7 @@ QString printable(const QString& text) {
 void CliOutput::print(QTextStream& out) const {
     if (m_mode.json) {
         // JSON escapes control characters itself.
-        out << QString::fromUtf8(QJsonDocument(json()).toJson(QJsonDocument::Compact)) << '\n';
+        out << jsonLine(json()) << '\n';
     } else {
         for (const QString& line : m_lines) {
             out << printable(line) << '\n';

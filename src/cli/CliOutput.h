@@ -24,6 +24,10 @@ struct OutputMode {
 // "\x1b", so nothing read from the command line or the data can steer the terminal.
 QString printable(const QString& text);
 
+// `object` as one compact line of JSON. Besides what JSON itself escapes, DEL and the C1 characters
+// (U+0080 to U+009F; U+009B acts like ESC [ on some terminals) are written as \u escapes.
+QString jsonLine(const QJsonObject& object);
+
 // The result of one command, kept in both forms until the runner prints the one asked for.
 // A command puts its values in the JSON object (set, setText) and its readable lines in the text
 // (addLine); messages are common to both and printed after the result. Every stored text passes

@@ -169,6 +169,13 @@ int run(const CommandTable& commands, const QStringList& args, QTextStream& out,
         }
         err << usageText(commands);
         err.flush();
+        if (mode.json) {
+            // Under --json the error is also a JSON object on stdout.
+            out << jsonLine({{QStringLiteral("error"), QStringLiteral("no command given")},
+                             {QStringLiteral("messages"), QJsonArray()}})
+                << '\n';
+            out.flush();
+        }
         return kExitUsage;
     }
 
@@ -220,7 +227,7 @@ int reportingErrors(QTextStream& err, const std::function<int()>& body, QTextStr
         if (jsonOut != nullptr) {
             const QJsonObject object{{QStringLiteral("error"), message},
                                      {QStringLiteral("messages"), QJsonArray()}};
-            *jsonOut << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << '\n';
+            *jsonOut << jsonLine(object) << '\n';
             jsonOut->flush();
         }
     }

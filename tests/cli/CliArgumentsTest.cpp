@@ -304,9 +304,8 @@ TEST_P(ControlCharacterTest, JsonHoldsThemEscapedByJson) {
 INSTANTIATE_TEST_SUITE_P(Cases, ControlCharacterTest, ::testing::ValuesIn(kControlCases), caseName);
 
 // DEL and the C1 characters (U+0080 to U+009F; U+009B starts a terminal command as ESC [ does) are
-// escaped as text but written raw under --json, which needs to escape only C0. Disabled until the
-// JSON output escapes them as \u007f and \u009b.
-TEST_F(WordsFolder, DISABLED_JsonEscapesDelAndC1Characters) {
+// escaped under --json too, as \u007f and \u009b, though JSON itself needs to escape only C0.
+TEST_F(WordsFolder, JsonEscapesDelAndC1Characters) {
     for (const QStringList& args : {QStringList{"frob\u009b31m"}, QStringList{"codes", "ā\u009b1m"},
                                     QStringList{"--literal", "usage", "x\x7fy"}}) {
         const JsonRun result = runJsonAny(args);

@@ -83,9 +83,8 @@ TEST(UsageError, JsonWithoutACommandShowsTheUsageOnStderr) {
         << run.err.toStdString();
 }
 
-// Under --json every error is a JSON object on stdout, this one too. Disabled while the runner
-// prints nothing on stdout here: it returns the usage code before the JSON error is written.
-TEST(UsageError, DISABLED_JsonWithoutACommandIsAJsonError) {
+// Under --json every error is a JSON object on stdout, this one too.
+TEST(UsageError, JsonWithoutACommandIsAJsonError) {
     const CliRun run = runCaptured({"--json"});
     EXPECT_EQ(run.exitCode, 2);
     const QJsonObject object = parseObject(run.out);
