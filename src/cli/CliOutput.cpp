@@ -114,6 +114,15 @@ QJsonObject CliOutput::json() const {
     return object;
 }
 
+namespace {
+
+// DEL and the C1 controls (U+0080 to U+009F), which JSON leaves unescaped but a terminal may obey.
+bool isDelOrC1(char16_t code) {
+    return code == 0x7f || (code >= 0x80 && code < 0xa0);
+}
+
+} // namespace
+
 QString jsonLine(const QJsonObject& object) {
     const QString compact = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
     QString out;
@@ -121,7 +130,7 @@ QString jsonLine(const QJsonObject& object) {
     for (const QChar c : compact) {
         const char16_t code = c.unicode();
         // Outside strings JSON holds only ASCII punctuation, so these can only stand in a string.
-        if (code == 0x7f || (code >= 0x80 && code < 0xa0)) {
+        if (isDelOrC1(code)) {
             out += QStringLiteral("\\u%1").arg(code, 4, 16, QChar(u'0'));
         } else {
             out += c;
@@ -135,7 +144,7 @@ QString printable(const QString& text) {
     out.reserve(text.size());
     for (const QChar c : text) {
         const char16_t code = c.unicode();
-        if (code < 0x20 || code == 0x7f || (code >= 0x80 && code < 0xa0)) {
+        if (code < 0x20 || isDelOrC1(code)) {
             out += QStringLiteral("\\x%1").arg(code, 2, 16, QChar(u'0'));
         } else {
             out += c;

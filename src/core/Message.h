@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CommonTexts.h"
+
 #include <QString>
 #include <QVector>
 
@@ -20,7 +22,7 @@ struct Message {
     Kind kind = Kind::Info;
     QString details = {}; // shown on request only: the failing statement, the system's own words
 
-    QString shownTitle() const { return title.isEmpty() ? QStringLiteral("Kelvara") : title; }
+    QString shownTitle() const { return title.isEmpty() ? texts::kProgramName : title; }
     bool done() const { return kind == Kind::Info; }
     // Two messages are equal when the user sees the same box.
     bool operator==(const Message& other) const { return text == other.text && title == other.title; }
