@@ -130,7 +130,7 @@ QVector<Template> readTemplates() {
 // 6 × list + person). The declension screen has none.
 const char* const kOneTensePerList =
     "a head form conjugates by its head verb and list, so each list of a paradigm holds the tense of "
-    "one entry: another entry of the same verb filled this one first";
+    "one entry: the one most entries of the same verb give, here another entry's";
 const char* const kOwnEntry =
     "the head form is a dictionary entry of its own and conjugates by that entry's pattern";
 const char* const kNoHead =
@@ -146,6 +146,7 @@ const Deliberate kDeliberate[] = {
     {"i aor issaṃ", 14, kOneTensePerList},
     {"i aor aṃsu", 14, kOneTensePerList},
     {"kari aor", 14, kOneTensePerList},
+    {"kayirā opt", 16, kOneTensePerList},
     {"dakkhati pr", 3, kOwnEntry},
     {"oti pr", 4, kOwnEntry},
     {"karoti pr", 4, kOwnEntry},

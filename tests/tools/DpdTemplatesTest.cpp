@@ -178,4 +178,53 @@ TEST(DpdTemplates, APresentConjugatesByItsClassAndGivesItsOtherTensesAsHeadForms
     EXPECT_EQ(vuccati.inflectInfo, QStringLiteral("pa.pres.ati pr"));
 }
 
+// Several aorists of one verb each give a reflexive aorist; the list keeps one block, the one most
+// of them give, once. A homonym that heads its own paradigm keeps its block under itself.
+TEST(DpdTemplates, EachListKeepsTheBlockMostEntriesGiveAndMovedHomonymsTakeTheirOwn) {
+    const QByteArray aorist = R"([
+ {"pattern": "i aor", "like": "agami", "data": [
+   [[""], ["sg"], [""], ["pl"], [""], ["reflexive sg"], [""], ["reflexive pl"], [""]],
+   [["aor 3rd"], ["i"], ["aor 3rd sg"], ["iṃsu"], ["aor 3rd pl"], ["attha"], ["reflx aor 3rd sg"], [""], [""]]]}
+])";
+    const dpd::InflectionTemplates templates =
+        dpd::InflectionTemplates::parse(aorist, QStringLiteral("test"));
+    dpd::TemplateTables tables(templates, DpdTables());
+    const auto aoristOf = [](const QString& id, const QString& pali, int defn, const QString& stem) {
+        dpd::Entry entry;
+        entry.id = id;
+        entry.pali = pali;
+        entry.defn = defn;
+        entry.group = QStringLiteral("V");
+        entry.pos = QStringLiteral("aor");
+        entry.pattern = QStringLiteral("i aor");
+        entry.stem = stem;
+        entry.baseWord = QStringLiteral("gacchati");
+        entry.baseDefn = 1;
+        return entry;
+    };
+    QVector<dpd::Entry> entries{
+        aoristOf(QStringLiteral("1"), QStringLiteral("agacchi"), 1, QStringLiteral("agacch")),
+        aoristOf(QStringLiteral("2"), QStringLiteral("agami"), 1, QStringLiteral("agam")),
+        aoristOf(QStringLiteral("3"), QStringLiteral("agamuṃ"), 1, QStringLiteral("agam")),
+        aoristOf(QStringLiteral("4"), QStringLiteral("agami"), 2, QStringLiteral("agam"))};
+    for (dpd::Entry& entry : entries) {
+        ASSERT_TRUE(tables.conjugate(entry));
+    }
+    // agami 2 is moved to head its own paradigm after its rows were made.
+    entries[3].baseWord = QStringLiteral("agami");
+    entries[3].baseDefn = 2;
+    const TableLayout& verbs = tableLayout(QStringLiteral("IrregularVerb"));
+    QStringList reflexive;
+    for (const QVariantList& row : tables.irregularVerbs(entries)) {
+        if (row[verbs.columnIndex(QStringLiteral("InsertTense"))].toInt() == 14) {
+            reflexive.append(
+                toDisplay(row[verbs.columnIndex(QStringLiteral("BaseVerb"))].toString()) + QLatin1Char('/') +
+                row[verbs.columnIndex(QStringLiteral("BaseVerbDefn"))].toString() + QLatin1Char(' ') +
+                toDisplay(row[verbs.columnIndex(QStringLiteral("InflectedForm"))].toString()));
+        }
+    }
+    EXPECT_EQ(reflexive,
+              (QStringList{QStringLiteral("gacchati/1 agamattha"), QStringLiteral("agami/2 agamattha")}));
+}
+
 } // namespace

@@ -36,9 +36,9 @@ double Agreement::placesEqual() const {
 
 QString Agreement::summary() const {
     return QStringLiteral("recall %1 %, precision %2 %, places equal %3 % (%4 places, %5 repeated forms)")
-        .arg(recall(), 0, 'f', 1)
-        .arg(precision(), 0, 'f', 1)
-        .arg(placesEqual(), 0, 'f', 1)
+        .arg(recall(), 0, 'f', 2)
+        .arg(precision(), 0, 'f', 2)
+        .arg(placesEqual(), 0, 'f', 2)
         .arg(places)
         .arg(repeats);
 }

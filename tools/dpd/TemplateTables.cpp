@@ -203,7 +203,7 @@ void TemplateTables::addVerbEndings(const InflectionTemplate& tmpl, int voice) {
 
 void TemplateTables::addPersons(const Entry& entry, const QString& stem,
                                 const std::array<QStringList, 6>& persons, const QVariant& insertTense,
-                                const QString& currentForm, qlonglong currentDefn) {
+                                const QString& currentForm, qlonglong currentDefn, bool otherTense) {
     const TableLayout& table = tableLayout(QStringLiteral("IrregularVerb"));
     for (int p = 0; p < 6; ++p) {
         int n = 0;
@@ -219,6 +219,7 @@ void TemplateTables::addPersons(const Entry& entry, const QString& stem,
             row[table.columnIndex(QStringLiteral("InflectedForm"))] = csx(stem + form);
             m_irregularVerbs.append(row);
             m_irregularVerbOwners.append(entry.id);
+            m_irregularVerbOtherTense.append(otherTense);
         }
     }
 }
@@ -243,8 +244,6 @@ bool TemplateTables::conjugate(Entry& entry, int voice) {
     const QString stem = stemOf(entry);
     entry.inflectInfo = verbCode(own, tmpl->pattern);
     entry.fromTemplate = true;
-    const bool headsItself =
-        entry.pos == QLatin1StringView("pr") && entry.baseWord == entry.pali && entry.baseDefn == entry.defn;
     if (tmpl->irregular || !tenses.contains(own)) {
         // The persons of its own tense are rows of the entry; a template without that tense gives
         // the entry its first one.
@@ -252,25 +251,26 @@ bool TemplateTables::conjugate(Entry& entry, int voice) {
         entry.regular = QStringLiteral("N");
         const int list = tenses.contains(own) ? own : tenses.firstKey();
         addPersons(entry, stem, tenses.value(list), QVariant(QMetaType(QMetaType::LongLong)), entry.pali,
-                   entry.defn);
+                   entry.defn, false);
     } else {
         entry.funcStem = stem;
         entry.regular = QStringLiteral("Y");
     }
     // The other tenses of the template become head forms of the paradigm, with their persons, so
     // that they show whether or not the dictionary has other forms in those lists (the paradigm
-    // screen derives a tense only into an empty list). Another form adds the other voice of its
-    // own tense (the reflexive aorist of an aorist).
+    // screen derives a tense only into an empty list). A form under a head verb adds only the other
+    // voice of its own tense (the reflexive aorist of an aorist); which entries head their own
+    // paradigm is known once homonyms are separated, so irregularVerbs() drops the rest there.
     for (auto it = tenses.cbegin(); it != tenses.cend(); ++it) {
         const int list = it.key();
-        if (list == own || (!headsItself && list % 6 != own % 6)) {
+        if (list == own) {
             continue;
         }
         const QStringList heads = it.value()[0];
         if (heads.isEmpty()) {
             continue;
         }
-        addPersons(entry, stem, it.value(), list, stem + heads.first(), 0);
+        addPersons(entry, stem, it.value(), list, stem + heads.first(), 0, list % 6 != own % 6);
     }
     return true;
 }
@@ -304,24 +304,78 @@ QVector<QVariantList> TemplateTables::irregularVerbs(const QVector<Entry>& entri
     const int tense = table.columnIndex(QStringLiteral("InsertTense"));
     const int person = table.columnIndex(QStringLiteral("PersCode"));
     const int form = table.columnIndex(QStringLiteral("InflectedForm"));
+    // An entry moved to head its own paradigm (a homonym of a form already under its head verb)
+    // takes its rows with it.
+    QHash<QString, const Entry*> ownerEntry;
+    for (const Entry& entry : entries) {
+        ownerEntry.insert(entry.id, &entry);
+    }
     QVector<QVariantList> rows;
     rows.reserve(m_irregularVerbs.size());
     // Conjugating a head form shows every row of its paradigm's list, so each list keeps the head
-    // forms of one template tense only: the first entry's.
-    QHash<QString, QString> blockOf; // "head/defn/list" → the entry whose tense is kept
-    QSet<QString> headForms;
+    // forms of one template tense only. Several entries of a paradigm often give the same tense
+    // (agami, agamuṃ, agamittha all give the reflexive aorist of agam-); the block most of them give
+    // is kept, the first one seen on a tie, and it is written once.
+    const auto listOf = [&](const QVariantList& row) {
+        return QStringLiteral("%1/%2/%3")
+            .arg(row[base].toString(), row[baseDefn].toString(), row[tense].toString());
+    };
+    QVector<QVariantList> made;
+    QStringList madeOwners;
+    made.reserve(m_irregularVerbs.size());
     for (qsizetype i = 0; i < m_irregularVerbs.size(); ++i) {
-        const QVariantList& row = m_irregularVerbs[i];
+        QVariantList row = m_irregularVerbs[i];
+        if (const Entry* owner = ownerEntry.value(m_irregularVerbOwners[i]); owner != nullptr) {
+            const bool headsItself = owner->baseWord == owner->pali && owner->baseDefn == owner->defn;
+            if (m_irregularVerbOtherTense[i] && !headsItself) {
+                continue;
+            }
+            row[base] = csx(owner->baseWord);
+            row[baseDefn] = owner->baseDefn;
+        }
+        made.append(row);
+        madeOwners.append(m_irregularVerbOwners[i]);
+    }
+    QHash<QString, QString> blockOfOwner; // "list|owner" → the forms of that owner's block
+    QStringList ownerOrder;
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        const QVariantList& row = made[i];
+        if (row[tense].isNull()) {
+            continue;
+        }
+        const QString key = listOf(row) + QLatin1Char('|') + madeOwners[i];
+        if (!blockOfOwner.contains(key)) {
+            ownerOrder.append(key);
+        }
+        blockOfOwner[key] +=
+            row[person].toString() + QLatin1Char(':') + row[form].toString() + QLatin1Char(' ');
+    }
+    QHash<QString, QHash<QString, int>> votes; // list → block → entries giving it
+    QHash<QString, QString> chosen;            // list → the block kept
+    QHash<QString, QString> keeper;            // list → the entry whose rows are written
+    for (const QString& key : ownerOrder) {
+        const QString list = key.section(QLatin1Char('|'), 0, 0);
+        const QString& block = blockOfOwner[key];
+        const int count = ++votes[list][block];
+        if (!chosen.contains(list) || count > votes[list][chosen[list]]) {
+            chosen[list] = block;
+        }
+    }
+    for (const QString& key : ownerOrder) {
+        const QString list = key.section(QLatin1Char('|'), 0, 0);
+        if (!keeper.contains(list) && blockOfOwner[key] == chosen[list]) {
+            keeper.insert(list, key.section(QLatin1Char('|'), 1));
+        }
+    }
+    QSet<QString> headForms;
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        const QVariantList& row = made[i];
         if (row[tense].isNull()) {
             rows.append(row);
             continue;
         }
-        const QString list = QStringLiteral("%1/%2/%3")
-                                 .arg(row[base].toString(), row[baseDefn].toString(), row[tense].toString());
-        const auto block = blockOf.constFind(list);
-        if (block == blockOf.cend()) {
-            blockOf.insert(list, m_irregularVerbOwners[i]);
-        } else if (*block != m_irregularVerbOwners[i]) {
+        const QString list = listOf(row);
+        if (keeper.value(list) != madeOwners[i]) {
             continue;
         }
         if (row[person].toInt() == 0) {

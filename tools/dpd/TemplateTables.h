@@ -68,7 +68,8 @@ private:
     void addRole(const QString& group, const QString& code, const InflectionTemplate& tmpl);
     void addVerbEndings(const InflectionTemplate& tmpl, int voice = 0);
     void addPersons(const Entry& entry, const QString& stem, const std::array<QStringList, 6>& persons,
-                    const QVariant& insertTense, const QString& currentForm, qlonglong currentDefn);
+                    const QVariant& insertTense, const QString& currentForm, qlonglong currentDefn,
+                    bool otherTense);
 
     const InflectionTemplates& m_templates;
     QSet<QString> m_takenSubgroups;
@@ -81,7 +82,9 @@ private:
     QVector<QVariantList> m_verbInflection;
     QVector<QVariantList> m_irregularVerbs;
     QStringList m_irregularVerbOwners; // the id of the entry that made each row
-    QSet<QString> m_voicedClasses;     // "1 ati pr": endings made for another voice
+    // Rows of a tense other than the owner's own: kept only when the owner heads its paradigm.
+    QVector<bool> m_irregularVerbOtherTense;
+    QSet<QString> m_voicedClasses; // "1 ati pr": endings made for another voice
 };
 
 } // namespace kelvara::dpd
