@@ -270,8 +270,8 @@ TEST(DpdPackages, RealDataHasDhammaAsAMasculineNoun) {
     }
     EXPECT_EQ(nominative, QStringList{QStringLiteral("o")});
 
-    // Head verbs and voice: asita "eaten" is no form of atthi "is"; gata shows once under gacchati;
-    // the passive and causative presents stand in their own voices.
+    // Head verbs and voice: asita "eaten" is no form of atthi "is", nor vasīkatvā of vasati; gata
+    // shows once under gacchati; the passive and causative presents stand in their own voices.
     auto text = [](const QVariantList& row, const char* name) {
         return toDisplay(column(row, name).toString());
     };
@@ -279,6 +279,10 @@ TEST(DpdPackages, RealDataHasDhammaAsAMasculineNoun) {
     for (const QVariantList& row : result.entries) {
         if (text(row, "Pali") == QStringLiteral("asita") && column(row, "InflectGroup").toString() == u"P") {
             EXPECT_NE(text(row, "BaseWord"), QStringLiteral("atthi"));
+        }
+        // vasīkatvā "having mastered" is vasī + katvā, no form of vasati "lives".
+        if (text(row, "Pali") == QStringLiteral("vasīkatvā")) {
+            EXPECT_NE(text(row, "BaseWord"), QStringLiteral("vasati"));
         }
         if (text(row, "Pali") == QStringLiteral("gata") &&
             text(row, "BaseWord") == QStringLiteral("gacchati") && column(row, "BaseDefn").toInt() == 1) {

@@ -47,6 +47,10 @@ std::optional<qsizetype> HeadVerbs::findHead(const Entry& entry) const {
                            entry.pos == QLatin1StringView("imperf");
     // The construction names the present stem: gaccha+nta, adhi+gaccha+eyya.
     std::optional<qsizetype> onTheRoot; // an irregular present on the bare root, kept for last
+    // "vasa > vasī+katvā" is a compound with the absolutive of karoti, not a form of vasati.
+    if (parts.size() >= 2 && parts.last() == QStringLiteral("katvā")) {
+        return std::nullopt;
+    }
     if (parts.size() >= 2) {
         if (const auto head = presentOf(parts.mid(0, parts.size() - 1), augmented)) {
             const Entry& present = m_entries[*head];
