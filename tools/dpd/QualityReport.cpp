@@ -16,6 +16,14 @@ QString key(const QString& word, const QVariant& defn) {
     return word + QLatin1Char('/') + defn.toString();
 }
 
+// N entries and the participles that decline; absolutives and infinitives stand in the
+// conjugation screen instead.
+bool declines(const Entry& entry) {
+    return entry.group == QLatin1StringView("N") ||
+           (entry.group == QLatin1StringView("P") && entry.inflectInfo != QLatin1StringView("ac.ger") &&
+            entry.inflectInfo != QLatin1StringView("ac.inf"));
+}
+
 // How many N and P entries show forms: regular ones whose roles reach a subgroup with endings,
 // irregular ones with rows made for them.
 int declinedEntries(const QVector<Entry>& entries, const DpdTables& tables,
@@ -49,12 +57,13 @@ int declinedEntries(const QVector<Entry>& entries, const DpdTables& tables,
     }
     int declined = 0;
     for (const Entry& entry : entries) {
-        if (entry.group != QLatin1StringView("N") && entry.group != QLatin1StringView("P")) {
+        if (!declines(entry)) {
             continue;
         }
         if (entry.regular != QLatin1StringView("Y")) {
             declined += irregularNouns.contains(key(csx(entry.pali), entry.defn));
-        } else if (!entry.funcStem.isEmpty()) {
+        } else {
+            // An empty stem declines too: the entry ī (the ending itself) shows ī, i, inaṃ …
             bool shows = false;
             for (const QString& role : entry.inflectInfo.split(QStringLiteral(", "))) {
                 for (const QString& name : roleSubgroups.value(entry.group + QLatin1Char(' ') + role)) {
@@ -149,7 +158,7 @@ QStringList qualityReport(const QVector<Entry>& entries, const DpdTables& tables
     int uncovered = 0;
     for (const Entry& entry : entries) {
         ++perGroup[entry.group];
-        declinable += entry.group == QLatin1StringView("N") || entry.group == QLatin1StringView("P");
+        declinable += declines(entry);
         verbs += entry.group == QLatin1StringView("V");
         references += entry.inflectInfo == QLatin1StringView("ref");
         uncovered += !entry.uncovered.isEmpty();
@@ -162,7 +171,8 @@ QStringList qualityReport(const QVector<Entry>& entries, const DpdTables& tables
     }
     return {
         QStringLiteral("DPD: %1 entries: %2").arg(entries.size()).arg(groups.join(QStringLiteral(", "))),
-        QStringLiteral("DPD: N and P entries whose declension shows forms: %1 of %2 (%3)")
+        QStringLiteral("DPD: N and P entries whose declension shows forms: %1 of %2 (%3; absolutives and "
+                       "infinitives are shown by the conjugation screen)")
             .arg(declined)
             .arg(declinable)
             .arg(share(declined, declinable)),
