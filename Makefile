@@ -1,7 +1,9 @@
 # The two commands a user needs:
 #   make run   installs what is missing, builds, builds the databases (once) and starts Kelvara
 #   make test  installs what is missing, builds and runs every test
-.PHONY: run test deps dpd build data screenshot clean
+# and one for a packager:
+#   make package  builds the Debian package kelvara_<version>_<arch>.deb in build/dev
+.PHONY: run test package deps dpd build data screenshot clean
 
 BUILD_DIR   := build/dev
 DATA_HOME   := $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)
@@ -21,6 +23,11 @@ test: deps dpd
 	@[ -f build/ci/build.ninja ] || cmake --preset ci
 	cmake --build --preset ci
 	ctest --preset ci
+
+# CPack makes the package from the install layout of the dev build (its databases included).
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+	@ls $(BUILD_DIR)/kelvara_*.deb
 
 deps:
 	@scripts/install-deps.sh

@@ -1,6 +1,7 @@
 #include "app/KelvaraApplication.h"
 
 #include "core/CommonTexts.h"
+#include "data/DataFolder.h"
 #include "lookup/frmMain.h"
 #include "widgets/GuardedConnect.h"
 #include "widgets/MessageBoxes.h"
@@ -41,6 +42,7 @@ void KelvaraApplication::endProgram(int exitCode) {
 
 int runKelvara(KelvaraApplication& app) {
     try {
+        openDataFolder(QCoreApplication::applicationDirPath());
         frmMain window;
         window.show();
         const int exitCode = KelvaraApplication::exec();

@@ -31,8 +31,10 @@ protected:
     bool m_failed = false;
 };
 
-// Creates and shows the main window and runs the program; returns its exit code. An error while
-// the main window is created is reported like one from an event handler.
+// Chooses the data folder (openDataFolder: an installed program works in the user's copy of its
+// data), creates and shows the main window and runs the program; returns its exit code. An error
+// while the data folder is filled or the main window is created is reported like one from an event
+// handler.
 int runKelvara(KelvaraApplication& app);
 
 } // namespace kelvara

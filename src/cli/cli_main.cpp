@@ -1,4 +1,6 @@
+#include "cli/CliError.h"
 #include "cli/CliRunner.h"
+#include "data/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QStringConverter>
@@ -12,5 +14,17 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    return kelvara::cli::runCli(QCoreApplication::arguments().mid(1), out, err);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    // An installed tool works in the user's copy of the data, as the windowed program does.
+    const int folderCode = kelvara::cli::reportingErrors(
+        err,
+        [] {
+            kelvara::openDataFolder(QCoreApplication::applicationDirPath());
+            return kelvara::cli::kExitOk;
+        },
+        args.contains(QStringLiteral("--json")) ? &out : nullptr);
+    if (folderCode != kelvara::cli::kExitOk) {
+        return folderCode;
+    }
+    return kelvara::cli::runCli(args, out, err);
 }

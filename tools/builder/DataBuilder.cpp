@@ -2,6 +2,7 @@
 
 #include "DpdImport.h"
 #include "TsvTable.h"
+#include "data/DataRefresh.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/Schema.h"
@@ -13,9 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
-#include <filesystem>
 
 namespace kelvara {
 
@@ -24,7 +23,6 @@ namespace {
 // Raised whenever the layout of the built files or the way rows are derived changes, so that an
 // older build is redone.
 constexpr int kBuildFormat = 4;
-const QString kStampFile = QStringLiteral(".kelvara-build-stamp");
 
 QString insertStatement(const TableLayout& table) {
     QStringList marks;
@@ -60,18 +58,9 @@ void insertRows(const Database& db, const TableLayout& table, const QVector<QVar
     db.executeMany(insertStatement(table), rows);
 }
 
-// A database file and the journals SQLite may have left beside it; returns those that remain.
-QStringList removeWithJournals(const QString& path) {
-    QStringList remaining;
-    for (const QString& suffix :
-         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        QFile file(path + suffix);
-        if (file.exists() && !file.remove()) {
-            remaining.append(file.fileName());
-        }
-    }
-    return remaining;
-}
+// The folder inside the output folder where a build writes its three files before they are put in
+// place; on the same file system, so that putting them in place is a rename.
+const QString kStagingFolder = QStringLiteral(".kelvara-build-new");
 
 } // namespace
 
@@ -136,11 +125,8 @@ bool DataBuilder::isCurrent() const {
             return false;
         }
     }
-    QFile stamp(out.filePath(kStampFile));
-    if (!stamp.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    return QString::fromLatin1(stamp.readAll()).trimmed() == sourceStamp();
+    const QString stamp = readDataStamp(m_options.outDir);
+    return !stamp.isEmpty() && stamp == sourceStamp();
 }
 
 QVector<QVariantList> DataBuilder::readSource(const TableLayout& table) const {
@@ -165,58 +151,33 @@ QVector<QVariantList> DataBuilder::readSource(const TableLayout& table) const {
     return rows;
 }
 
-void DataBuilder::writeReadOnlyFile(const QString& fileName, const TableLayout& table,
-                                    const QVector<QVariantList>& rows) const {
-    const QDir out(m_options.outDir);
-    const QString finalPath = out.filePath(fileName);
-    const QString newPath = finalPath + QStringLiteral(".new");
-    // A build that was killed leaves its new file, and a journal that SQLite would roll back into
-    // the next new file of that name.
-    if (const QStringList stale = removeWithJournals(newPath); !stale.isEmpty()) {
-        throw DatabaseError(QStringLiteral("Cannot remove %1, left by an earlier build.")
-                                .arg(stale.join(QStringLiteral(", "))));
-    }
-    try {
-        {
-            Database db = Database::create(newPath);
-            db.inTransaction([&] {
-                db.execute(createTableStatement(table));
-                insertRows(db, table, rows);
-                createIndexes(db, fileName);
-            });
-        } // closed here, so that the file is whole and its space can be given back
-        std::error_code error;
-        std::filesystem::rename(newPath.toStdString(), finalPath.toStdString(), error);
-        if (error) {
-            throw DatabaseError(QStringLiteral("Cannot put %1 in place: %2")
-                                    .arg(finalPath, QString::fromStdString(error.message())));
-        }
-    } catch (...) {
-        // A failed write (a full disk above all) must not keep the space it took.
-        removeWithJournals(newPath);
-        throw;
-    }
-    say(QStringLiteral("%1: %2 rows in %3").arg(fileName).arg(rows.size()).arg(table.name));
+QString DataBuilder::writeReadOnlyFile(const QString& folder, const QString& fileName,
+                                       const TableLayout& table, const QVector<QVariantList>& rows) const {
+    Database db = Database::create(QDir(folder).filePath(fileName));
+    db.inTransaction([&] {
+        db.execute(createTableStatement(table));
+        insertRows(db, table, rows);
+        createIndexes(db, fileName);
+    });
+    return QStringLiteral("%1: %2 rows in %3").arg(fileName).arg(rows.size()).arg(table.name);
 }
 
-void DataBuilder::writeAncillary(const QMap<QString, QVector<QVariantList>>& sources) const {
-    Database db = Database::create(QDir(m_options.outDir).filePath(kAncillaryFile));
+QString DataBuilder::writeAncillary(const QString& folder,
+                                    const QMap<QString, QVector<QVariantList>>& sources) const {
+    Database db = Database::create(QDir(folder).filePath(kAncillaryFile));
     db.inTransaction([&] {
         for (const QString& name : ancillaryReadOnlyTables()) {
             const TableLayout& table = tableLayout(name);
-            db.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table.name));
             db.execute(createTableStatement(table));
             insertRows(db, table, sources[name]);
         }
-        // Creates SavedWord and CanonWordFound only where they are missing, and the indexes.
-        createSchema(db, kAncillaryFile);
     });
     QStringList counts;
     for (const QString& name : ancillaryReadOnlyTables()) {
         counts.append(QStringLiteral("%1 %2").arg(name).arg(sources[name].size()));
     }
-    say(QStringLiteral("%1: %2 rows (saved words kept)")
-            .arg(kAncillaryFile, counts.join(QStringLiteral(", "))));
+    return QStringLiteral("%1: %2 rows (saved words kept)")
+        .arg(kAncillaryFile, counts.join(QStringLiteral(", ")));
 }
 
 // The DPD entries take the place of the sample dictionary, and the irregular forms made for them
@@ -266,27 +227,37 @@ BuildReport DataBuilder::build() {
     for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
         report.rowsPerTable[it.key()] = static_cast<int>(it.value().size());
     }
-    if (!QDir().mkpath(m_options.outDir)) {
-        throw DatabaseError(QStringLiteral("Cannot create the folder %1").arg(m_options.outDir));
+    // The three files are written whole into a folder of their own, then put in place by the rule
+    // every data folder follows (refreshDatabases): the saved words are kept, and a build that
+    // fails before the files are in place leaves the old ones whole.
+    const QString staging = QDir(m_options.outDir).filePath(kStagingFolder);
+    QDir stagingDir(staging);
+    // A build that was killed leaves its folder, whose journals SQLite would roll back into the
+    // new files.
+    if (stagingDir.exists() && !stagingDir.removeRecursively()) {
+        throw DatabaseError(QStringLiteral("Cannot remove %1, left by an earlier build.").arg(staging));
     }
-    // The stamp goes before the first file is replaced and comes back after the last, so that a
-    // build stopped half-way is never taken as current.
-    const QString stampPath = QDir(m_options.outDir).filePath(kStampFile);
-    if (QFile::exists(stampPath) && !QFile::remove(stampPath)) {
-        throw DatabaseError(QStringLiteral("Cannot remove %1").arg(stampPath));
+    if (!QDir().mkpath(staging)) {
+        throw DatabaseError(QStringLiteral("Cannot create the folder %1").arg(staging));
     }
-    writeReadOnlyFile(kDictionaryFile, tableLayout(QStringLiteral("PaliDictionary")),
-                      sources[QStringLiteral("PaliDictionary")]);
-    writeReadOnlyFile(kCanonWordFile, tableLayout(QStringLiteral("CanonWord")),
-                      sources[QStringLiteral("CanonWord")]);
-    writeAncillary(sources);
-
-    // Written to a temporary file and renamed, so that a full disk cannot leave half a stamp.
-    QSaveFile stampFile(stampPath);
-    if (!stampFile.open(QIODevice::WriteOnly) || stampFile.write(stamp.toLatin1()) < 0 ||
-        !stampFile.commit()) {
-        throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(stampPath, stampFile.errorString()));
+    try {
+        QMap<QString, QString> summary;
+        summary[kDictionaryFile] =
+            writeReadOnlyFile(staging, kDictionaryFile, tableLayout(QStringLiteral("PaliDictionary")),
+                              sources[QStringLiteral("PaliDictionary")]);
+        summary[kCanonWordFile] =
+            writeReadOnlyFile(staging, kCanonWordFile, tableLayout(QStringLiteral("CanonWord")),
+                              sources[QStringLiteral("CanonWord")]);
+        summary[kAncillaryFile] = writeAncillary(staging, sources);
+        writeDataStamp(staging, stamp);
+        refreshDatabases(staging, m_options.outDir, Transfer::Move,
+                         [&](const QString& fileName) { say(summary.value(fileName)); });
+    } catch (...) {
+        // A failed write (a full disk above all) must not keep the space it took.
+        stagingDir.removeRecursively();
+        throw;
     }
+    stagingDir.removeRecursively();
     return report;
 }
 

@@ -32,11 +32,12 @@ QMap<QString, QVector<QStringList>> readDpdMappings(const QString& folder);
 QString dpdTemplatesFile(const QString& folder);
 
 // Builds Dictionary.mdb, CanonWord.mdb and Ancillary.mdb from text sources. Every source is read and
-// checked before any file is touched. The two read-only files are written beside their old versions
-// (`*.new`) and renamed over them, so a failed build leaves the old ones in place and removes what
-// it wrote. In Ancillary.mdb the inflection tables are replaced inside one transaction; the user's
-// SavedWord (and CanonWordFound) are never dropped or rewritten. The source stamp that isCurrent()
-// reads is removed before the first file is replaced and written after the last.
+// checked before any file is touched. The three files are written whole into a folder inside the
+// output folder, then put in place by refreshDatabases, the rule every data folder follows: the two
+// read-only files are renamed over the old ones, the inflection tables of Ancillary.mdb replaced
+// inside one transaction, the user's SavedWord (and CanonWordFound) never dropped or rewritten,
+// and the source stamp that isCurrent() reads is written after the last file is in place. A build
+// that fails before the files are in place leaves the old ones whole and removes what it wrote.
 class DataBuilder {
 public:
     using Progress = std::function<void(const QString&)>;
@@ -50,9 +51,10 @@ private:
     QString sourceStamp() const;
     void importDictionary(QMap<QString, QVector<QVariantList>>& sources, BuildReport& report) const;
     QVector<QVariantList> readSource(const TableLayout& table) const;
-    void writeReadOnlyFile(const QString& fileName, const TableLayout& table,
-                           const QVector<QVariantList>& rows) const;
-    void writeAncillary(const QMap<QString, QVector<QVariantList>>& sources) const;
+    // Each writes one new file into `folder` and returns the line that reports it.
+    QString writeReadOnlyFile(const QString& folder, const QString& fileName, const TableLayout& table,
+                              const QVector<QVariantList>& rows) const;
+    QString writeAncillary(const QString& folder, const QMap<QString, QVector<QVariantList>>& sources) const;
     void say(const QString& line) const;
 
     BuildOptions m_options;
