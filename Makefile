@@ -1,7 +1,7 @@
 # The two commands a user needs:
 #   make run   installs what is missing, builds, builds the databases (once) and starts Kelvara
 #   make test  installs what is missing, builds and runs every test
-.PHONY: run test deps dpd build data screenshot clean
+.PHONY: run test deps dpd build data screenshots clean
 
 BUILD_DIR   := build/dev
 DATA_HOME   := $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)
@@ -40,9 +40,14 @@ data: build
 	    $(if $(CANON_COUNTS),--canon "$(CANON_COUNTS)") \
 	    $$([ -f "$(DPD_FILE)" ] && echo --dpd "$(DPD_DIR)")
 
-screenshot: build data
-	@scripts/install-deps.sh --screenshot
-	scripts/screenshot.sh "$(KELVARA_DIR)" docs/main-window.png
+# Retakes the user manual's screenshots from the real screens (offscreen, no display needed), on
+# databases built for them in the build folder, then renders the manual again.
+SHOT_DATA   := $(BUILD_DIR)/screenshot-data
+screenshots: build
+	$(BUILD_DIR)/tools/kelvara-build --if-stale --out "$(SHOT_DATA)" \
+	    $$([ -f "$(DPD_FILE)" ] && echo --dpd "$(DPD_DIR)")
+	$(BUILD_DIR)/tools/kelvara-screenshots --data "$(SHOT_DATA)" --out docs/manual/images
+	cmake --build --preset dev --target kelvara_manual
 
 clean:
 	rm -rf build
