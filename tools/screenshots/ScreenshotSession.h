@@ -28,7 +28,7 @@ public:
     void show(const Message& message) override;
 
 private:
-    // Throws unless the last message was a confirmation ending in `suffix`; clears the record.
+    // Throws unless `action` answered with a confirmation; clears the record.
     void expectConfirmation(const QString& action);
     // Lets the screen lay itself out, then saves its picture as OUT_DIR/<name>.png.
     void save(QWidget& screen, const QString& name);
