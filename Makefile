@@ -3,7 +3,7 @@
 #   make test  installs what is missing, builds and runs every test
 # and one for a packager:
 #   make package  builds the Debian package kelvara_<version>_<arch>.deb in build/dev
-.PHONY: run test package deps dpd build data screenshot clean
+.PHONY: run test package deps dpd build data screenshots clean
 
 BUILD_DIR   := build/dev
 DATA_HOME   := $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)
@@ -47,9 +47,14 @@ data: build
 	    $(if $(CANON_COUNTS),--canon "$(CANON_COUNTS)") \
 	    $$([ -f "$(DPD_FILE)" ] && echo --dpd "$(DPD_DIR)")
 
-screenshot: build data
-	@scripts/install-deps.sh --screenshot
-	scripts/screenshot.sh "$(KELVARA_DIR)" docs/main-window.png
+# Retakes the user manual's screenshots from the real screens (offscreen, no display needed), on
+# databases built for them in the build folder, then renders the manual again.
+SHOT_DATA   := $(BUILD_DIR)/screenshot-data
+screenshots: build
+	$(BUILD_DIR)/tools/kelvara-build --if-stale --out "$(SHOT_DATA)" \
+	    $$([ -f "$(DPD_FILE)" ] && echo --dpd "$(DPD_DIR)")
+	$(BUILD_DIR)/tools/kelvara-screenshots --data "$(SHOT_DATA)" --out docs/manual/images
+	cmake --build --preset dev --target kelvara_manual
 
 clean:
 	rm -rf build

@@ -8,11 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-sil-gentiumplus
-    librsvg2-bin desktop-file-utils dpkg-dev file
+    librsvg2-bin desktop-file-utils dpkg-dev file poppler-utils
 )
-if [ "${1:-}" = "--screenshot" ]; then
-    packages+=(xvfb xauth x11-utils imagemagick)
-fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -54,9 +54,22 @@ inline const QStringList kHelpLines{
                    "takes (if any)."),
     QStringLiteral("Beyond that, I can only tell you that there is a manual giving full instructions for the "
                    "system.  It is UserManual.PDF and is located in"),
-    QStringLiteral("the program directory (usually C:\\Program Files\\Kelvara unless you changed the default "
-                   "during installation)."),
+    // %1: the folder that holds the manual on this system (userManualFolder).
+    QStringLiteral("the program's documentation directory (on this system %1)."),
 };
+// The help lines with the manual's folder in place.
+inline QStringList helpLines(const QString& manualFolder) {
+    QStringList lines = kHelpLines;
+    lines.last() = lines.last().arg(manualFolder);
+    return lines;
+}
+inline const QString kManualButton = QStringLiteral("Open &Manual");
+inline const QString kManualTitle = QStringLiteral("User manual");
+// %1: the manual's full path.
+inline const QString kManualMissing =
+    QStringLiteral("The user manual is not on this system: there is no file %1.");
+inline const QString kManualNotOpened =
+    QStringLiteral("No program on this system opened %1. Please open it with a PDF viewer.");
 inline const QStringList kAboutLines{
     QStringLiteral("Kelvara version 0.1.0 \u2014 for free distribution only."),
     QStringLiteral("Copyright \u00a9 2026 the Kelvara developers."),

@@ -1,13 +1,18 @@
 #include "lookup/frmHelp.h"
 
 #include "lookup/LookupTexts.h"
+#include "widgets/GuardedConnect.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/ScreenFonts.h"
 #include "widgets/ScreenPlacement.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace kelvara {
@@ -32,30 +37,49 @@ QGroupBox* lineGroup(const QString& title, const QStringList& lines, const QStri
 
 } // namespace
 
-frmHelp::frmHelp(QWidget* owner) : QDialog(owner) {
+frmHelp::frmHelp(QWidget* owner, const QString& manualFolder)
+    : QDialog(owner), m_manualPath(QDir(manualFolder).filePath(kUserManualFile)) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(texts::kHelpCaption);
     setModal(true);
     setFont(uiFont());
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lineGroup(texts::kHelpGroup, texts::kHelpLines, QStringLiteral("fraHelp"), this));
+    layout->addWidget(lineGroup(texts::kHelpGroup, texts::helpLines(QDir::toNativeSeparators(manualFolder)),
+                                QStringLiteral("fraHelp"), this));
     layout->addWidget(lineGroup(texts::kAboutGroup, texts::kAboutLines, QStringLiteral("fraAbout"), this));
 
     cmdClose = new QPushButton(texts::kCloseButton, this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     // No default button: Enter does not close the screen.
     cmdClose->setAutoDefault(false);
+    cmdManual = new QPushButton(texts::kManualButton, this);
+    cmdManual->setObjectName(QStringLiteral("cmdManual"));
+    cmdManual->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(cmdManual);
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
+    connectGuarded(cmdManual, &QPushButton::clicked, this, &frmHelp::cmdManual_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
     // The screen has one size: the one its text needs.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->activate();
     placeWindow(this);
+}
+
+void frmHelp::cmdManual_Click() {
+    const Messages refused = userManualRefusal(m_manualPath);
+    if (!refused.isEmpty()) {
+        showMessages(refused);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_manualPath))) {
+        showMessage(Message::refusal(texts::kManualNotOpened.arg(QDir::toNativeSeparators(m_manualPath)),
+                                     texts::kManualTitle));
+    }
 }
 
 } // namespace kelvara

@@ -1,18 +1,30 @@
 #pragma once
 
+#include "lookup/UserManual.h"
+
 #include <QDialog>
 
 class QPushButton;
 
 namespace kelvara {
 
-// The help and about screen: fixed text only, opened modally from the main window.
+// The help and about screen: fixed text, with the folder of the user manual on this system, and a
+// button that opens the manual in the desktop's PDF viewer. Opened modally from the main window.
 class frmHelp : public QDialog {
     Q_OBJECT
 public:
-    explicit frmHelp(QWidget* owner = nullptr);
+    // `manualFolder`: where the help text says the manual is, and where Open Manual looks for it.
+    explicit frmHelp(QWidget* owner = nullptr, const QString& manualFolder = userManualFolder());
 
+    QString manualPath() const { return m_manualPath; }
+
+    QPushButton* cmdManual = nullptr;
     QPushButton* cmdClose = nullptr;
+
+private:
+    void cmdManual_Click();
+
+    QString m_manualPath;
 };
 
 } // namespace kelvara

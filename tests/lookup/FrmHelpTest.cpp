@@ -1,22 +1,42 @@
 #include "lookup/frmHelp.h"
 #include "lookup/LookupTexts.h"
 #include "support/ModalDialog.h"
+#include "support/RecordingMessageSink.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace kelvara;
 using namespace kelvara::test;
 using namespace Qt::Literals::StringLiterals;
 
-// The help screen's fixed text, its Close button and its placement.
+// Receives the URLs the screen asks the desktop to open, in place of the desktop's PDF viewer.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void openUrl(const QUrl& url) { opened << url; }
+};
+
+// The help screen's fixed text, the manual's folder in it, its Open Manual and Close buttons and
+// its placement.
 class FrmHelpTest : public QObject {
     Q_OBJECT
 private slots:
     void showsTheHelpAndAboutLines();
+    void lastHelpLineNamesTheManualFolder();
+    void openManual_data();
+    void openManual();
+    void accessKeysDoNotClash();
     void helpLinesKeepTheirDoubleSpaces();
     void linesDoNotWrap();
     void closeButtonEndsTheModalScreen_data();
@@ -46,7 +66,7 @@ void FrmHelpTest::showsTheHelpAndAboutLines() {
     help.show();
     QVERIFY(groups[0]->geometry().bottom() < groups[1]->geometry().top());
 
-    QCOMPARE(labelTexts(groups[0]), texts::kHelpLines);
+    QCOMPARE(labelTexts(groups[0]), texts::helpLines(QDir::toNativeSeparators(userManualFolder())));
     QCOMPARE(labelTexts(groups[0]).size(), 6);
     QCOMPARE(labelTexts(groups[0]).at(1),
              u"word (or segment of a word) into the slot labelled \"Type search string "
@@ -63,6 +83,80 @@ void FrmHelpTest::showsTheHelpAndAboutLines() {
     // Close stands at the bottom right, under the groups.
     QVERIFY(help.cmdClose->geometry().top() > groups[1]->geometry().bottom());
     QVERIFY(help.cmdClose->geometry().right() > groups[1]->geometry().center().x());
+    // Open Manual stands beside it, on its left.
+    QCOMPARE(help.cmdManual->objectName(), u"cmdManual"_s);
+    QCOMPARE(help.cmdManual->text(), u"Open &Manual"_s);
+    QVERIFY(!help.cmdManual->isDefault());
+    QCOMPARE(help.cmdManual->geometry().top(), help.cmdClose->geometry().top());
+    QVERIFY(help.cmdManual->geometry().right() < help.cmdClose->geometry().left());
+}
+
+void FrmHelpTest::lastHelpLineNamesTheManualFolder() {
+    // Only the last line changes with the folder; the five above it are the fixed text.
+    frmHelp help(nullptr, u"/opt/kelvara/share/doc/kelvara"_s);
+    const QStringList lines = labelTexts(help.findChild<QGroupBox*>(u"fraHelp"_s));
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.mid(0, 5), texts::kHelpLines.mid(0, 5));
+    QCOMPARE(lines[4],
+             u"Beyond that, I can only tell you that there is a manual giving full instructions for "
+             u"the system.  It is UserManual.PDF and is located in"_s);
+    QCOMPARE(lines[5],
+             u"the program's documentation directory (on this system /opt/kelvara/share/doc/kelvara)."_s);
+    QCOMPARE(help.manualPath(), u"/opt/kelvara/share/doc/kelvara/UserManual.PDF"_s);
+}
+
+void FrmHelpTest::openManual_data() {
+    QTest::addColumn<bool>("manualPresent");
+    QTest::newRow("manual present: the desktop opens it") << true;
+    QTest::newRow("manual missing: a message names it") << false;
+}
+
+void FrmHelpTest::openManual() {
+    QFETCH(bool, manualPresent);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"UserManual.PDF"_s);
+    if (manualPresent) {
+        QFile manual(path);
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.write("%PDF-1.4\n");
+    }
+    UrlRecorder desktop;
+    QDesktopServices::setUrlHandler(u"file"_s, &desktop, "openUrl");
+    RecordingMessageSink sink;
+    {
+        frmHelp help(nullptr, folder.path());
+        help.show();
+        QTest::mouseClick(help.cmdManual, Qt::LeftButton);
+        // The screen stays open.
+        QVERIFY(help.isVisible());
+    }
+    QDesktopServices::unsetUrlHandler(u"file"_s);
+
+    if (manualPresent) {
+        QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QVERIFY(sink.messages.isEmpty());
+    } else {
+        QVERIFY(desktop.opened.isEmpty());
+        QCOMPARE(sink.messages.size(), 1);
+        QCOMPARE(sink.messages[0].text,
+                 u"The user manual is not on this system: there is no file "_s + path + u"."_s);
+        QCOMPARE(sink.messages[0].title, u"User manual"_s);
+    }
+}
+
+void FrmHelpTest::accessKeysDoNotClash() {
+    frmHelp help;
+    QList<QChar> keys;
+    for (const QPushButton* button : help.findChildren<QPushButton*>()) {
+        const QString text = button->text();
+        const qsizetype amp = text.indexOf(u'&');
+        QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+        const QChar key = text.at(amp + 1).toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(text));
+        keys << key;
+    }
+    QCOMPARE(keys.size(), 2);
 }
 
 void FrmHelpTest::helpLinesKeepTheirDoubleSpaces() {
