@@ -23,8 +23,9 @@ namespace {
 
 // Raised whenever the layout of the built files or the way rows are derived changes, so that an
 // older build is redone.
-constexpr int kBuildFormat = 4;
+constexpr int kBuildFormat = 5;
 const QString kStampFile = QStringLiteral(".kelvara-build-stamp");
+const QString kAttestedFormTable = QStringLiteral("AttestedForm");
 
 QString insertStatement(const TableLayout& table) {
     QStringList marks;
@@ -116,6 +117,9 @@ QString DataBuilder::sourceStamp() const {
         }
         files.append(dpd.pali);
         files.append(dpd.english);
+        if (!dpd.index.isEmpty()) {
+            files.append(dpd.index);
+        }
     }
     files.sort();
     for (const QString& path : files) {
@@ -165,8 +169,7 @@ QVector<QVariantList> DataBuilder::readSource(const TableLayout& table) const {
     return rows;
 }
 
-void DataBuilder::writeReadOnlyFile(const QString& fileName, const TableLayout& table,
-                                    const QVector<QVariantList>& rows) const {
+void DataBuilder::writeReadOnlyFile(const QString& fileName, const QVector<TableContent>& tables) const {
     const QDir out(m_options.outDir);
     const QString finalPath = out.filePath(fileName);
     const QString newPath = finalPath + QStringLiteral(".new");
@@ -180,8 +183,10 @@ void DataBuilder::writeReadOnlyFile(const QString& fileName, const TableLayout& 
         {
             Database db = Database::create(newPath);
             db.inTransaction([&] {
-                db.execute(createTableStatement(table));
-                insertRows(db, table, rows);
+                for (const TableContent& content : tables) {
+                    db.execute(createTableStatement(*content.table));
+                    insertRows(db, *content.table, *content.rows);
+                }
                 createIndexes(db, fileName);
             });
         } // closed here, so that the file is whole and its space can be given back
@@ -196,7 +201,12 @@ void DataBuilder::writeReadOnlyFile(const QString& fileName, const TableLayout& 
         removeWithJournals(newPath);
         throw;
     }
-    say(QStringLiteral("%1: %2 rows in %3").arg(fileName).arg(rows.size()).arg(table.name));
+    for (const TableContent& content : tables) {
+        say(QStringLiteral("%1: %2 rows in %3")
+                .arg(fileName)
+                .arg(content.rows->size())
+                .arg(content.table->name));
+    }
 }
 
 void DataBuilder::writeAncillary(const QMap<QString, QVector<QVariantList>>& sources) const {
@@ -242,6 +252,11 @@ void DataBuilder::importDictionary(QMap<QString, QVector<QVariantList>>& sources
     sources[QStringLiteral("InflectInfo")] += imported.inflectInfo;
     sources[QStringLiteral("NounInflection")] += imported.nounInflection;
     sources[QStringLiteral("verbInflection")] += imported.verbInflection;
+    // The forms found in the texts, for the inflected-form lookup; a package without its form index
+    // gives a Dictionary.mdb without the table, as the sample dictionary does.
+    if (!imported.attestedForms.isEmpty()) {
+        sources[kAttestedFormTable] = std::move(imported.attestedForms);
+    }
     for (const QString& line : imported.summary) {
         say(line);
     }
@@ -275,10 +290,14 @@ BuildReport DataBuilder::build() {
     if (QFile::exists(stampPath) && !QFile::remove(stampPath)) {
         throw DatabaseError(QStringLiteral("Cannot remove %1").arg(stampPath));
     }
-    writeReadOnlyFile(kDictionaryFile, tableLayout(QStringLiteral("PaliDictionary")),
-                      sources[QStringLiteral("PaliDictionary")]);
-    writeReadOnlyFile(kCanonWordFile, tableLayout(QStringLiteral("CanonWord")),
-                      sources[QStringLiteral("CanonWord")]);
+    QVector<TableContent> dictionary{
+        {&tableLayout(QStringLiteral("PaliDictionary")), &sources[QStringLiteral("PaliDictionary")]}};
+    if (sources.contains(kAttestedFormTable)) {
+        dictionary.append({&tableLayout(kAttestedFormTable), &sources[kAttestedFormTable]});
+    }
+    writeReadOnlyFile(kDictionaryFile, dictionary);
+    writeReadOnlyFile(kCanonWordFile,
+                      {{&tableLayout(QStringLiteral("CanonWord")), &sources[QStringLiteral("CanonWord")]}});
     writeAncillary(sources);
 
     // Written to a temporary file and renamed, so that a full disk cannot leave half a stamp.

@@ -50,8 +50,12 @@ private:
     QString sourceStamp() const;
     void importDictionary(QMap<QString, QVector<QVariantList>>& sources, BuildReport& report) const;
     QVector<QVariantList> readSource(const TableLayout& table) const;
-    void writeReadOnlyFile(const QString& fileName, const TableLayout& table,
-                           const QVector<QVariantList>& rows) const;
+    // One table of a file with the rows it is written with.
+    struct TableContent {
+        const TableLayout* table;
+        const QVector<QVariantList>* rows;
+    };
+    void writeReadOnlyFile(const QString& fileName, const QVector<TableContent>& tables) const;
     void writeAncillary(const QMap<QString, QVector<QVariantList>>& sources) const;
     void say(const QString& line) const;
 
