@@ -72,18 +72,27 @@ void conjugatedPlaces(const QString& form, const HeadVerb& head, const QVector<I
             if (!paradigm.Conjugate().isEmpty()) {
                 continue; // an irregular form with nothing to conjugate
             }
-            const bool ownEntry = !record.pali.isEmpty();
+            // A conjugated form belongs to the head verb whose paradigm shows it, and also to the
+            // dictionary form it was conjugated from when that form is the one looked up.
+            const bool ownEntry = !record.pali.isEmpty() && record.pali == form;
             for (int person = 0; person < kPersonCount; ++person) {
                 const QStringList& persons = paradigm.lstConjugated[person].rows;
                 for (int personRow = 0; personRow < persons.size(); ++personRow) {
                     if (withoutRareMark(persons[personRow]) != form) {
                         continue;
                     }
-                    found.append({ownEntry ? record.pali : head.pali, ownEntry ? record.defn : head.defn,
-                                  FormPlace{InflectScreen::Verb, 0, list, row, person, personRow,
-                                            conjugationPlaceName(paradigm.strVoiceName, paradigm.strTenseName,
-                                                                 person)},
-                                  head.pali, head.defn});
+                    const FormPlace place{
+                        InflectScreen::Verb,
+                        0,
+                        list,
+                        row,
+                        person,
+                        personRow,
+                        conjugationPlaceName(paradigm.strVoiceName, paradigm.strTenseName, person)};
+                    found.append({head.pali, head.defn, place, head.pali, head.defn});
+                    if (ownEntry) {
+                        found.append({record.pali, record.defn, place, head.pali, head.defn});
+                    }
                 }
             }
         }

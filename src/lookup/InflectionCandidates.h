@@ -46,8 +46,8 @@ QString entryKey(const QString& pali, qint16 defn);
 
 // The conjugation places of `form`: the paradigms of the verbs of the `candidates` (verb entries
 // found by FuncStem) and of the irregular rows are loaded by the conjugation engine, and each
-// finite form that could give `form` is conjugated. A form conjugated from a dictionary form
-// belongs to that entry; one from a derived or irregular head form to the head verb.
+// finite form that could give `form` is conjugated. A conjugated form belongs to the head verb,
+// and to the dictionary form it was conjugated from when that is the form itself.
 QVector<PlacedEntry> conjugationPlaces(const QString& form, const QVector<DictionaryEntry>& candidates,
                                        const QVector<IrregularVerbRow>& irregular,
                                        const EndingTables& tables);
