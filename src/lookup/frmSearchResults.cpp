@@ -36,11 +36,6 @@ frmSearchResults::frmSearchResults(frmMain& owner) : QDialog(&owner), m_owner(ow
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
 
-    lblNothingFound = new QLabel(texts::kNoEntryForForm, this);
-    lblNothingFound->setObjectName(QStringLiteral("lblNothingFound"));
-    lblNothingFound->setVisible(false);
-    layout->addWidget(lblNothingFound);
-
     // Loading: the query, its whole result and count; the buttons; nothing selected yet.
     const SearchSettings settings = owner.searchSettings();
     const Messages messages = m_results.load(settings);
@@ -59,6 +54,12 @@ frmSearchResults::frmSearchResults(frmMain& owner) : QDialog(&owner), m_owner(ow
     dgdSearchResults = new DataGrid(&m_results.adoSearchResults(), kPaliResultsGridPointSize, columns, this);
     dgdSearchResults->setObjectName(QStringLiteral("dgdSearchResults"));
     layout->addWidget(dgdSearchResults, 1);
+    // Made after the grid, so that it stays out of the focus chain from Close to the grid, and
+    // laid out above it.
+    lblNothingFound = new QLabel(texts::kNoEntryForForm, this);
+    lblNothingFound->setObjectName(QStringLiteral("lblNothingFound"));
+    lblNothingFound->setVisible(false);
+    layout->insertWidget(layout->indexOf(dgdSearchResults), lblNothingFound);
     resize(900, 520);
 
     setTabOrder(cmdClose, dgdSearchResults);
