@@ -64,5 +64,6 @@ CommandTable savedCommands();      // saved list, saved add, saved delete, saved
 CommandTable declensionCommands(); // decline
 CommandTable verbCommands();       // paradigm
 CommandTable usageCommands();      // usage
+CommandTable formOfCommands();     // form-of
 
 } // namespace kelvara::cli

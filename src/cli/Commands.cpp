@@ -24,6 +24,7 @@ CommandTable builtinCommands() {
     CommandTable commands;
     commands += textCommands();
     commands += lookupCommands();
+    commands += formOfCommands();
     commands += savedCommands();
     commands += declensionCommands();
     commands += verbCommands();

@@ -25,6 +25,14 @@ void TableModel::refresh() {
     endResetModel();
 }
 
+void TableModel::setRows(Rows rows) {
+    m_statement.clear();
+    m_params.clear();
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
 int TableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_rows.count();
 }

@@ -19,6 +19,9 @@ public:
     void setSource(const QString& fileName, const QString& statement, const QVariantList& params = {});
     // Reads the source again; the model is reset.
     void refresh();
+    // Shows rows an engine has put together instead of a statement's result (there is then no
+    // source to read again).
+    void setRows(Rows rows);
     // Column headings to show instead of the names the engine reports, in column order.
     void setHeadings(const QStringList& headings) { m_headings = headings; }
 

@@ -73,6 +73,14 @@ QVector<TableLayout> buildTables() {
     };
 }
 
+// AttestedForm: the word forms found in the texts, each with an entry it is a form of (one row per
+// form and entry; sandhi-joined forms included).
+QVector<TableLayout> buildAddedTables() {
+    return {
+        {kDictionaryFile, QStringLiteral("AttestedForm"), {text("Form"), text("Pali"), integer("Defn")}},
+    };
+}
+
 struct IndexLayout {
     const char* table;
     const char* name;
@@ -80,7 +88,8 @@ struct IndexLayout {
 };
 
 // The look-ups the screens make: entries by word, stem or head verb; counts by form; endings by
-// group; irregular forms by their word. Text columns compared with LIKE get a NOCASE index so the
+// group; irregular forms by their word, and by the form itself for the inflected-form lookup, as
+// attested forms are. Text columns compared with LIKE get a NOCASE index so the
 // front search can use it.
 constexpr IndexLayout kIndexes[] = {
     {"PaliDictionary", "PaliDictionary_Pali", "Pali, Defn"},
@@ -88,13 +97,17 @@ constexpr IndexLayout kIndexes[] = {
     {"PaliDictionary", "PaliDictionary_NoAccentSort", "NoAccentSort"},
     {"PaliDictionary", "PaliDictionary_NoAccentSortLike", "NoAccentSort COLLATE NOCASE"},
     {"PaliDictionary", "PaliDictionary_BaseWord", "BaseWord, BaseDefn"},
+    {"PaliDictionary", "PaliDictionary_FuncStem", "FuncStem"},
+    {"AttestedForm", "AttestedForm_Form", "Form"},
     {"CanonWord", "CanonWord_PaliWord", "PaliWord"},
     {"InflectInfo", "InflectInfo_InflectInfo", "InflectInfo"},
     {"NounInflection", "NounInflection_Group", "InflectNounGroup, CaseID, CaseSeq"},
     {"IrregularNoun", "IrregularNoun_Word", "baseWord, BaseDefn"},
+    {"IrregularNoun", "IrregularNoun_Inflected", "Inflected"},
     {"verbInflection", "verbInflection_Info", "VerbInflectInfo"},
     {"IrregularVerb", "IrregularVerb_Base", "BaseVerb, BaseVerbDefn"},
     {"IrregularVerb", "IrregularVerb_Form", "CurrentVerbForm, CurrentVerbFormDefn"},
+    {"IrregularVerb", "IrregularVerb_Inflected", "InflectedForm"},
 };
 
 } // namespace
@@ -121,10 +134,17 @@ const QVector<TableLayout>& allTables() {
     return tables;
 }
 
+const QVector<TableLayout>& addedTables() {
+    static const QVector<TableLayout> tables = buildAddedTables();
+    return tables;
+}
+
 const TableLayout& tableLayout(const QString& name) {
-    for (const TableLayout& table : allTables()) {
-        if (table.name.compare(name, Qt::CaseInsensitive) == 0) {
-            return table;
+    for (const QVector<TableLayout>* list : {&allTables(), &addedTables()}) {
+        for (const TableLayout& table : *list) {
+            if (table.name.compare(name, Qt::CaseInsensitive) == 0) {
+                return table;
+            }
         }
     }
     throw DatabaseError(QStringLiteral("There is no table %1.").arg(name));

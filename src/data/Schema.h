@@ -28,7 +28,12 @@ struct TableLayout {
 
 // Every table of the three files.
 const QVector<TableLayout>& allTables();
-const TableLayout& tableLayout(const QString& name); // throws DatabaseError for an unknown name
+// Tables added beside those: the builder writes them where it has their data, and the program
+// works on files without them (the feature that reads one then says it is unavailable).
+// createSchema leaves them out.
+const QVector<TableLayout>& addedTables();
+// A table of either list; throws DatabaseError for an unknown name.
+const TableLayout& tableLayout(const QString& name);
 
 // The tables of Ancillary.mdb that the program only reads: the data builder replaces them.
 QVector<QString> ancillaryReadOnlyTables();

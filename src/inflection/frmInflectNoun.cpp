@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace kelvara {
@@ -149,6 +150,34 @@ void frmInflectNoun::showDeclension() {
         lstDeclined[static_cast<size_t>(index)]->setForms(
             m_declension.lstDeclined()[static_cast<size_t>(index)]);
     }
+}
+
+void frmInflectNoun::selectPlace(const FormPlace& place) {
+    if (place.role < 0 || place.role >= lstRole->count() || place.list < 0 ||
+        place.list >= kDeclinedListCount) {
+        return;
+    }
+    if (place.role != lstRole->currentRow()) {
+        blnLoading = true;
+        {
+            const QSignalBlocker quiet(lstRole);
+            lstRole->setCurrentRow(place.role);
+        }
+        blnFilling = true;
+        showMessages(m_declension.chooseRole(place.role));
+        showDeclension();
+        blnFilling = false;
+        blnLoading = false;
+    }
+    m_declension.selectForm(place.list, place.row);
+    if (m_declension.intSelectedList != place.list) {
+        return;
+    }
+    {
+        const QSignalBlocker quiet(lstDeclined[static_cast<size_t>(place.list)]);
+        lstDeclined[static_cast<size_t>(place.list)]->setCurrentRow(place.row);
+    }
+    DeselectOtherLists();
 }
 
 void frmInflectNoun::lstRole_Click(int role) {

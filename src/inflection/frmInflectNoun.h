@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inflection/FormPlace.h"
 #include "inflection/NounDeclension.h"
 
 #include <QDialog>
@@ -25,6 +26,11 @@ public:
     frmInflectNoun(const DictionaryEntry& entry, SavedWordList& savedWords, QWidget* parent);
 
     const NounDeclension& declension() const { return m_declension; }
+
+    // Shows the form at `place` selected, as if the user had chosen its role and then the form
+    // (the inflected-form search opens the screen this way). A place the screen does not have
+    // changes nothing.
+    void selectPlace(const FormPlace& place);
 
     QLineEdit* txtRoot = nullptr;
     QLineEdit* txtParentVerb = nullptr;

@@ -211,6 +211,19 @@ void frmInflectVerb::showConjugation() {
     blnConjugating = false;
 }
 
+void frmInflectVerb::selectPlace(const FormPlace& place) {
+    if (place.list < 0 || place.list >= kFiniteListCount || place.row < 0 ||
+        place.row >= m_paradigm.lstFinite[place.list].rows.size()) {
+        return;
+    }
+    m_paradigm.selectFinite(place.list, place.row);
+    const Messages messages = m_paradigm.Conjugate();
+    m_paradigm.selectPerson(place.personList, place.personRow);
+    showParadigm();
+    showConjugation();
+    showMessages(messages);
+}
+
 void frmInflectVerb::lstFinite_Click(int index, int row) {
     if (blnLoading || blnClearingFinite) {
         return;

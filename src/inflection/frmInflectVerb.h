@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inflection/FormPlace.h"
 #include "inflection/VerbParadigm.h"
 
 #include <QDialog>
@@ -25,6 +26,11 @@ public:
     frmInflectVerb(const DictionaryEntry& entry, SavedWordList& savedWords, QWidget* parent);
 
     const VerbParadigm& paradigm() const { return m_paradigm; }
+
+    // Shows the form at `place` selected, as if the user had selected its finite form, pressed
+    // Conjugate and selected it among the persons (the inflected-form search opens the screen this
+    // way). A place the screen does not have changes nothing.
+    void selectPlace(const FormPlace& place);
 
     QPushButton* cmdClose = nullptr;
     QPushButton* cmdConjugate = nullptr;

@@ -22,6 +22,7 @@ inline const QString kOptExact = QStringLiteral("Look for exact match");
 inline const QString kOptFront = QStringLiteral("Entry is at front of P\u00e0li word");
 inline const QString kOptEnd = QStringLiteral("Entry is at end of P\u00e0li word");
 inline const QString kOptAnywhere = QStringLiteral("Entry is anywhere in P\u00e0li word");
+inline const QString kOptInflected = QStringLiteral("&Word is an inflected form");
 inline const QString kAccentsGroup = QStringLiteral("&Accents");
 inline const QString kOptUseAccents = QStringLiteral("Use accents");
 inline const QString kOptIgnoreAccents = QStringLiteral("Ignore accents");
@@ -39,6 +40,17 @@ inline const QString kEmptySearchTitle = QStringLiteral("I need a word to look u
 // Results screen.
 inline const QString kResultsCaption = QStringLiteral("Search Results");
 inline const QString kInflectButton = QStringLiteral("&Inflect");
+
+// The inflected-form search: the column of places, the line shown when nothing is found, the
+// names of a place-less find, and the message for a dictionary without the attested forms.
+inline const QString kFormOfHeading = QStringLiteral("Form of");
+inline const QString kNoEntryForForm = QStringLiteral("No entry of the dictionary has this form.");
+inline const QString kAttestedFormPlace = QStringLiteral("attested form");
+inline const QString kHeadwordPlace = QStringLiteral("headword");
+inline const QString kAttestedUnavailable =
+    QStringLiteral("This Dictionary.mdb holds no forms found in the texts, so only the forms the inflection "
+                   "tables give were looked for.");
+inline const QString kAttestedUnavailableTitle = QStringLiteral("Attested forms unavailable");
 
 // Help screen.
 inline const QString kHelpCaption = QStringLiteral("Kelvara Help");

@@ -1,25 +1,68 @@
 #include "lookup/SearchResults.h"
 
+#include "lookup/FormLookup.h"
+#include "lookup/LookupTexts.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
 
 namespace kelvara {
 
-SearchResults::SearchResults(QObject* parent) : QObject(parent), m_adoSearchResults(this) {
-    m_adoSearchResults.setObjectName(QStringLiteral("adoSearchResults"));
+namespace {
+
+const QString kFormOfColumn = QStringLiteral("FormOf");
+
+QStringList entryHeadings() {
     QStringList headings;
     for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {
         headings.append(DictionaryEntry::fieldName(field));
     }
-    m_adoSearchResults.setHeadings(headings);
+    return headings;
 }
 
-void SearchResults::load(const SearchSettings& settings) {
-    const Statement statement = buildSearchStatement(settings);
-    m_adoSearchResults.setSource(kDictionaryFile, statement.sql, statement.params);
+} // namespace
+
+SearchResults::SearchResults(QObject* parent) : QObject(parent), m_adoSearchResults(this) {
+    m_adoSearchResults.setObjectName(QStringLiteral("adoSearchResults"));
+    m_adoSearchResults.setHeadings(entryHeadings());
+}
+
+Messages SearchResults::load(const SearchSettings& settings) {
+    m_formSearch = settings.type == SearchType::InflectedForm;
+    m_places.clear();
+    m_selectedRow = -1;
+    Messages messages;
+    if (m_formSearch) {
+        messages = loadForms(settings.text);
+    } else {
+        m_adoSearchResults.setHeadings(entryHeadings());
+        const Statement statement = buildSearchStatement(settings);
+        m_adoSearchResults.setSource(kDictionaryFile, statement.sql, statement.params);
+    }
     lngRecordCount = m_adoSearchResults.rowCount();
     blnWordSelected = false;
+    return messages;
+}
+
+Messages SearchResults::loadForms(const QString& form) {
+    FormLookup lookup;
+    const FormLookupResult found = lookup.lookup(form);
+    Rows rows;
+    rows.columns.append(kFormOfColumn);
+    for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {
+        rows.columns.append(DictionaryEntry::fieldName(field));
+    }
+    for (const FormOf& row : found.rows) {
+        QVector<QVariant> values{row.placeNames().join(QStringLiteral("; "))};
+        for (const QVariant& value : row.entry.values) {
+            values.append(value);
+        }
+        rows.values.append(values);
+        m_places.append(row.places);
+    }
+    m_adoSearchResults.setHeadings(QStringList{texts::kFormOfHeading} + entryHeadings());
+    m_adoSearchResults.setRows(std::move(rows));
+    return found.messages;
 }
 
 void SearchResults::rowChanged(int row) {
@@ -27,7 +70,20 @@ void SearchResults::rowChanged(int row) {
         return;
     }
     m_selected = DictionaryEntry::fromRow(m_adoSearchResults.rows(), row);
+    m_selectedRow = row;
     blnWordSelected = true;
+}
+
+std::optional<FormPlace> SearchResults::selectedPlace() const {
+    if (!blnWordSelected || m_selectedRow < 0 || m_selectedRow >= m_places.size()) {
+        return std::nullopt;
+    }
+    for (const FormPlace& place : m_places[m_selectedRow]) {
+        if (place.list >= 0) {
+            return place;
+        }
+    }
+    return std::nullopt;
 }
 
 Messages SearchResults::saveWord(SavedWordList& saved) const {

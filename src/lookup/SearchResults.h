@@ -3,10 +3,12 @@
 #include "core/DictionaryEntry.h"
 #include "core/Message.h"
 #include "core/TableModel.h"
+#include "inflection/FormPlace.h"
 #include "inflection/InflectDispatch.h"
 #include "lookup/SearchStatement.h"
 
 #include <QObject>
+#include <optional>
 
 namespace kelvara {
 
@@ -22,7 +24,10 @@ public:
 
     // Runs the search and reads its whole result; nothing counts as selected afterwards. The
     // selected entry itself is kept from before (its users act only while a word is selected).
-    void load(const SearchSettings& settings);
+    // The inflected-form search lists the entries FormLookup finds, each with a first column
+    // "Form of" holding the places of the form, and returns the lookup's messages; the statement
+    // searches return none.
+    Messages load(const SearchSettings& settings);
 
     // The grid made `row` current (by click or keyboard, in any column): copies its twelve stored
     // values and marks a word as selected.
@@ -36,13 +41,23 @@ public:
     TableModel& adoSearchResults() { return m_adoSearchResults; }
     const TableModel& adoSearchResults() const { return m_adoSearchResults; }
     const DictionaryEntry& selected() const { return m_selected; }
+    // Whether the result is that of the inflected-form search.
+    bool formSearch() const { return m_formSearch; }
+    // The first place of the form in the selected entry's inflection, when the inflected-form
+    // search found one there; Inflect opens the screen with it selected.
+    std::optional<FormPlace> selectedPlace() const;
 
     qint32 lngRecordCount = 0;
     bool blnWordSelected = false;
 
 private:
+    Messages loadForms(const QString& form);
+
     TableModel m_adoSearchResults;
     DictionaryEntry m_selected;
+    bool m_formSearch = false;
+    QVector<QVector<FormPlace>> m_places; // by row of the inflected-form result
+    int m_selectedRow = -1;
 };
 
 } // namespace kelvara

@@ -17,6 +17,7 @@ Statement buildSearchStatement(const SearchSettings& settings) {
         pattern = value + QChar(u'%');
         break;
     case SearchType::Exact:
+    case SearchType::InflectedForm: // answered by FormLookup; as a statement, the form itself
         sql += QStringLiteral("= ?");
         pattern = value;
         break;

@@ -6,7 +6,8 @@
 
 namespace kelvara {
 
-enum class SearchType { Exact, Front, End, Anywhere };
+// The four statement searches, and the inflected-form lookup (FormLookup), which is no statement.
+enum class SearchType { Exact, Front, End, Anywhere, InflectedForm };
 
 // The main window's search settings as the results screen reads them.
 struct SearchSettings {

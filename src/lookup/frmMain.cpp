@@ -96,7 +96,8 @@ void frmMain::buildControls() {
     optFront = makeOption(texts::kOptFront, QStringLiteral("optFront"), searchType);
     optEnd = makeOption(texts::kOptEnd, QStringLiteral("optEnd"), searchType);
     optAnywhere = makeOption(texts::kOptAnywhere, QStringLiteral("optAnywhere"), searchType);
-    for (QRadioButton* option : {optExact, optFront, optEnd, optAnywhere}) {
+    optInflected = makeOption(texts::kOptInflected, QStringLiteral("optInflected"), searchType);
+    for (QRadioButton* option : {optExact, optFront, optEnd, optAnywhere, optInflected}) {
         searchTypeLayout->addWidget(option);
     }
     searchTypeLayout->addStretch();
@@ -174,7 +175,8 @@ void frmMain::buildControls() {
     setTabOrder(optExact, optFront);
     setTabOrder(optFront, optEnd);
     setTabOrder(optEnd, optAnywhere);
-    setTabOrder(optAnywhere, optUseAccents);
+    setTabOrder(optAnywhere, optInflected);
+    setTabOrder(optInflected, optUseAccents);
     setTabOrder(optUseAccents, optIgnoreAccents);
     setTabOrder(optIgnoreAccents, lstIncludeWords);
     setTabOrder(lstIncludeWords, cmdExport);
@@ -228,6 +230,9 @@ SearchType frmMain::searchType() const {
     }
     if (optEnd->isChecked()) {
         return SearchType::End;
+    }
+    if (optInflected->isChecked()) {
+        return SearchType::InflectedForm;
     }
     return SearchType::Anywhere;
 }

@@ -56,6 +56,7 @@ public:
     QRadioButton* optFront = nullptr;
     QRadioButton* optEnd = nullptr;
     QRadioButton* optAnywhere = nullptr;
+    QRadioButton* optInflected = nullptr;
     QRadioButton* optUseAccents = nullptr;
     QRadioButton* optIgnoreAccents = nullptr;
     QComboBox* lstIncludeWords = nullptr;

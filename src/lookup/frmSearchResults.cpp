@@ -13,6 +13,7 @@
 #include "widgets/ScreenPlacement.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -35,30 +36,45 @@ frmSearchResults::frmSearchResults(frmMain& owner) : QDialog(&owner), m_owner(ow
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
 
-    // Pali about 16 per cent of the width, Defn 4, Grammar 16, Meaning the rest.
-    dgdSearchResults = new DataGrid(&m_results.adoSearchResults(), kPaliResultsGridPointSize,
-                                    {{QStringLiteral("Pali"), 0.16},
-                                     {QStringLiteral("Defn"), 0.04},
-                                     {QStringLiteral("Grammar"), 0.16},
-                                     {QStringLiteral("Meaning"), 0}},
-                                    this);
+    // Loading: the query, its whole result and count; the buttons; nothing selected yet.
+    const SearchSettings settings = owner.searchSettings();
+    const Messages messages = m_results.load(settings);
+    // Pali about 16 per cent of the width, Defn 4, Grammar 16, Meaning the rest; the inflected-form
+    // search puts the places of the form first.
+    const QVector<ColumnShare> columns = m_results.formSearch()
+                                             ? QVector<ColumnShare>{{texts::kFormOfHeading, 0.2},
+                                                                    {QStringLiteral("Pali"), 0.13},
+                                                                    {QStringLiteral("Defn"), 0.04},
+                                                                    {QStringLiteral("Grammar"), 0.13},
+                                                                    {QStringLiteral("Meaning"), 0}}
+                                             : QVector<ColumnShare>{{QStringLiteral("Pali"), 0.16},
+                                                                    {QStringLiteral("Defn"), 0.04},
+                                                                    {QStringLiteral("Grammar"), 0.16},
+                                                                    {QStringLiteral("Meaning"), 0}};
+    dgdSearchResults = new DataGrid(&m_results.adoSearchResults(), kPaliResultsGridPointSize, columns, this);
     dgdSearchResults->setObjectName(QStringLiteral("dgdSearchResults"));
     layout->addWidget(dgdSearchResults, 1);
+    // Made after the grid, so that it stays out of the focus chain from Close to the grid, and
+    // laid out above it.
+    lblNothingFound = new QLabel(texts::kNoEntryForForm, this);
+    lblNothingFound->setObjectName(QStringLiteral("lblNothingFound"));
+    lblNothingFound->setVisible(false);
+    layout->insertWidget(layout->indexOf(dgdSearchResults), lblNothingFound);
     resize(900, 520);
 
     setTabOrder(cmdClose, dgdSearchResults);
     setTabOrder(dgdSearchResults, cmdInflect);
     setTabOrder(cmdInflect, cmdSaveWord);
 
-    // Loading: the query, its whole result and count; the buttons; nothing selected yet.
-    m_results.load(owner.searchSettings());
     if (m_results.lngRecordCount == 0) {
         cmdSaveWord->setEnabled(false);
         cmdInflect->setEnabled(false);
+        lblNothingFound->setVisible(m_results.formSearch());
     }
     m_results.blnWordSelected = false;
     placeWindow(this);
     cmdClose->setFocus();
+    showMessages(messages);
 
     connectGuarded(dgdSearchResults, &DataGrid::rowChosen, this,
                    [this](int row) { m_results.rowChanged(row); });
@@ -80,11 +96,20 @@ void frmSearchResults::cmdInflect_Click() {
 }
 
 void frmSearchResults::openInflectionScreen(InflectScreen screen) {
+    // After an inflected-form search the screen opens with the searched form selected.
+    const std::optional<FormPlace> place = m_results.selectedPlace();
+    const bool selectPlace = place && place->screen == screen;
     if (screen == InflectScreen::Noun) {
         frmInflectNoun declension(selectedEntry(), m_owner.savedWords(), this);
+        if (selectPlace) {
+            declension.selectPlace(*place);
+        }
         declension.exec();
     } else if (screen == InflectScreen::Verb) {
         frmInflectVerb conjugation(selectedEntry(), m_owner.savedWords(), this);
+        if (selectPlace) {
+            conjugation.selectPlace(*place);
+        }
         conjugation.exec();
     }
 }

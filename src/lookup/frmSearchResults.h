@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 
 namespace kelvara {
@@ -42,6 +43,8 @@ public:
     QPushButton* cmdInflect = nullptr;
     QPushButton* cmdClose = nullptr;
     DataGrid* dgdSearchResults = nullptr;
+    // The inflected-form search's line above an empty grid; hidden otherwise.
+    QLabel* lblNothingFound = nullptr;
 
 protected:
     // Opens the declension or conjugation screen for the selected entry.

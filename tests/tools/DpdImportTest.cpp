@@ -203,6 +203,46 @@ TEST_F(DpdImportTest, MappingTablesDecideTheMapping) {
         QStringLiteral("gacchati"));
 }
 
+TEST_F(DpdImportTest, AttestedFormsNameTheEntriesOfTheFormIndex) {
+    // One row per form and entry, ṁ read as ṃ (so the two spellings of a sandhi-joined form are one),
+    // each id mapped to the Pali and Defn its entry was given; an id of no entry is counted, not stored.
+    QStringList rows;
+    for (const QVariantList& row : m_result.attestedForms) {
+        ASSERT_EQ(row.size(), 3);
+        rows.append(QStringLiteral("%1 %2 %3")
+                        .arg(toDisplay(row[0].toString()), toDisplay(row[1].toString()), row[2].toString()));
+    }
+    rows.sort();
+    EXPECT_EQ(rows,
+              (QStringList{QStringLiteral("dhammassa dhamma 1"), QStringLiteral("dhammassa dhamma 2"),
+                           QStringLiteral("dhammassa dhamma 3"), QStringLiteral("dhammassaṃva dhamma 1"),
+                           QStringLiteral("gacchanti gacchati 1"), QStringLiteral("gacchanti gacchati 2")}));
+    EXPECT_TRUE(m_result.summary.contains(
+        QStringLiteral("DPD: 6 attested forms of entries, 1 entry ids of the form index not found")));
+}
+
+TEST(DpdBuild, TheAttestedFormsGoIntoDictionaryMdbOnlyWithTheImport) {
+    if (sourceDir().isEmpty()) {
+        GTEST_SKIP() << "KELVARA_SOURCE_DIR is not set";
+    }
+    QTemporaryDir dir;
+    BuildOptions options{dataDir(), canonSample(), dir.path()};
+    DataBuilder(options).build();
+    EXPECT_FALSE(Database(kDictionaryFile, QDir(dir.path())).hasTable(QStringLiteral("AttestedForm")));
+
+    options.dpdDir = fixtureDir();
+    const BuildReport report = DataBuilder(options).build();
+    EXPECT_EQ(report.rowsPerTable.value(QStringLiteral("AttestedForm")), 6);
+    const Database db(kDictionaryFile, QDir(dir.path()));
+    EXPECT_TRUE(db.hasIndex(QStringLiteral("AttestedForm_Form")));
+    const Rows rows =
+        db.query(QStringLiteral("select Pali, Defn from AttestedForm where Form = ? order by Defn"),
+                 {fromDisplay(QStringLiteral("gacchanti"))});
+    ASSERT_EQ(rows.count(), 2);
+    EXPECT_EQ(rows[0][0].toString(), QStringLiteral("gacchati"));
+    EXPECT_EQ(rows[1][1].toInt(), 2);
+}
+
 TEST(DpdBuild, RebuildingWithTheImportKeepsSavedWords) {
     if (sourceDir().isEmpty()) {
         GTEST_SKIP() << "KELVARA_SOURCE_DIR is not set";

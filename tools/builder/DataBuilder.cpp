@@ -22,7 +22,8 @@ namespace {
 
 // Raised whenever the layout of the built files or the way rows are derived changes, so that an
 // older build is redone.
-constexpr int kBuildFormat = 4;
+constexpr int kBuildFormat = 5;
+const QString kAttestedFormTable = QStringLiteral("AttestedForm");
 
 QString insertStatement(const TableLayout& table) {
     QStringList marks;
@@ -105,6 +106,9 @@ QString DataBuilder::sourceStamp() const {
         }
         files.append(dpd.pali);
         files.append(dpd.english);
+        if (!dpd.index.isEmpty()) {
+            files.append(dpd.index);
+        }
     }
     files.sort();
     for (const QString& path : files) {
@@ -151,15 +155,24 @@ QVector<QVariantList> DataBuilder::readSource(const TableLayout& table) const {
     return rows;
 }
 
-QString DataBuilder::writeReadOnlyFile(const QString& folder, const QString& fileName,
-                                       const TableLayout& table, const QVector<QVariantList>& rows) const {
+QStringList DataBuilder::writeReadOnlyFile(const QString& folder, const QString& fileName,
+                                           const QVector<TableContent>& tables) const {
     Database db = Database::create(QDir(folder).filePath(fileName));
     db.inTransaction([&] {
-        db.execute(createTableStatement(table));
-        insertRows(db, table, rows);
+        for (const TableContent& content : tables) {
+            db.execute(createTableStatement(*content.table));
+            insertRows(db, *content.table, *content.rows);
+        }
         createIndexes(db, fileName);
     });
-    return QStringLiteral("%1: %2 rows in %3").arg(fileName).arg(rows.size()).arg(table.name);
+    QStringList lines;
+    for (const TableContent& content : tables) {
+        lines.append(QStringLiteral("%1: %2 rows in %3")
+                         .arg(fileName)
+                         .arg(content.rows->size())
+                         .arg(content.table->name));
+    }
+    return lines;
 }
 
 QString DataBuilder::writeAncillary(const QString& folder,
@@ -203,6 +216,11 @@ void DataBuilder::importDictionary(QMap<QString, QVector<QVariantList>>& sources
     sources[QStringLiteral("InflectInfo")] += imported.inflectInfo;
     sources[QStringLiteral("NounInflection")] += imported.nounInflection;
     sources[QStringLiteral("verbInflection")] += imported.verbInflection;
+    // The forms found in the texts, for the inflected-form lookup; a package without its form index
+    // gives a Dictionary.mdb without the table, as the sample dictionary does.
+    if (!imported.attestedForms.isEmpty()) {
+        sources[kAttestedFormTable] = std::move(imported.attestedForms);
+    }
     for (const QString& line : imported.summary) {
         say(line);
     }
@@ -241,17 +259,23 @@ BuildReport DataBuilder::build() {
         throw DatabaseError(QStringLiteral("Cannot create the folder %1").arg(staging));
     }
     try {
-        QMap<QString, QString> summary;
-        summary[kDictionaryFile] =
-            writeReadOnlyFile(staging, kDictionaryFile, tableLayout(QStringLiteral("PaliDictionary")),
-                              sources[QStringLiteral("PaliDictionary")]);
-        summary[kCanonWordFile] =
-            writeReadOnlyFile(staging, kCanonWordFile, tableLayout(QStringLiteral("CanonWord")),
-                              sources[QStringLiteral("CanonWord")]);
-        summary[kAncillaryFile] = writeAncillary(staging, sources);
+        QMap<QString, QStringList> summary;
+        QVector<TableContent> dictionary{
+            {&tableLayout(QStringLiteral("PaliDictionary")), &sources[QStringLiteral("PaliDictionary")]}};
+        if (sources.contains(kAttestedFormTable)) {
+            dictionary.append({&tableLayout(kAttestedFormTable), &sources[kAttestedFormTable]});
+        }
+        summary[kDictionaryFile] = writeReadOnlyFile(staging, kDictionaryFile, dictionary);
+        summary[kCanonWordFile] = writeReadOnlyFile(
+            staging, kCanonWordFile,
+            {{&tableLayout(QStringLiteral("CanonWord")), &sources[QStringLiteral("CanonWord")]}});
+        summary[kAncillaryFile] = QStringList{writeAncillary(staging, sources)};
         writeDataStamp(staging, stamp);
-        refreshDatabases(staging, m_options.outDir, Transfer::Move,
-                         [&](const QString& fileName) { say(summary.value(fileName)); });
+        refreshDatabases(staging, m_options.outDir, Transfer::Move, [&](const QString& fileName) {
+            for (const QString& line : summary.value(fileName)) {
+                say(line);
+            }
+        });
     } catch (...) {
         // A failed write (a full disk above all) must not keep the space it took.
         stagingDir.removeRecursively();

@@ -51,9 +51,14 @@ private:
     QString sourceStamp() const;
     void importDictionary(QMap<QString, QVector<QVariantList>>& sources, BuildReport& report) const;
     QVector<QVariantList> readSource(const TableLayout& table) const;
-    // Each writes one new file into `folder` and returns the line that reports it.
-    QString writeReadOnlyFile(const QString& folder, const QString& fileName, const TableLayout& table,
-                              const QVector<QVariantList>& rows) const;
+    // One table of a file with the rows it is written with.
+    struct TableContent {
+        const TableLayout* table;
+        const QVector<QVariantList>* rows;
+    };
+    // Each writes one new file into `folder` and returns the lines that report it.
+    QStringList writeReadOnlyFile(const QString& folder, const QString& fileName,
+                                  const QVector<TableContent>& tables) const;
     QString writeAncillary(const QString& folder, const QMap<QString, QVector<QVariantList>>& sources) const;
     void say(const QString& line) const;
 

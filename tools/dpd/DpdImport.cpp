@@ -1,5 +1,6 @@
 #include "DpdImport.h"
 
+#include "AttestedForms.h"
 #include "DpdEntry.h"
 #include "DpdMapping.h"
 #include "DpdMappings.h"
@@ -128,6 +129,16 @@ DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
         QStringLiteral("DPD: %1 homonyms of a form already under their head verb head their own "
                        "paradigm, so that no list shows a form twice")
             .arg(homonymsMoved));
+    if (files.index.isEmpty()) {
+        result.summary.append(QStringLiteral("DPD: the package has no form index; no attested forms"));
+    } else {
+        dpd::AttestedForms attested = dpd::readAttestedForms(files.index, entries);
+        result.attestedForms = std::move(attested.rows);
+        result.summary.append(QStringLiteral("DPD: %1 attested forms of entries, %2 entry ids of the form "
+                                             "index not found")
+                                  .arg(result.attestedForms.size())
+                                  .arg(attested.unknownIds));
+    }
     return result;
 }
 

@@ -13,8 +13,9 @@ namespace kelvara {
 // @sc-voice/ms-dpd-en). Both are read as data only: the object literal after `export const …=` is
 // JSON, keyed alike by an entry id.
 struct DpdFiles {
-    QString pali;    // dpd/definition-pali.mjs: "pattern|pos|construction|stem|lemma"
-    QString english; // definition-en.mjs: "meaning|unreviewed meaning|literal meaning"
+    QString pali;       // dpd/definition-pali.mjs: "pattern|pos|construction|stem|lemma"
+    QString english;    // definition-en.mjs: "meaning|unreviewed meaning|literal meaning"
+    QString index = {}; // dpd/index.mjs: word form -> "id,id,…"; empty when the package lacks it
     bool found() const { return !pali.isEmpty() && !english.isEmpty(); }
 };
 
@@ -53,6 +54,8 @@ struct DpdImportResult {
     QVector<QVariantList> inflectInfo;
     QVector<QVariantList> nounInflection;
     QVector<QVariantList> verbInflection;
+    // AttestedForm rows (Form, Pali, Defn) from the package's form index; empty without one.
+    QVector<QVariantList> attestedForms;
     QStringList summary; // the quality report, one line each
 };
 

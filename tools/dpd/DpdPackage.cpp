@@ -15,9 +15,6 @@ namespace kelvara {
 
 namespace dpd {
 
-namespace {
-
-// The object literal after `export const …=`, read as JSON.
 QJsonObject readMjsObject(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -39,6 +36,8 @@ QJsonObject readMjsObject(const QString& path) {
     }
     return document.object();
 }
+
+namespace {
 
 // Entry ids count in base 62 with the digits 0-9A-Za-z, so a shorter id comes first and ids of
 // one length compare as ASCII text.
@@ -134,7 +133,9 @@ DpdFiles findDpdFiles(const QString& dir) {
         const QString pali = root.filePath(packages + QStringLiteral("/ms-dpd/dpd/definition-pali.mjs"));
         const QString english = root.filePath(packages + QStringLiteral("/ms-dpd-en/definition-en.mjs"));
         if (QFileInfo::exists(pali) && QFileInfo::exists(english)) {
-            return {QDir::cleanPath(pali), QDir::cleanPath(english)};
+            const QString index = root.filePath(packages + QStringLiteral("/ms-dpd/dpd/index.mjs"));
+            return {QDir::cleanPath(pali), QDir::cleanPath(english),
+                    QFileInfo::exists(index) ? QDir::cleanPath(index) : QString()};
         }
     }
     return {};
