@@ -61,6 +61,7 @@ public:
     QComboBox* lstIncludeWords = nullptr;
     QLabel* lblSavedWords = nullptr;
     QPushButton* cmdExport = nullptr;
+    QPushButton* cmdExportCards = nullptr;
     QPushButton* cmdDeleteRow = nullptr;
     QPushButton* cmdDeleteList = nullptr;
     DataGrid* dgdSaved = nullptr;
