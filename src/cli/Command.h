@@ -60,7 +60,7 @@ CommandTable builtinCommands();
 // One function per group of commands, each in its own file.
 CommandTable textCommands();       // compose, strip, codes
 CommandTable lookupCommands();     // search, inflect
-CommandTable savedCommands();      // saved list, saved add, saved delete, saved clear, saved export
+CommandTable savedCommands();      // saved list, add, delete, clear, export, export-cards
 CommandTable declensionCommands(); // decline
 CommandTable verbCommands();       // paradigm
 CommandTable usageCommands();      // usage

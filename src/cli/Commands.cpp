@@ -15,7 +15,10 @@ void runHelp(const Invocation& invocation, CliOutput& out) {
                                     {QStringLiteral("help"), command.help}});
     }
     out.set(QStringLiteral("commands"), commands);
-    out.addLine(usageText(invocation.commands).chopped(1));
+    // One output line per text line: a line break inside a line would be printed escaped.
+    for (const QString& line : usageText(invocation.commands).chopped(1).split(QLatin1Char('\n'))) {
+        out.addLine(line);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The declension screen's commands: load an entry's declension, choose a role, save a form.
+#include "cli/CanonCountsOutput.h"
 #include "cli/CliInput.h"
 #include "cli/Command.h"
 #include "core/EntryLookup.h"
@@ -67,6 +68,13 @@ void runDecline(const Invocation& invocation, CliOutput& out) {
     out.set(QStringLiteral("lists"), lists);
     out.addLine(QStringLiteral("group: ") + out.shown(declension.strCurrentGroup));
     out.addTable(lines);
+    if (invocation.hasFlag(kCountsOption)) {
+        QStringList forms;
+        for (const QStringList& list : declension.lstDeclined()) {
+            forms += list;
+        }
+        addCanonCounts(out, forms);
+    }
     out.addMessages(messages);
 }
 
@@ -77,12 +85,14 @@ CommandTable declensionCommands() {
         QStringLiteral("decline"),
         QStringLiteral("PALI DEFN [--role K] [--save LIST ROW]"),
         QStringLiteral("the declension screen for the entry: its roles and its 48 lists of forms; "
-                       "--role chooses role K, --save saves form ROW of list LIST"),
+                       "--role chooses role K, --save saves form ROW of list LIST, --counts adds each "
+                       "form's total in the Canon"),
         2,
         2,
         runDecline,
         {kRoleOption}};
     decline.pairOptions = {kSaveOption};
+    decline.flags = {kCountsOption};
     return {decline};
 }
 

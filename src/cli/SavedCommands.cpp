@@ -1,5 +1,5 @@
 // Commands of the saved-word list: its grid, Save Word on the results screen, and the main window's
-// Delete Row, Delete List and Export List.
+// Delete Row, Delete List, Export List and Export for Flashcards.
 #include "cli/CliInput.h"
 #include "cli/Command.h"
 #include "lookup/SearchResults.h"
@@ -101,6 +101,19 @@ void runSavedExport(const Invocation& invocation, CliOutput& out) {
     out.addMessages(saved.list.ExportSavedList(invocation.args[0]));
 }
 
+void runSavedExportCards(const Invocation& invocation, CliOutput& out) {
+    if (invocation.args[0].isEmpty()) {
+        throw usageError(QStringLiteral("saved export-cards: FILE must name a file"));
+    }
+    LoadedList saved;
+    const Messages refused = saved.list.exportRefusal();
+    if (!refused.isEmpty()) {
+        out.addMessages(refused);
+        return;
+    }
+    out.addMessages(saved.list.exportFlashcards(invocation.args[0]));
+}
+
 } // namespace
 
 CommandTable savedCommands() {
@@ -115,6 +128,10 @@ CommandTable savedCommands() {
          runSavedClear},
         {QStringLiteral("saved export"), QStringLiteral("FILE"),
          QStringLiteral("Export List to FILE (replaced if it exists)"), 1, 1, runSavedExport},
+        {QStringLiteral("saved export-cards"), QStringLiteral("FILE"),
+         QStringLiteral("Export for Flashcards: the list to FILE as tab-separated cards that Anki imports "
+                        "(replaced if it exists)"),
+         1, 1, runSavedExportCards},
     };
 }
 

@@ -1,5 +1,6 @@
 // The conjugation screen's command: load a verb's paradigm, conjugate a finite form, save a
 // person form.
+#include "cli/CanonCountsOutput.h"
 #include "cli/CliInput.h"
 #include "cli/Command.h"
 #include "core/EntryLookup.h"
@@ -114,6 +115,20 @@ void runParadigm(const Invocation& invocation, CliOutput& out) {
     out.addTable(lines);
     out.addLine(paradigm.lblVerbConjugated);
     out.addTable(personLines);
+    if (invocation.hasFlag(kCountsOption)) {
+        QStringList forms;
+        for (const FormList& list : paradigm.lstFinite) {
+            forms += list.rows;
+        }
+        for (const QStringList& list : paradigm.lstParticiple) {
+            forms += list;
+        }
+        forms += paradigm.lstIndeterminate;
+        for (const FormList& list : paradigm.lstConjugated) {
+            forms += list.rows;
+        }
+        addCanonCounts(out, forms);
+    }
     out.addMessages(messages);
 }
 
@@ -125,11 +140,12 @@ CommandTable verbCommands() {
         QStringLiteral("PALI DEFN [--conjugate LIST ROW] [--save PERSON ROW]"),
         QStringLiteral("the conjugation screen for the entry: its finite forms, participles and conjugation; "
                        "--conjugate conjugates form ROW of finite list LIST, --save then saves form ROW of "
-                       "person list PERSON"),
+                       "person list PERSON; --counts adds each form's total in the Canon"),
         2,
         2,
         runParadigm};
     paradigm.pairOptions = {kConjugateOption, kSaveOption};
+    paradigm.flags = {kCountsOption};
     return {paradigm};
 }
 

@@ -1,5 +1,6 @@
 #include "inflection/frmInflectNoun.h"
 
+#include "inflection/CanonCountNotes.h"
 #include "inflection/NounTexts.h"
 #include "pali/PaliText.h"
 #include "usage/frmCheckUsage.h"
@@ -150,6 +151,7 @@ void frmInflectNoun::showDeclension() {
         lstDeclined[static_cast<size_t>(index)]->setForms(
             m_declension.lstDeclined()[static_cast<size_t>(index)]);
     }
+    showCanonCounts(QVector<OneLineList*>(lstDeclined.cbegin(), lstDeclined.cend()));
 }
 
 void frmInflectNoun::selectPlace(const FormPlace& place) {

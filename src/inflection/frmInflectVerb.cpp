@@ -1,6 +1,7 @@
 #include "inflection/frmInflectVerb.h"
 
 #include "core/UsageWord.h"
+#include "inflection/CanonCountNotes.h"
 #include "inflection/VerbTexts.h"
 #include "usage/frmCheckUsage.h"
 #include "widgets/CommandButton.h"
@@ -58,6 +59,12 @@ frmInflectVerb::frmInflectVerb(const DictionaryEntry& entry, SavedWordList& save
     const Messages messages = m_paradigm.open(entry);
     showParadigm();
     showConjugation();
+    // Every list's forms with their Canon totals, read at once.
+    QVector<OneLineList*> lists(lstFinite.cbegin(), lstFinite.cend());
+    lists += QVector<OneLineList*>(lstParticiple.cbegin(), lstParticiple.cend());
+    lists.append(lstIndeterminate);
+    lists += QVector<OneLineList*>(lstConjugated.cbegin(), lstConjugated.cend());
+    showCanonCounts(lists);
     blnLoading = false;
     adjustSize();
     placeWindow(this, Centring::VerbScreen);
@@ -255,6 +262,7 @@ void frmInflectVerb::lstConjugated_Click(int index, int row) {
 void frmInflectVerb::cmdConjugate_Click() {
     const Messages messages = m_paradigm.Conjugate();
     showConjugation();
+    showCanonCounts(QVector<OneLineList*>(lstConjugated.cbegin(), lstConjugated.cend()));
     showMessages(messages);
 }
 

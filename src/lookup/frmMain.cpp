@@ -161,6 +161,7 @@ void frmMain::buildControls() {
     m_savedPanel = new SavedWordsPanel(*m_savedWords, this);
     lblSavedWords = m_savedPanel->lblSavedWords;
     cmdExport = m_savedPanel->cmdExport;
+    cmdExportCards = m_savedPanel->cmdExportCards;
     cmdDeleteRow = m_savedPanel->cmdDeleteRow;
     cmdDeleteList = m_savedPanel->cmdDeleteList;
     dgdSaved = m_savedPanel->dgdSaved;
@@ -180,7 +181,8 @@ void frmMain::buildControls() {
     setTabOrder(optUseAccents, optIgnoreAccents);
     setTabOrder(optIgnoreAccents, lstIncludeWords);
     setTabOrder(lstIncludeWords, cmdExport);
-    setTabOrder(cmdExport, cmdDeleteRow);
+    setTabOrder(cmdExport, cmdExportCards);
+    setTabOrder(cmdExportCards, cmdDeleteRow);
     setTabOrder(cmdDeleteRow, cmdDeleteList);
     setTabOrder(cmdDeleteList, dgdSaved);
 

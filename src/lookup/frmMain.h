@@ -62,6 +62,7 @@ public:
     QComboBox* lstIncludeWords = nullptr;
     QLabel* lblSavedWords = nullptr;
     QPushButton* cmdExport = nullptr;
+    QPushButton* cmdExportCards = nullptr;
     QPushButton* cmdDeleteRow = nullptr;
     QPushButton* cmdDeleteList = nullptr;
     DataGrid* dgdSaved = nullptr;

@@ -10,6 +10,7 @@ inline const QString kSavedWordsLabel = QStringLiteral("Saved Words");
 inline const QString kExportButton = QStringLiteral("Export &List");
 inline const QString kDeleteRowButton = QStringLiteral("Delete &Row");
 inline const QString kDeleteListButton = QStringLiteral("Delete L&ist");
+inline const QString kFlashcardButton = QStringLiteral("Export for &Flashcards\u2026");
 inline const QString kSavedTable = QStringLiteral("SavedWord");
 // The saved-word grid shows these columns; the other columns of SavedWord are hidden.
 inline const QStringList kSavedVisibleColumns{QStringLiteral("Pali"), QStringLiteral("Defn"),

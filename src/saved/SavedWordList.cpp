@@ -1,6 +1,7 @@
 #include "saved/SavedWordList.h"
 
 #include "data/Database.h"
+#include "saved/FlashcardExport.h"
 #include "saved/SavedListBackup.h"
 #include "saved/SavedListExport.h"
 #include "saved/SavedTexts.h"
@@ -78,6 +79,14 @@ Messages SavedWordList::ExportSavedList(const QString& fileName) {
     }
     writeExportFile(fileName, formatSavedList(m_adoSaved.rows()));
     Q_EMIT movedToFirstRow();
+    return {{texts::kFileExported, texts::kDone}};
+}
+
+Messages SavedWordList::exportFlashcards(const QString& fileName) {
+    if (isDatabaseFile(fileName)) {
+        return {Message::refusal(texts::kOwnDatabaseFile, texts::kOwnDatabaseFileTitle)};
+    }
+    writeExportFile(fileName, formatFlashcards(m_adoSaved.rows()));
     return {{texts::kFileExported, texts::kDone}};
 }
 

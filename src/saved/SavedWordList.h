@@ -41,6 +41,10 @@ public:
     // Writes the list to `fileName` and returns the confirmation; a target that is one of the
     // database files is refused.
     Messages ExportSavedList(const QString& fileName);
+    // Export for Flashcards: writes the list to `fileName` as a flashcard file (formatFlashcards)
+    // through the same safe write, and returns the confirmation; a database file is refused as for
+    // Export List. The grid's current row stays where it is.
+    Messages exportFlashcards(const QString& fileName);
 
     TableModel& adoSaved() { return m_adoSaved; }
     const TableModel& adoSaved() const { return m_adoSaved; }

@@ -35,11 +35,13 @@ SavedWordsPanel::SavedWordsPanel(SavedWordList& list, QWidget* parent) : QWidget
     italic.setItalic(true);
     lblSavedWords->setFont(italic);
     cmdExport = makeCommandButton(texts::kExportButton, QStringLiteral("cmdExport"), this);
+    cmdExportCards = makeCommandButton(texts::kFlashcardButton, QStringLiteral("cmdExportCards"), this);
     cmdDeleteRow = makeCommandButton(texts::kDeleteRowButton, QStringLiteral("cmdDeleteRow"), this);
     cmdDeleteList = makeCommandButton(texts::kDeleteListButton, QStringLiteral("cmdDeleteList"), this);
     row->addWidget(lblSavedWords);
     row->addStretch();
     row->addWidget(cmdExport);
+    row->addWidget(cmdExportCards);
     row->addWidget(cmdDeleteRow);
     row->addWidget(cmdDeleteList);
     layout->addLayout(row);
@@ -64,6 +66,7 @@ SavedWordsPanel::SavedWordsPanel(SavedWordList& list, QWidget* parent) : QWidget
     });
     connect(&list, &SavedWordList::selectionForgotten, dgdSaved, &QAbstractItemView::clearSelection);
     connectGuarded(cmdExport, &QPushButton::clicked, this, &SavedWordsPanel::cmdExport_Click);
+    connectGuarded(cmdExportCards, &QPushButton::clicked, this, &SavedWordsPanel::cmdExportCards_Click);
     connectGuarded(cmdDeleteRow, &QPushButton::clicked, this, &SavedWordsPanel::cmdDeleteRow_Click);
     connectGuarded(cmdDeleteList, &QPushButton::clicked, this, &SavedWordsPanel::cmdDeleteList_Click);
 }
@@ -79,6 +82,19 @@ void SavedWordsPanel::cmdExport_Click() {
         return;
     }
     showMessages(m_list.ExportSavedList(fileName));
+}
+
+void SavedWordsPanel::cmdExportCards_Click() {
+    const Messages refusal = m_list.exportRefusal();
+    if (!refusal.isEmpty()) {
+        showMessages(refusal);
+        return;
+    }
+    const QString fileName = FileDialog::getSaveFileName(window(), texts::kExportFilter);
+    if (fileName.isEmpty()) {
+        return;
+    }
+    showMessages(m_list.exportFlashcards(fileName));
 }
 
 void SavedWordsPanel::cmdDeleteRow_Click() {

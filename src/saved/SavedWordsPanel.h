@@ -10,8 +10,9 @@ namespace kelvara {
 class DataGrid;
 class SavedWordList;
 
-// The saved-word area of the main window: the label, Export List, Delete Row, Delete List and the
-// grid over SavedWord. It turns their events into calls on the main window's SavedWordList.
+// The saved-word area of the main window: the label, Export List, Export for Flashcards, Delete Row,
+// Delete List and the grid over SavedWord. It turns their events into calls on the main window's
+// SavedWordList.
 class SavedWordsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -19,12 +20,14 @@ public:
 
     QLabel* lblSavedWords = nullptr;
     QPushButton* cmdExport = nullptr;
+    QPushButton* cmdExportCards = nullptr;
     QPushButton* cmdDeleteRow = nullptr;
     QPushButton* cmdDeleteList = nullptr;
     DataGrid* dgdSaved = nullptr;
 
 private:
     void cmdExport_Click();
+    void cmdExportCards_Click();
     void cmdDeleteRow_Click();
     void cmdDeleteList_Click();
 

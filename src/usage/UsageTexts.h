@@ -38,4 +38,11 @@ inline const QStringList kUsageColumns{QStringLiteral("PaliWord"),  QStringLiter
                                        QStringLiteral("Anguttara"), QStringLiteral("Khuddaka"),
                                        QStringLiteral("Vinaya"),    QStringLiteral("Abhidhamma")};
 
+// A form's total in the Canon as the declension and conjugation screens show it beside the form
+// (%1: the total with thousands separators).
+inline const QString kCanonTotal = QStringLiteral("%1 in the Canon");
+// Said where the counts were asked for but CanonWord.mdb, or its table, is not there.
+inline const QString kCanonCountsUnavailable =
+    QStringLiteral("Canon counts are unavailable: CanonWord.mdb or its CanonWord table is missing.");
+
 } // namespace kelvara::texts

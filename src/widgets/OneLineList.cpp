@@ -44,6 +44,25 @@ void OneLineList::setForms(const QStringList& csxForms) {
     m_quiet = false;
 }
 
+void OneLineList::setRowNotes(const QStringList& notes, const QVector<bool>& dimmed) {
+    QStringList lines;
+    for (int row = 0; row < count(); ++row) {
+        QListWidgetItem* shown = item(row);
+        const QString note = notes.value(row);
+        lines.append(note.isEmpty() ? shown->text() : shown->text() + QStringLiteral(" \u2014 ") + note);
+        if (dimmed.value(row, false)) {
+            shown->setForeground(dimmedColor());
+        } else {
+            shown->setData(Qt::ForegroundRole, QVariant());
+        }
+    }
+    setToolTip(lines.join(QChar(u'\n')));
+}
+
+QColor OneLineList::dimmedColor() const {
+    return palette().color(QPalette::Disabled, QPalette::Text);
+}
+
 int OneLineList::rowHeight() const {
     return fontMetrics().height() + 6;
 }

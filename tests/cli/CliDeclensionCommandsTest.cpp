@@ -2,6 +2,11 @@
 #include "support/CliJson.h"
 #include "support/FolderTest.h"
 #include "support/ValuePrinters.h"
+#include "usage/UsageTexts.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace kelvara::cli::test {
 using namespace kelvara::test;
@@ -47,6 +52,58 @@ TEST_F(DeclineCommand, LoadsWhateverInflectWouldDecide) {
     const QJsonObject here = runJson({"decline", "idha", "1"});
     EXPECT_EQ(here.value(u"roles"_s).toArray().size(), 0);
     EXPECT_EQ(messagesOf(here), messageList({{u"Sorry"_s, u"Sorry coding problem with this one: adv"_s}}));
+}
+
+// --counts adds every form's Canon total and changes nothing else, in JSON and in text.
+TEST_F(DeclineCommand, CountsAddEachFormsTotalAndNothingElse) {
+    ASSERT_TRUE(QFile::remove(m_folder.filePath(kCanonWordFile)));
+    m_folder.createCanonWord({canonRow(u"dhammo"_s, {3000, 456, 0, 0, 0, 0, 0}),
+                              canonRow(u"dhammassa"_s, {2, QVariant(), 10, 0, 0, 0, 0})},
+                             CanonIndex::Plain);
+    const QJsonObject plain = runJson({"decline", "dhamma", "1"});
+    QJsonObject counted = runJson({"decline", "dhamma", "1", "--counts"});
+    const QJsonObject counts = counted.take(u"counts"_s).toObject();
+    EXPECT_EQ(counted, plain);
+
+    // One key per form of the 48 lists, each with its total.
+    QSet<QString> forms;
+    for (const QJsonValue& list : plain.value(u"lists"_s).toArray()) {
+        for (const QJsonValue& form : list.toArray()) {
+            forms.insert(form.toString());
+        }
+    }
+    const QStringList keys = counts.keys();
+    EXPECT_EQ(QSet<QString>(keys.cbegin(), keys.cend()), forms);
+    const QHash<QString, qint64> inCanon{{u"dhammo"_s, 3456}, {u"dhammassa"_s, 12}};
+    ASSERT_TRUE(forms.contains(u"dhammassa"_s));
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        EXPECT_EQ(it.value().toInteger(-1), inCanon.value(it.key(), 0)) << it.key().toStdString();
+    }
+
+    // Text: the same lines, then the counts.
+    const CliRun before = runCaptured({"decline", "dhamma", "1"});
+    const CliRun after = runCaptured({"decline", "dhamma", "1", "--counts"});
+    EXPECT_EQ(after.exitCode, 0);
+    ASSERT_TRUE(after.out.startsWith(before.out + u"Canon counts:\n"_s)) << after.out.toStdString();
+    EXPECT_TRUE(
+        after.out.contains(QRegularExpression(u"^dhammo +3,456$"_s, QRegularExpression::MultilineOption)))
+        << after.out.toStdString();
+    EXPECT_EQ(after.out.count(u'\n'), before.out.count(u'\n') + 1 + forms.size());
+
+    // --csx names the forms as stored.
+    const QJsonObject stored = runJson({"--csx", "decline", "dhamma", "1", "--counts"});
+    EXPECT_EQ(stored.value(u"counts"_s).toObject().value(u"dhamma\u00fc"_s).toInteger(-1), 0);
+}
+
+TEST_F(DeclineCommand, CountsWithoutTheCanonFileAreUnavailable) {
+    ASSERT_TRUE(QFile::remove(m_folder.filePath(kCanonWordFile)));
+    const QJsonObject result = runJson({"decline", "dhamma", "1", "--counts"});
+    EXPECT_TRUE(result.value(u"counts"_s).isNull());
+    EXPECT_EQ(list(result, 0), QJsonArray{u"dhammo"_s});
+    const CliRun text = runCaptured({"decline", "dhamma", "1", "--counts"});
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_TRUE(text.out.endsWith(texts::kCanonCountsUnavailable + u'\n')) << text.out.toStdString();
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(kCanonWordFile)));
 }
 
 TEST_F(DeclineCommand, BadArgumentsAreRefusedAndSaveNothing) {

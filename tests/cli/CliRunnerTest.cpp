@@ -106,7 +106,8 @@ TEST(Help, EveryFormListsEveryCommandOnStdout) {
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, QString());
         for (const Command& command : commands) {
-            EXPECT_TRUE(run.out.contains(u"  "_s + (command.name + u' ' + command.synopsis).trimmed()))
+            // Each command starts a line of its own.
+            EXPECT_TRUE(run.out.contains(u"\n  "_s + (command.name + u' ' + command.synopsis).trimmed()))
                 << args.join(u' ').toStdString() << " lacks " << command.name.toStdString();
             EXPECT_TRUE(run.out.contains(command.help)) << command.name.toStdString();
         }

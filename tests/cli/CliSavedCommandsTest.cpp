@@ -221,6 +221,33 @@ TEST_F(SavedCommands, ExportWritesTheListsBytes) {
     EXPECT_EQ(lines[2], QByteArray());
 }
 
+TEST_F(SavedCommands, ExportCardsWritesTheCardsBytes) {
+    createBoth();
+    const QString file = m_folder.filePath(u"cards.txt"_s);
+    runJsonRefused({"saved", "export-cards", file}, texts::kOops, texts::kNothingToSave);
+    EXPECT_FALSE(QFile::exists(file));
+
+    runJson({"saved", "add", "dhamma", "2"});
+    runJson({"saved", "add", "vaa", "1"});
+    runJson({"saved", "add", "gata", "1"});
+    const QJsonObject result = runJson({"saved", "export-cards", file});
+    EXPECT_EQ(messagesOf(result), messageList({{texts::kDone, texts::kFileExported}}));
+    QFile exported(file);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll(),
+              QByteArray("#separator:tab\n#html:false\n#columns:Pali\tMeaning\tGrammar\tTags\n"
+                         "dhamma\tnature's way\t\tkelvara Nouns_&_Adjectives\n"
+                         "v\xc4\x81\tor\tconj\tkelvara Indeclinables\n"
+                         "gata\tgone\tpp\tkelvara Participles/Verbals\n"));
+    // The saved list is as it was.
+    EXPECT_EQ(savedIds(), (QVector<int>{1, 2, 3}));
+
+    // Onto a database file: refused, the file untouched.
+    runJsonRefused({"saved", "export-cards", m_folder.filePath(kAncillaryFile)}, texts::kOwnDatabaseFileTitle,
+                   texts::kOwnDatabaseFile);
+    EXPECT_EQ(savedIds(), (QVector<int>{1, 2, 3}));
+}
+
 TEST_F(SavedCommands, ExportToAFolderThatIsNotThereIsADataError) {
     createBoth();
     runJson({"saved", "add", "dhamma", "1"});
@@ -253,7 +280,9 @@ struct UsageCase : NamedCase {
 };
 
 const UsageCase kUsageCases[] = {
-    {"no_subcommand", {"saved"}, u"saved: missing subcommand (one of: list, add, delete, clear, export)"_s},
+    {"no_subcommand",
+     {"saved"},
+     u"saved: missing subcommand (one of: list, add, delete, clear, export, export-cards)"_s},
     {"unknown_subcommand", {"saved", "show"}, u"saved: unknown subcommand 'show'"_s},
     {"subcommand_case_matters", {"saved", "List"}, u"unknown subcommand 'List'"_s},
     {"subcommand_alone", {"list"}, u"unknown command 'list'"_s},
@@ -271,6 +300,10 @@ const UsageCase kUsageCases[] = {
     {"export_empty_file_name",
      {"saved", "export", ""},
      u"kelvara-cli: saved export: FILE must name a file\n"_s},
+    {"export_cards_missing_file", {"saved", "export-cards"}, u"saved export-cards: missing argument"_s},
+    {"export_cards_empty_file_name",
+     {"saved", "export-cards", ""},
+     u"kelvara-cli: saved export-cards: FILE must name a file\n"_s},
     {"global_option_after", {"saved", "list", "--json"}, u"'--json' must come before the command word"_s},
     {"unknown_option", {"saved", "list", "--all"}, u"saved list: unknown option '--all'"_s},
 };

@@ -3,6 +3,9 @@
 #include "support/FolderTest.h"
 #include "support/ValuePrinters.h"
 
+#include <QFile>
+#include <QSet>
+
 namespace kelvara::cli::test {
 using namespace kelvara::test;
 using namespace Qt::StringLiterals;
@@ -66,6 +69,47 @@ TEST_F(ParadigmCommand, UndeterminedAndIrregularEntriesAndRefusedArguments) {
     EXPECT_TRUE(run.err.contains(u"list 5 holds no forms"_s)) << run.err.toStdString();
     const CliRun missing = runCaptured({"paradigm", "gacchati", "9"});
     EXPECT_NE(missing.exitCode, 0);
+}
+
+// --counts covers the finite, participle, undetermined and person forms, after --conjugate too, and
+// changes nothing else.
+TEST_F(ParadigmCommand, CountsCoverEveryListOfTheScreen) {
+    ASSERT_TRUE(QFile::remove(m_folder.filePath(kCanonWordFile)));
+    m_folder.createCanonWord({canonRow(u"gacchati"_s, {1000, 200, 30, 4, 0, 0, 0}),
+                              canonRow(u"gata"_s, {5, 0, 0, 0, 0, 0, 0}),
+                              canonRow(u"agam\u00e0si"_s, {7, 0, 0, 0, 0, 0, 0})},
+                             CanonIndex::Plain);
+    for (const QStringList& args : {QStringList{"paradigm", "gacchati", "1"},
+                                    QStringList{"paradigm", "gacchati", "1", "--conjugate", "2", "0"}}) {
+        const QJsonObject plain = runJson(args);
+        QJsonObject counted = runJson(args + QStringList{"--counts"});
+        const QJsonObject counts = counted.take(u"counts"_s).toObject();
+        EXPECT_EQ(counted, plain);
+        QSet<QString> forms;
+        for (const QString& key : {u"finite"_s, u"participles"_s, u"persons"_s}) {
+            for (const QJsonValue& list : plain.value(key).toArray()) {
+                for (const QJsonValue& form : list.toArray()) {
+                    forms.insert(form.toString());
+                }
+            }
+        }
+        for (const QJsonValue& form : plain.value(u"indeterminate"_s).toArray()) {
+            forms.insert(form.toString());
+        }
+        const QStringList keys = counts.keys();
+        EXPECT_EQ(QSet<QString>(keys.cbegin(), keys.cend()), forms);
+        const QHash<QString, qint64> stored{{u"gacchati"_s, 1234}, {u"gata"_s, 5}, {u"agamāsi"_s, 7}};
+        for (const QString& form : {u"gacchati"_s, u"gata"_s, u"agamāsi"_s, u"gacche"_s}) {
+            EXPECT_TRUE(forms.contains(form)) << form.toStdString();
+        }
+        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+            EXPECT_EQ(it.value().toInteger(-1), stored.value(it.key(), 0)) << it.key().toStdString();
+        }
+    }
+    // The forms Conjugate brings are counted too.
+    const QJsonObject conjugated =
+        runJson({"paradigm", "gacchati", "1", "--conjugate", "2", "0", "--counts"});
+    EXPECT_EQ(conjugated.value(u"counts"_s).toObject().value(u"agamā"_s).toInteger(-1), 0);
 }
 
 } // namespace

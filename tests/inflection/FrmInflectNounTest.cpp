@@ -17,8 +17,10 @@
 #include "widgets/PaliLineEdit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -40,8 +42,12 @@ private slots:
     void irregularWordWithoutFormsSaysSoBeforeTheScreenAppears();
     void checkUsageCountsTheSelectedFormInTheCanon();
     void inflectionScreensKeepTheSizeTheirListsNeed();
+    void everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey();
+    void withoutCanonCountsTheListsStayAsBefore();
 
 private:
+    // Replaces the sample CanonWord.mdb by one holding only `rows`.
+    void useCanonCounts(const QVector<CanonRow>& rows) const;
     // Opens the results screen for an exact search of `word` and selects its row `row`.
     frmSearchResults& results(const QString& word, int row = 0);
     void clickForm(frmInflectNoun& screen, int list, int row = 0);
@@ -206,6 +212,86 @@ void FrmInflectNounTest::inflectionScreensKeepTheSizeTheirListsNeed() {
     frmSearchResults& verb = results(u"gacchati"_s);
     frmInflectVerb conjugation(verb.selectedEntry(), m_main->savedWords(), &verb);
     QVERIFY(keepsItsSize(conjugation));
+}
+
+void FrmInflectNounTest::useCanonCounts(const QVector<CanonRow>& rows) const {
+    QVERIFY(QFile::remove(m_folder->filePath(kCanonWordFile)));
+    m_folder->createCanonWord(rows, CanonIndex::Plain);
+}
+
+// Each list's tooltip gives every form with its total in the Canon; a form the Canon lacks is drawn
+// grey; the lists' texts stay the forms; a new role gets its own counts.
+void FrmInflectNounTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey() {
+    const QHash<QString, qint64> counts{
+        {u"dhammo"_s, 3456}, {u"dhammassa"_s, 12}, {u"dhamma\u00fc"_s, 210000}};
+    useCanonCounts({canonRow(u"dhammo"_s, {3000, 456, 0, 0, 0, 0, 0}),
+                    canonRow(u"dhammassa"_s, {2, QVariant(), 10, 0, 0, 0, 0}),
+                    canonRow(u"dhamma\u00fc"_s, {30000, 30000, 30000, 30000, 30000, 30000, 30000})});
+    {
+        // The screen goes before the results screen that owns it is replaced.
+        frmSearchResults& found = results(u"dhamma"_s);
+        frmInflectNoun screen(found.selectedEntry(), m_main->savedWords(), &found);
+        screen.show();
+        QCOMPARE(screen.lstDeclined[0]->item(0)->text(), u"dhammo"_s);
+        QCOMPARE(screen.lstDeclined[0]->toolTip(), u"dhammo \u2014 3,456 in the Canon"_s);
+        QVERIFY(!screen.lstDeclined[0]->item(0)->data(Qt::ForegroundRole).isValid());
+
+        int grey = 0;
+        bool sawDhammassa = false;
+        for (OneLineList* list : screen.lstDeclined) {
+            QStringList lines;
+            for (int row = 0; row < list->count(); ++row) {
+                const QString shown = toDisplay(list->formAt(row));
+                QCOMPARE(list->item(row)->text(), shown);
+                const qint64 total = counts.value(list->formAt(row), 0);
+                lines.append(shown + u" \u2014 "_s + QLocale(QLocale::English).toString(total) +
+                             u" in the Canon"_s);
+                const QVariant colour = list->item(row)->data(Qt::ForegroundRole);
+                if (total == 0) {
+                    QCOMPARE(colour.value<QBrush>().color(), list->dimmedColor());
+                    ++grey;
+                } else {
+                    QVERIFY(!colour.isValid());
+                }
+                sawDhammassa = sawDhammassa || list->formAt(row) == u"dhammassa"_s;
+            }
+            QCOMPARE(list->toolTip(), lines.join(u'\n'));
+        }
+        QVERIFY(sawDhammassa);
+        QVERIFY(grey > 0);
+        QVERIFY(screen.lstDeclined[0]->dimmedColor() !=
+                screen.lstDeclined[0]->palette().color(QPalette::Text));
+    }
+
+    // Another role redraws the lists: their forms get their counts again.
+    frmSearchResults& adjective = results(u"kusala"_s);
+    frmInflectNoun kusala(adjective.selectedEntry(), m_main->savedWords(), &adjective);
+    kusala.show();
+    kusala.lstRole->setCurrentRow(1);
+    OneLineList* neuter = kusala.lstDeclined[16];
+    QVERIFY(neuter->count() > 0);
+    QCOMPARE(neuter->toolTip().split(u'\n').size(), neuter->count());
+    QVERIFY(neuter->toolTip().startsWith(toDisplay(neuter->formAt(0)) + u" \u2014 0 in the Canon"_s));
+    QCOMPARE(neuter->item(0)->data(Qt::ForegroundRole).value<QBrush>().color(), neuter->dimmedColor());
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+// A working folder without CanonWord.mdb: the screen opens as it always did, with no counts.
+void FrmInflectNounTest::withoutCanonCountsTheListsStayAsBefore() {
+    QVERIFY(QFile::remove(m_folder->filePath(kCanonWordFile)));
+    frmSearchResults& found = results(u"kusala"_s);
+    frmInflectNoun screen(found.selectedEntry(), m_main->savedWords(), &found);
+    screen.show();
+    QVERIFY(m_sink->messages.isEmpty());
+    for (OneLineList* list : screen.lstDeclined) {
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row) {
+            shown.append(toDisplay(list->formAt(row)));
+            QVERIFY(!list->item(row)->data(Qt::ForegroundRole).isValid());
+        }
+        QCOMPARE(list->toolTip(), shown.size() > 1 ? shown.join(u'\n') : QString());
+    }
+    QVERIFY(!QFile::exists(m_folder->filePath(kCanonWordFile)));
 }
 
 QTEST_MAIN(FrmInflectNounTest)

@@ -18,6 +18,7 @@
 #include "widgets/PaliLineEdit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -91,6 +92,7 @@ private slots:
     void opensFromInflectConjugatesSavesAndChecksUsage();
     void irregularVerbShowsItsHeadFormsAndSkipsMissingPersons();
     void loadingMessagesComeBeforeTheScreenAppears();
+    void everyFormShowsItsCanonTotalAlsoAfterConjugate();
 
 private:
     // Selects row `row` of an exact search for `word`, presses Inflect and runs `drive` on the
@@ -263,6 +265,38 @@ void FrmInflectVerbTest::loadingMessagesComeBeforeTheScreenAppears() {
     inflect(u"gacchati"_s, 0, [](frmInflectVerb&) {});
     QCOMPARE(m_sink->messages, (Messages{{texts::kVoiceNotRecognised + u"xx"_s, texts::kDataProblem}}));
     QCOMPARE(m_sink->screenVisible, QVector<bool>{false});
+}
+
+// The finite, participle, undetermined and person lists all show their forms' Canon totals, an
+// unattested form grey; Conjugate gives the new person forms theirs.
+void FrmInflectVerbTest::everyFormShowsItsCanonTotalAlsoAfterConjugate() {
+    QVERIFY(QFile::remove(m_folder->filePath(kCanonWordFile)));
+    m_folder->createCanonWord({canonRow(u"gacchati"_s, {1000, 200, 30, 4, 0, 0, 0}),
+                               canonRow(u"gata"_s, {5, 0, 0, 0, 0, 0, 0}),
+                               canonRow(u"agam\u00e0si"_s, {7, 0, 0, 0, 0, 0, 0})},
+                              CanonIndex::Plain);
+    inflect(u"gacchati"_s, 0, [](frmInflectVerb& screen) {
+        const QString dash = u" \u2014 "_s;
+        QCOMPARE(screen.lstFinite[0]->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
+        QCOMPARE(screen.lstParticiple[0]->toolTip(), u"gata"_s + dash + u"5 in the Canon"_s);
+        QCOMPARE(screen.lstIndeterminate->toolTip(), u"gacche"_s + dash + u"0 in the Canon"_s);
+        QCOMPARE(screen.lstConjugated[0]->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
+        QCOMPARE(screen.lstConjugated[5]->toolTip(), u"gacchāma"_s + dash + u"0 in the Canon"_s);
+        QVERIFY(!screen.lstConjugated[0]->item(0)->data(Qt::ForegroundRole).isValid());
+        QCOMPARE(screen.lstConjugated[5]->item(0)->data(Qt::ForegroundRole).value<QBrush>().color(),
+                 screen.lstConjugated[5]->dimmedColor());
+
+        clickRow(screen.lstFinite[2], 0);
+        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
+        OneLineList* third = screen.lstConjugated[0];
+        QCOMPARE(shownForms(third), (QStringList{u"agamāsi"_s, u"agamā"_s, u"agañchi"_s}));
+        QCOMPARE(third->toolTip(), u"agamāsi"_s + dash + u"7 in the Canon\nagamā"_s + dash +
+                                       u"0 in the Canon\nagañchi"_s + dash + u"0 in the Canon"_s);
+        QVERIFY(!third->item(0)->data(Qt::ForegroundRole).isValid());
+        QCOMPARE(third->item(1)->data(Qt::ForegroundRole).value<QBrush>().color(), third->dimmedColor());
+        QCOMPARE(third->item(2)->data(Qt::ForegroundRole).value<QBrush>().color(), third->dimmedColor());
+    });
+    QVERIFY(m_sink->messages.isEmpty());
 }
 
 QTEST_MAIN(FrmInflectVerbTest)

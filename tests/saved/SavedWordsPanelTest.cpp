@@ -6,7 +6,10 @@
 #include "widgets/DataGrid.h"
 #include "widgets/FileDialog.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -29,6 +32,9 @@ private slots:
     void cancelledExportWritesNothing();
     void exportOntoADatabaseFileIsRefused();
     void deleteListLeavesABackup();
+    void flashcardExportWritesTheExpectedFile();
+    void flashcardExportIsRefusedLikeExportList();
+    void accessKeysOfTheMainWindowDoNotClash();
 
 private:
     void addRows() const;
@@ -179,6 +185,92 @@ void SavedWordsPanelTest::deleteListLeavesABackup() {
     QFile expected(QFINDTESTDATA("expected-export.TXT"));
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(backup.readAll(), expected.readAll());
+}
+
+// Export for Flashcards writes the cards file; the saved list and the grid's current row stay.
+void SavedWordsPanelTest::flashcardExportWritesTheExpectedFile() {
+    addRows();
+    m_main = std::make_unique<frmMain>();
+    m_main->show();
+    QCOMPARE(m_main->cmdExportCards->text(), texts::kFlashcardButton);
+    clickRow(2);
+    const QString target = QDir(m_folder->path()).filePath(u"cards.txt"_s);
+    {
+        // An older, longer file of that name is replaced whole.
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(4096, 'x'));
+    }
+    FileDialog::setNextFileName(target);
+    QTest::mouseClick(m_main->cmdExportCards, Qt::LeftButton);
+    QCOMPARE(m_sink->messages, (Messages{{u"File Exported"_s, u"Done"_s}}));
+
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QFile expected(QFINDTESTDATA("expected-flashcards.txt"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected.readAll());
+    QCOMPARE(m_main->dgdSaved->currentIndex().row(), 2);
+    QCOMPARE(m_main->adoSaved->rowCount(), 3);
+}
+
+// The same refusals as Export List: an empty list before any dialog, a database file as target; a
+// cancelled dialog writes nothing.
+void SavedWordsPanelTest::flashcardExportIsRefusedLikeExportList() {
+    m_main = std::make_unique<frmMain>();
+    FileDialog::setNextFileName(QDir(m_folder->path()).filePath(u"never.txt"_s));
+    QTest::mouseClick(m_main->cmdExportCards, Qt::LeftButton);
+    QCOMPARE(m_sink->messages, (Messages{{texts::kNothingToSave, texts::kOops}}));
+    QVERIFY(!QFile::exists(QDir(m_folder->path()).filePath(u"never.txt"_s)));
+
+    m_main.reset();
+    addRows();
+    m_main = std::make_unique<frmMain>();
+    m_sink->messages.clear();
+    FileDialog::setNextFileName(QString());
+    QTest::mouseClick(m_main->cmdExportCards, Qt::LeftButton);
+    QVERIFY(m_sink->messages.isEmpty());
+    QCOMPARE(QDir(m_folder->path()).entryList({u"*.TXT"_s, u"*.txt"_s}, QDir::Files), QStringList());
+
+    QFile database(m_folder->filePath(kAncillaryFile));
+    QVERIFY(database.open(QIODevice::ReadOnly));
+    const QByteArray before = database.readAll();
+    database.close();
+    FileDialog::setNextFileName(m_folder->filePath(kAncillaryFile));
+    QTest::mouseClick(m_main->cmdExportCards, Qt::LeftButton);
+    QCOMPARE(m_sink->messages, (Messages{{texts::kOwnDatabaseFile, texts::kOwnDatabaseFileTitle}}));
+    QVERIFY(database.open(QIODevice::ReadOnly));
+    QCOMPARE(database.readAll(), before);
+}
+
+// Every access key of the main window (buttons, option buttons, frames) reaches one control only.
+void SavedWordsPanelTest::accessKeysOfTheMainWindowDoNotClash() {
+    m_main = std::make_unique<frmMain>();
+    QHash<QChar, QString> owners;
+    const auto record = [&owners](const QString& caption, const QString& owner) {
+        for (qsizetype i = caption.indexOf(u'&'); i >= 0 && i + 1 < caption.size();
+             i = caption.indexOf(u'&', i + 2)) {
+            if (caption[i + 1] == u'&') {
+                continue;
+            }
+            const QChar key = caption[i + 1].toLower();
+            QVERIFY2(!owners.contains(key),
+                     qPrintable(u"%1 and %2 share the access key %3"_s.arg(owners.value(key), owner, key)));
+            owners.insert(key, owner);
+        }
+    };
+    for (const QAbstractButton* button : m_main->findChildren<QAbstractButton*>()) {
+        record(button->text(), button->objectName());
+    }
+    for (const QGroupBox* frame : m_main->findChildren<QGroupBox*>()) {
+        record(frame->title(), frame->objectName());
+    }
+    for (const QLabel* label : m_main->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr) {
+            record(label->text(), label->objectName());
+        }
+    }
+    QVERIFY(owners.contains(u'f'));
 }
 
 QTEST_MAIN(SavedWordsPanelTest)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cli/CliOutput.h"
+
+#include <QStringList>
+
+namespace kelvara::cli {
+
+// The option of `decline` and `paradigm` that adds every form's Canon total to their output.
+inline const QString kCountsOption = QStringLiteral("--counts");
+
+// Adds the Canon totals of `forms` (CSX+, as the screen's lists hold them), read with one
+// statement: JSON "counts": {form: total}, each form once; text a line "Canon counts:" and a
+// line per form with its total. Without CanonWord.mdb (or its table) JSON "counts" is null and the
+// text says the counts are unavailable.
+void addCanonCounts(CliOutput& out, const QStringList& forms);
+
+} // namespace kelvara::cli

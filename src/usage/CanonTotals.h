@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kelvara {
+
+class Database;
+
+// How often each of a screen's forms occurs in the Canon, read from CanonWord.mdb with one
+// statement (more only beyond kMaxFormsPerStatement distinct words). Each form is counted as the
+// usage screen would count it when handed that form: trimmed, a bracketed form without its
+// brackets. The result maps every form as given (CSX+) to its total over the seven collections; a
+// form that CanonWord lacks has 0. A null count reads as 0; a form stored twice adds up both rows.
+using CanonTotals = QHash<QString, qint64>;
+
+// From CanonWord.mdb in the working directory. std::nullopt when the counts are unavailable: the
+// file is not there, or it holds no CanonWord table. Any other failure is a DatabaseError.
+std::optional<CanonTotals> readCanonTotals(const QStringList& forms);
+
+// The same on a database already open that holds the CanonWord table.
+CanonTotals readCanonTotals(const Database& canon, const QStringList& forms);
+
+// The words one statement binds at most; SQLite allows far more, this keeps each statement small.
+inline constexpr qsizetype kMaxFormsPerStatement = 2000;
+
+// The total as a screen shows it beside its form: "3,456 in the Canon".
+QString canonTotalText(qint64 total);
+
+} // namespace kelvara
