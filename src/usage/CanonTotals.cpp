@@ -20,19 +20,6 @@ const QString kSelectTotals =
     QStringLiteral("select PaliWord, Digha, Majjhima, Samyutta, Anguttara, "
                    "Khuddaka, Vinaya, Abhidhamma from CanonWord where PaliWord in (");
 
-qint64 countOf(const QVariant& stored, const QString& word) {
-    if (stored.isNull()) {
-        return 0;
-    }
-    bool ok = false;
-    const qint64 count = stored.toLongLong(&ok);
-    if (!ok) {
-        throw DatabaseError(QStringLiteral("The count %1 of %2 in %3 is not a whole number.")
-                                .arg(stored.toString(), word, kCanonWordFile));
-    }
-    return count;
-}
-
 // The totals of `words` (distinct, non-empty), by word; words CanonWord lacks are absent.
 QHash<QString, qint64> totalsOf(const Database& canon, const QStringList& words) {
     QHash<QString, qint64> totals;
@@ -45,7 +32,7 @@ QHash<QString, qint64> totalsOf(const Database& canon, const QStringList& words)
             const QString word = row[0].toString();
             qint64 total = 0;
             for (int column = 1; column <= kCountColumns; ++column) {
-                total += countOf(row[column], word);
+                total += canonCountValue(row[column], word);
             }
             totals[word] += total;
         }
@@ -84,6 +71,19 @@ std::optional<CanonTotals> readCanonTotals(const QStringList& forms) {
         return std::nullopt;
     }
     return readCanonTotals(canon, forms);
+}
+
+qint64 canonCountValue(const QVariant& stored, const QString& word) {
+    if (stored.isNull()) {
+        return 0;
+    }
+    bool ok = false;
+    const qint64 count = stored.toLongLong(&ok);
+    if (!ok) {
+        throw DatabaseError(QStringLiteral("The count %1 of %2 in %3 is not a whole number.")
+                                .arg(stored.toString(), word, kCanonWordFile));
+    }
+    return count;
 }
 
 QString canonTotalText(qint64 total) {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace kelvara {
@@ -25,6 +26,10 @@ CanonTotals readCanonTotals(const Database& canon, const QStringList& forms);
 
 // The words one statement binds at most; SQLite allows far more, this keeps each statement small.
 inline constexpr qsizetype kMaxFormsPerStatement = 2000;
+
+// A count as CanonWord stores it: null reads as 0; a value that is not a whole number is a
+// DatabaseError naming `word`. Counts and totals are carried in 64 bits, so nothing wraps.
+qint64 canonCountValue(const QVariant& stored, const QString& word);
 
 // The total as a screen shows it beside its form: "3,456 in the Canon".
 QString canonTotalText(qint64 total);

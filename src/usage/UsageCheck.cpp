@@ -1,10 +1,11 @@
 #include "usage/UsageCheck.h"
 
-#include <algorithm>
-
 #include "data/Database.h"
 #include "data/DatabaseError.h"
+#include "usage/CanonTotals.h"
 #include "usage/UsageTexts.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -18,21 +19,6 @@ const QString kInsertFound = QStringLiteral("insert into CanonWordFound (PaliWor
                                             "Samyutta, Anguttara, Khuddaka, Vinaya, Abhidhamma) values "
                                             "(?, ?, ?, ?, ?, ?, ?, ?, ?)");
 constexpr int kCountColumns = 7;
-
-// A count as stored: null reads as 0; a value that is not a whole number is a data error. Counts
-// and totals are carried in 64 bits, so nothing wraps.
-qint64 countValue(const QVariant& stored, const QString& word) {
-    if (stored.isNull()) {
-        return 0;
-    }
-    bool ok = false;
-    const qint64 count = stored.toLongLong(&ok);
-    if (!ok) {
-        throw DatabaseError(QStringLiteral("The count %1 of %2 in %3 is not a whole number.")
-                                .arg(stored.toString(), word, kCanonWordFile));
-    }
-    return count;
-}
 
 bool hasLikeWildcard(const QString& text) {
     return text.contains(u'%') || text.contains(u'_');
@@ -211,7 +197,7 @@ int UsageCheck::FillCanonWordFound(const Statement& query, bool blnSandhiFilter)
         std::array<qint64, kCountColumns> counts{};
         qint64 total = 0;
         for (int i = 0; i < kCountColumns; ++i) {
-            counts[i] = countValue(row[i + 1], word);
+            counts[i] = canonCountValue(row[i + 1], word);
             total += counts[i];
         }
         QVariantList values{word, total};
