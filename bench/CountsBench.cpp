@@ -46,38 +46,23 @@ private:
 // Every form of the declension screen of the word's entry with Defn 1 (the first role).
 QStringList declensionForms(const QString& pali) {
     const std::optional<DictionaryEntry> entry = findDictionaryEntry(pali, 1);
-    QStringList forms;
     if (!entry) {
-        return forms;
+        return {};
     }
     NounDeclension declension;
     declension.load(*entry);
-    for (const QStringList& list : declension.lstDeclined()) {
-        forms += list;
-    }
-    return forms;
+    return declension.allForms();
 }
 
 // Every form of the conjugation screen when it opens.
 QStringList paradigmForms(const QString& pali) {
     const std::optional<DictionaryEntry> entry = findDictionaryEntry(pali, 1);
-    QStringList forms;
     if (!entry) {
-        return forms;
+        return {};
     }
     VerbParadigm paradigm;
     paradigm.open(*entry);
-    for (const FormList& list : paradigm.lstFinite) {
-        forms += list.rows;
-    }
-    for (const QStringList& list : paradigm.lstParticiple) {
-        forms += list;
-    }
-    forms += paradigm.lstIndeterminate;
-    for (const FormList& list : paradigm.lstConjugated) {
-        forms += list.rows;
-    }
-    return forms;
+    return paradigm.allForms();
 }
 
 void runTotals(benchmark::State& state, const QStringList& forms) {

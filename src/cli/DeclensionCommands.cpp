@@ -69,11 +69,7 @@ void runDecline(const Invocation& invocation, CliOutput& out) {
     out.addLine(QStringLiteral("group: ") + out.shown(declension.strCurrentGroup));
     out.addTable(lines);
     if (invocation.hasFlag(kCountsOption)) {
-        QStringList forms;
-        for (const QStringList& list : declension.lstDeclined()) {
-            forms += list;
-        }
-        addCanonCounts(out, forms);
+        addCanonCounts(out, declension.allForms());
     }
     out.addMessages(messages);
 }

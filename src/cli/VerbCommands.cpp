@@ -116,18 +116,7 @@ void runParadigm(const Invocation& invocation, CliOutput& out) {
     out.addLine(paradigm.lblVerbConjugated);
     out.addTable(personLines);
     if (invocation.hasFlag(kCountsOption)) {
-        QStringList forms;
-        for (const FormList& list : paradigm.lstFinite) {
-            forms += list.rows;
-        }
-        for (const QStringList& list : paradigm.lstParticiple) {
-            forms += list;
-        }
-        forms += paradigm.lstIndeterminate;
-        for (const FormList& list : paradigm.lstConjugated) {
-            forms += list.rows;
-        }
-        addCanonCounts(out, forms);
+        addCanonCounts(out, paradigm.allForms());
     }
     out.addMessages(messages);
 }

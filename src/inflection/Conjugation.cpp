@@ -142,4 +142,19 @@ QString VerbParadigm::selectedPersonForm() const {
     return list.selected >= 0 && list.selected < list.rows.size() ? list.rows[list.selected] : QString();
 }
 
+QStringList VerbParadigm::allForms() const {
+    QStringList forms;
+    for (const FormList& list : lstFinite) {
+        forms += list.rows;
+    }
+    for (const QStringList& list : lstParticiple) {
+        forms += list;
+    }
+    forms += lstIndeterminate;
+    for (const FormList& list : lstConjugated) {
+        forms += list.rows;
+    }
+    return forms;
+}
+
 } // namespace kelvara

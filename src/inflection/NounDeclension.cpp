@@ -190,4 +190,12 @@ bool NounDeclension::checkUsage(Messages& messages) const {
     return true;
 }
 
+QStringList NounDeclension::allForms() const {
+    QStringList forms;
+    for (const QStringList& list : m_lists) {
+        forms += list;
+    }
+    return forms;
+}
+
 } // namespace kelvara

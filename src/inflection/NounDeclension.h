@@ -44,6 +44,8 @@ public:
     const QStringList& lstRole() const { return m_roles; }
     const QStringList& lstInflectNounGroup() const { return m_groups; }
     const std::array<QStringList, kDeclinedListCount>& lstDeclined() const { return m_lists; }
+    // Every form the 48 lists show, list by list.
+    QStringList allForms() const;
     const DictionaryEntry& entry() const { return m_entry; }
 
     QString strPali;

@@ -76,6 +76,9 @@ public:
     // The selected person form's text; empty when none is selected.
     QString selectedPersonForm() const;
 
+    // Every form the screen shows: finite lists, participles, undetermined forms, persons.
+    QStringList allForms() const;
+
     // Lists as the screen shows them.
     std::array<FormList, kFiniteListCount> lstFinite;
     std::array<QStringList, kFiniteListCount> lstFiniteDetail; // row r: the record of lstFinite row r

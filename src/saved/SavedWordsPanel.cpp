@@ -72,19 +72,14 @@ SavedWordsPanel::SavedWordsPanel(SavedWordList& list, QWidget* parent) : QWidget
 }
 
 void SavedWordsPanel::cmdExport_Click() {
-    const Messages refusal = m_list.exportRefusal();
-    if (!refusal.isEmpty()) {
-        showMessages(refusal);
-        return;
-    }
-    const QString fileName = FileDialog::getSaveFileName(window(), texts::kExportFilter);
-    if (fileName.isEmpty()) {
-        return;
-    }
-    showMessages(m_list.ExportSavedList(fileName));
+    exportWith(&SavedWordList::ExportSavedList);
 }
 
 void SavedWordsPanel::cmdExportCards_Click() {
+    exportWith(&SavedWordList::exportFlashcards);
+}
+
+void SavedWordsPanel::exportWith(Messages (SavedWordList::*write)(const QString&)) {
     const Messages refusal = m_list.exportRefusal();
     if (!refusal.isEmpty()) {
         showMessages(refusal);
@@ -94,7 +89,7 @@ void SavedWordsPanel::cmdExportCards_Click() {
     if (fileName.isEmpty()) {
         return;
     }
-    showMessages(m_list.exportFlashcards(fileName));
+    showMessages((m_list.*write)(fileName));
 }
 
 void SavedWordsPanel::cmdDeleteRow_Click() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Message.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -28,6 +30,8 @@ public:
 private:
     void cmdExport_Click();
     void cmdExportCards_Click();
+    // Both exports: the list's refusal, else the file dialog, then `write` into the chosen file.
+    void exportWith(Messages (SavedWordList::*write)(const QString&));
     void cmdDeleteRow_Click();
     void cmdDeleteList_Click();
 
