@@ -4,6 +4,7 @@
 #include "lookup/InflectionCandidates.h"
 #include "lookup/LookupTexts.h"
 #include "pali/PaliOrder.h"
+#include "usage/CanonTotals.h"
 
 #include <QHash>
 #include <algorithm>
@@ -58,24 +59,6 @@ void readMissingEntries(const Database& dictionary, const QStringList& keys,
     for (const DictionaryEntry& entry : entriesOf(rows)) {
         known.insert(keyOf(entry), entry);
     }
-}
-
-// Total Canon occurrences of each of `words`, in one statement.
-QHash<QString, qint32> canonCounts(const QStringList& words) {
-    QHash<QString, qint32> counts;
-    if (words.isEmpty()) {
-        return counts;
-    }
-    const Database canon(kCanonWordFile);
-    const Rows rows = canon.query(
-        QStringLiteral("select paliword, Digha + Majjhima + Samyutta + Anguttara + Khuddaka + Vinaya + "
-                       "Abhidhamma from CanonWord where paliword in (%1)")
-            .arg(placeholders(words.size())),
-        asParams(words));
-    for (const QVector<QVariant>& row : rows.values) {
-        counts.insert(row[0].toString(), static_cast<qint32>(row[1].toLongLong()));
-    }
-    return counts;
 }
 
 } // namespace
@@ -220,7 +203,8 @@ FormLookupResult FormLookup::lookup(const QString& form) {
         words.append(row.entry[DictionaryEntry::Pali].toString());
     }
     words.removeDuplicates();
-    const QHash<QString, qint32> counts = canonCounts(words);
+    // Ranked without counts when CanonWord.mdb is not there.
+    const CanonTotals counts = readCanonTotals(words).value_or(CanonTotals());
     for (FormOf& row : result.rows) {
         row.canonCount = counts.value(row.entry[DictionaryEntry::Pali].toString());
     }

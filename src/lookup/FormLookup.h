@@ -17,7 +17,7 @@ struct FormOf {
     QVector<FormPlace> places; // where the declension or conjugation screen shows the form, first first
     bool attested = false;     // the form index of the texts names this entry
     bool headword = false;     // the entry's Pali is the form itself
-    qint32 canonCount = 0;     // occurrences of the entry's Pali in the Canon
+    qint64 canonCount = 0;     // occurrences of the entry's Pali in the Canon
 
     // The places' names, each once; "headword" or "attested form" for an entry found without one.
     QStringList placeNames() const;
