@@ -84,6 +84,22 @@ QString textOf(const QVariant& value) {
 
 } // namespace
 
+const QStringList& derivationInfixes() {
+    static const QStringList infixes = [] {
+        QStringList texts;
+        for (const Infix infix : {Infix::Iss, Infix::Ess, Infix::Eyy, Infix::OptativeActive}) {
+            for (const QString& sourceClass : {QString(), QStringLiteral("a_\u00E0")}) {
+                const QString text = infixText(infix, sourceClass);
+                if (!texts.contains(text)) {
+                    texts.append(text);
+                }
+            }
+        }
+        return texts;
+    }();
+    return infixes;
+}
+
 Messages VerbParadigm::open(const DictionaryEntry& selected) {
     Messages messages;
     m_selected = selected;

@@ -17,6 +17,10 @@ class SavedWordList;
 
 // A list of forms as the screen shows it: its rows in the order they were added and the row the
 // user selected (-1 for none).
+// The infixes the paradigm puts between a present stem and the ending of a tense it derives (the
+// future's iss, the optative's eyy …).
+const QStringList& derivationInfixes();
+
 struct FormList {
     QStringList rows;
     int selected = -1;

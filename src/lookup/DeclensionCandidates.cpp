@@ -2,6 +2,7 @@
 // declension screen.
 #include "inflection/InflectDispatch.h"
 #include "inflection/NounDeclension.h"
+#include "inflection/VerbParadigm.h"
 #include "lookup/InflectionCandidates.h"
 
 #include <QHash>

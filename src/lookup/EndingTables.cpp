@@ -76,10 +76,4 @@ bool EndingTables::codeGives(const QString& code, const QString& ending) const {
     return endings != m_codeEndings.cend() && endings->contains(ending);
 }
 
-const QStringList& derivationInfixes() {
-    static const QStringList infixes{QStringLiteral("iss"), QStringLiteral("ess"), QStringLiteral("eyy"),
-                                     QStringLiteral("\u00E0yeyy")};
-    return infixes;
-}
-
 } // namespace kelvara

@@ -34,8 +34,4 @@ private:
     QSet<QString> m_verbEndings;
 };
 
-// The infixes the conjugation screen puts between a present stem and the ending of a tense it
-// derives (the future's iss, the optative's eyy …).
-const QStringList& derivationInfixes();
-
 } // namespace kelvara
