@@ -58,10 +58,10 @@ void SavedWordList::deleteList() {
     if (m_adoSaved.rowCount() == 0) {
         return;
     }
-    // A way back: the list goes to a backup file first; if that cannot be written, the error ends
-    // the action and the list stays.
-    backUpSavedList(m_adoSaved.rows(), QDir::current());
-    deleteAllSavedWords();
+    // A way back: the rows go to a backup file before they are deleted, in the same transaction, so
+    // a word another program saved after the grid was read is backed up too. If the backup cannot
+    // be written, the error ends the action and the list stays.
+    deleteAllSavedWords([](const Rows& rows) { backUpSavedList(rows, QDir::current()); });
     m_adoSaved.refresh();
     intMaxSavedID = 0;
 }

@@ -33,7 +33,8 @@ public:
     }
 
     Messages deleteRow();
-    // Delete List: writes the list to a backup file in the working directory, then empties it.
+    // Delete List: writes the list as the file holds it now to a backup file in the working
+    // directory and empties it, in one transaction; then re-reads the grid.
     void deleteList();
 
     // Export List before the dialog: the refusal for an empty list, or nothing.

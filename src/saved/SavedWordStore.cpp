@@ -73,9 +73,19 @@ void deleteSavedWord(qint16 id) {
     db.execute(QStringLiteral("delete from SavedWord where SavedWordID = ?"), {id});
 }
 
-void deleteAllSavedWords() {
-    const Database db(kAncillaryFile);
-    db.execute(QStringLiteral("delete from SavedWord"));
+Rows deleteAllSavedWords(const std::function<void(const Rows&)>& backUp) {
+    Database db(kAncillaryFile);
+    Rows rows;
+    db.inTransaction([&] {
+        rows = db.query(QStringLiteral("select * from SavedWord"));
+        if (rows.isEmpty()) {
+            return;
+        }
+        backUp(rows);
+        // The write lock is held since the rows were read, so this removes those rows and no other.
+        db.execute(QStringLiteral("delete from SavedWord"));
+    });
+    return rows;
 }
 
 } // namespace kelvara

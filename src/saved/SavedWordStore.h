@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/DictionaryEntry.h"
+#include "data/Database.h"
 
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 namespace kelvara {
@@ -23,7 +25,10 @@ std::optional<qint16> insertSavedWord(const DictionaryEntry& entry, qint16 keptM
 // Deletes the row with identifier `id`, if it is still there.
 void deleteSavedWord(qint16 id);
 
-// Deletes every row.
-void deleteAllSavedWords();
+// Delete List's write: inside one write transaction, reads every row (select * order), hands them
+// to `backUp` and deletes exactly those rows. Another program's save waits for the transaction, so
+// a word is either in the rows handed over or stays in the list. A `backUp` that throws leaves the
+// list as it was. Returns the rows deleted.
+Rows deleteAllSavedWords(const std::function<void(const Rows& rows)>& backUp);
 
 } // namespace kelvara

@@ -255,3 +255,45 @@ TEST_F(SavedWordListTest, IdentifierIsTakenFromTheTableAtTheMomentOfSaving) {
 }
 
 } // namespace
+
+namespace {
+
+// Words another program saved after the window read its grid are backed up with the rest, and a
+// backup that cannot be written leaves every word in the list.
+TEST_F(SavedWordListTest, DeleteListBacksUpTheRowsItDeletesNotTheRowsTheGridShowed) {
+    SavedWordList window;
+    window.load();
+    window.AddSavedWord(dhamma());
+    SavedWordList other;
+    other.load();
+    for (int n = 0; n < 3; ++n) {
+        other.AddSavedWord(dhamma()); // 2 to 4, unseen by `window`
+    }
+    ASSERT_EQ(window.adoSaved().rowCount(), 1);
+    const QByteArray expected =
+        formatSavedList(Database(kAncillaryFile).query(QStringLiteral("select * from SavedWord")));
+
+    window.deleteList();
+    EXPECT_EQ(window.adoSaved().rowCount(), 0);
+    const QStringList backups =
+        QDir(m_folder.path()).entryList({QStringLiteral("SavedWord-backup-*.TXT")}, QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(readFile(backups[0]), expected) << "every deleted row is in the backup";
+}
+
+TEST_F(SavedWordListTest, DeleteListWhoseBackupFailsDeletesNothing) {
+    SavedWordList list;
+    list.load();
+    list.AddSavedWord(dhamma());
+    list.AddSavedWord(dhamma());
+    int handedOver = 0;
+    EXPECT_THROW(deleteAllSavedWords([&](const Rows& rows) {
+                     handedOver = rows.count();
+                     throw DatabaseError(QStringLiteral("the backup cannot be written"));
+                 }),
+                 DatabaseError);
+    EXPECT_EQ(handedOver, 2);
+    EXPECT_EQ(Database(kAncillaryFile).query(QStringLiteral("select * from SavedWord")).count(), 2);
+}
+
+} // namespace
