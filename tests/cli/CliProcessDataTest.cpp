@@ -165,6 +165,44 @@ TEST_F(ProcessFolder, UsageChartsMadeAtTheSameTimeHoldOnlyTheirOwnRows) {
     }
 }
 
+// Delete List run while other programs save: every word saved is either still in the list or in a
+// backup. 150 saves, two at a time, race 8 clears.
+TEST_F(ProcessFolder, ClearsRacingSavesLoseNoWord) {
+    constexpr int kSaves = 150;
+    constexpr int kClears = 8;
+    std::unique_ptr<QProcess> clear;
+    int clears = 0;
+    for (int save = 0; save < kSaves; save += 2) {
+        if (clears < kClears && save % (kSaves / kClears) < 2) {
+            if (clear) {
+                const ToolRun cleared = finish(*clear);
+                ASSERT_EQ(cleared.exitCode, 0) << cleared.err;
+            }
+            clear = startTool({"saved", "clear"}, m_folder.path());
+            ++clears;
+        }
+        auto first = startTool({"saved", "add", "dhamma", "1"}, m_folder.path());
+        auto second = startTool({"saved", "add", "vaa", "1"}, m_folder.path());
+        for (QProcess* process : {first.get(), second.get()}) {
+            const ToolRun added = finish(*process);
+            ASSERT_EQ(added.exitCode, 0) << added.err;
+        }
+    }
+    if (clear) {
+        const ToolRun cleared = finish(*clear);
+        ASSERT_EQ(cleared.exitCode, 0) << cleared.err;
+    }
+    const QDir folder(m_folder.path());
+    const QStringList backups = folder.entryList({texts::kBackupPrefix + u"*.TXT"_s}, QDir::Files);
+    EXPECT_GE(backups.size(), 1);
+    qsizetype kept = savedIds().size();
+    for (const QString& backup : backups) {
+        // The header line, then one line per word.
+        kept += QByteArray::fromStdString(readBytes(folder.filePath(backup))).count("\r\n") - 1;
+    }
+    EXPECT_EQ(kept, kSaves) << clears << " clears, " << backups.size() << " backups";
+}
+
 // ---- exports that cannot be written ----
 
 bool isCharacterDevice(const QString& path) {
