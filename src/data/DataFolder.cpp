@@ -1,7 +1,9 @@
 #include "data/DataFolder.h"
 
+#include "data/DataFolderLock.h"
 #include "data/DataRefresh.h"
 #include "data/Database.h"
+#include "data/DatabaseCheck.h"
 #include "data/DatabaseError.h"
 
 #include <QDir>
@@ -29,6 +31,25 @@ bool holdsDatabases(const QString& folder) {
     return true;
 }
 
+namespace {
+
+// The user's copy serves as it is: all three files there, made from the installed data (the same
+// stamp), and none of the copied files cut short or without its tables.
+bool isCurrentCopy(const QString& user, const QString& installed) {
+    if (!holdsDatabases(user) || readDataStamp(user) != readDataStamp(installed)) {
+        return false;
+    }
+    const QDir folder(user);
+    for (const QString& name : {kDictionaryFile, kCanonWordFile}) {
+        if (!databaseShapeFault(folder.filePath(name), name).isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QString openDataFolder(const QString& programFolder) {
     const QString current = QDir::currentPath();
     const QString installed = installedDataFolder(programFolder);
@@ -36,8 +57,12 @@ QString openDataFolder(const QString& programFolder) {
         return current;
     }
     const QString user = userDataFolder();
-    if (!holdsDatabases(user) || readDataStamp(user) != readDataStamp(installed)) {
-        refreshDatabases(installed, user, Transfer::Copy);
+    if (!isCurrentCopy(user, installed)) {
+        const DataFolderLock lock(user);
+        // Another program may have filled the folder while this one waited for the lock.
+        if (!isCurrentCopy(user, installed)) {
+            refreshDatabases(installed, user, Transfer::Copy);
+        }
     }
     if (!QDir::setCurrent(user)) {
         throw DatabaseError(QStringLiteral("Cannot work in the folder %1").arg(user));

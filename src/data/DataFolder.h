@@ -19,7 +19,9 @@ bool holdsDatabases(const QString& folder);
 //   made by hand).
 // - Otherwise, when an installed copy of the data lies beside the program, the user's data folder
 //   is used; it is filled from the installed copy on the first start, and refreshed from it
-//   (saved words kept, see refreshDatabases) whenever the two stamps differ, as after an upgrade.
+//   (saved words kept, see refreshDatabases) whenever the two stamps differ, as after an upgrade,
+//   or a copied file is cut short or lacks its tables. The refresh holds the folder's lock, so
+//   programs started at once wait for the first, which leaves the folder current.
 // - Otherwise the working directory stays, and a missing file is reported when it is opened.
 // A failed copy is a DatabaseError.
 QString openDataFolder(const QString& programFolder);

@@ -1,10 +1,13 @@
 #include "data/DataRefresh.h"
 
 #include "data/Database.h"
+#include "data/DatabaseCheck.h"
 #include "data/DatabaseError.h"
 #include "data/DatabaseFault.h"
+#include "data/FileWrite.h"
 #include "data/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +29,40 @@ QStringList removeWithJournals(const QString& path) {
         }
     }
     return remaining;
+}
+
+// The name this process writes a whole file under before it renames it over `name`: a name of its
+// own, so that no other program's half-written file is ever taken for it.
+QString newFileName(const QString& name) {
+    return QStringLiteral("%1.%2.new").arg(name).arg(QCoreApplication::applicationPid());
+}
+
+// What earlier refreshes that were killed left of `name` in `folder` (their new files and the
+// journals SQLite would roll back into the next file of that name); the caller holds the folder's
+// lock, so no live program is writing them.
+void removeLeftovers(QDir folder, const QString& name) {
+    const QStringList patterns{name + QStringLiteral(".new"), name + QStringLiteral(".new-*"),
+                               name + QStringLiteral(".*.new"), name + QStringLiteral(".*.new-*")};
+    QStringList remaining;
+    for (const QString& file : folder.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!folder.remove(file)) {
+            remaining.append(folder.filePath(file));
+        }
+    }
+    if (!remaining.isEmpty()) {
+        throw DatabaseError(QStringLiteral("Cannot remove %1, left by an earlier refresh.")
+                                .arg(remaining.join(QStringLiteral(", "))));
+    }
+}
+
+// A new file is checked whole before it goes in place: a copy cut short or damaged on its way is
+// refused, and the old file stays.
+void checkNewFile(const QString& path, const QString& name, const QString& from) {
+    if (const QString damage = databaseDamage(path, name); !damage.isEmpty()) {
+        throw DatabaseError(
+            QStringLiteral("The new %1 from %2 cannot be used: %3. The data in place was kept.")
+                .arg(name, QDir::toNativeSeparators(from), damage));
+    }
 }
 
 void renameOver(const QString& from, const QString& to) {
@@ -55,8 +92,8 @@ void copyFile(const QString& from, const QString& to) {
         if (block.isEmpty() && source.error() != QFileDevice::NoError) {
             throw DatabaseError(QStringLiteral("Cannot read %1: %2").arg(from, source.errorString()));
         }
-        if (target.write(block) != block.size()) {
-            throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(to, target.errorString()));
+        if (const QString reason = writeWhole(target, block); !reason.isEmpty()) {
+            throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(to, reason));
         }
     }
     if (target.size() != source.size()) {
@@ -73,6 +110,7 @@ void copyFile(const QString& from, const QString& to) {
 // The read-only tables of `sourcePath` replace those of Ancillary.mdb in `to`, in one transaction,
 // in their stored order; the user's tables are made only where they are missing.
 void refreshAncillary(const QString& sourcePath, const QString& to) {
+    checkNewFile(sourcePath, kAncillaryFile, QFileInfo(sourcePath).path());
     Database db = Database::create(QDir(to).filePath(kAncillaryFile));
     db.execute(QStringLiteral("attach database ? as source"), {sourcePath});
     db.inTransaction([&] {
@@ -101,12 +139,15 @@ void writeDataStamp(const QString& folder, const QString& stamp) {
     const QString path = QDir(folder).filePath(kDataStampFile);
     // Written to a temporary file and renamed, so that a full disk cannot leave half a stamp.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(stamp.toLatin1()) < 0) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
     }
-    const QString why = file.errorString();
+    if (const QString reason = writeWhole(file, stamp.toLatin1()); !reason.isEmpty()) {
+        file.cancelWriting();
+        throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
+    }
     if (!file.commit()) {
-        throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(path, why));
+        throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
     }
 }
 
@@ -122,20 +163,16 @@ void refreshDatabases(const QString& from, const QString& to, Transfer transfer,
     }
     const QDir target(to);
     const QStringList wholeFiles{kDictionaryFile, kCanonWordFile};
-    auto newPath = [&](const QString& name) { return target.filePath(name + QStringLiteral(".new")); };
+    auto newPath = [&](const QString& name) { return target.filePath(newFileName(name)); };
     try {
         for (const QString& name : wholeFiles) {
-            // A refresh that was killed leaves its new file, and a journal that SQLite would roll
-            // back into the next file of that name.
-            if (const QStringList stale = removeWithJournals(newPath(name)); !stale.isEmpty()) {
-                throw DatabaseError(QStringLiteral("Cannot remove %1, left by an earlier refresh.")
-                                        .arg(stale.join(QStringLiteral(", "))));
-            }
+            removeLeftovers(target, name);
             if (transfer == Transfer::Copy) {
                 copyFile(source.filePath(name), newPath(name));
             } else {
                 renameOver(source.filePath(name), newPath(name));
             }
+            checkNewFile(newPath(name), name, from);
         }
         const QString stampPath = target.filePath(kDataStampFile);
         if (QFile::exists(stampPath) && !QFile::remove(stampPath)) {

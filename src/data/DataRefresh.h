@@ -15,11 +15,14 @@ inline const QString kDataStampFile = QStringLiteral(".kelvara-build-stamp");
 enum class Transfer { Copy, Move };
 
 // The one rule by which new data replaces old in a data folder, kept by the data builder and by
-// the program's first start alike. From `from`, which holds the three files (and its stamp):
-// - Dictionary.mdb and CanonWord.mdb are written beside their old versions (`*.new`), then renamed
-//   over them;
+// the program's start alike. The caller holds the folder's DataFolderLock. From `from`, which holds
+// the three files (and its stamp):
+// - Dictionary.mdb and CanonWord.mdb are written beside their old versions under names of this
+//   process's own (`*.<pid>.new`), checked whole (SQLite's quick check and their tables), then
+//   renamed over them; what killed refreshes left under such names is removed first;
 // - in Ancillary.mdb of `to` (made when missing) the read-only tables are replaced by those of
-//   `from` inside one transaction; SavedWord and CanonWordFound are kept, and made when missing;
+//   `from`, checked the same way, inside one transaction; SavedWord and CanonWordFound are kept,
+//   and made when missing;
 // - the stamp of `to` is removed before Ancillary.mdb is changed and replaced by that of `from`
 //   after the last file is in place, so a refresh stopped half-way is never taken as current.
 // A failure before the renames (a full disk, a damaged source) removes the new files and leaves
