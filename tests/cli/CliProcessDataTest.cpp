@@ -1,9 +1,12 @@
 // The built kelvara-cli run as separate processes over a small dictionary: runs at the same time in
 // one folder, exports that cannot be written, exports aimed at the database files, and the backup
 // Delete List leaves.
+#include "core/WordLength.h"
 #include "saved/SavedTexts.h"
+#include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
 #include "support/SmallDictionary.h"
+#include "support/ToolProcess.h"
 #include "support/ValuePrinters.h"
 
 #include <QByteArray>
@@ -20,6 +23,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
@@ -32,29 +36,8 @@ using namespace kelvara::test;
 using namespace Qt::StringLiterals;
 namespace {
 
-// What a run printed, as std::string so that a failure shows it as text.
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// kelvara-cli on `args`, started in `folder` and left running.
 std::unique_ptr<QProcess> startTool(const QStringList& args, const QString& folder) {
-    auto process = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
-    process->setProcessEnvironment(env);
-    process->setWorkingDirectory(folder);
-    process->start(QStringLiteral(KELVARA_CLI_PATH), args);
-    return process;
-}
-
-ToolRun finish(QProcess& process) {
-    EXPECT_TRUE(process.waitForFinished(30000)) << "kelvara-cli did not finish";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
+    return kelvara::test::startTool(QStringLiteral(KELVARA_CLI_PATH), args, folder);
 }
 
 ToolRun runTool(const QStringList& args, const QString& folder) {
@@ -239,33 +222,6 @@ TEST_F(ProcessFolder, ExportToAFullDeviceFailsNamingIt) {
     EXPECT_EQ(savedIds(), QVector<int>{1});
 }
 
-// A small tmpfs mounted for the test and unmounted when it goes; empty path() when it cannot be.
-class SmallTmpfs {
-public:
-    explicit SmallTmpfs(const QString& size) {
-        if (geteuid() != 0 || !m_dir.isValid()) {
-            return;
-        }
-        QProcess mount;
-        mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size="_s + size, u"tmpfs"_s, m_dir.path()});
-        m_mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit &&
-                    mount.exitCode() == 0;
-    }
-    ~SmallTmpfs() {
-        if (m_mounted) {
-            QProcess::execute(u"umount"_s, {m_dir.path()});
-        }
-    }
-    SmallTmpfs(const SmallTmpfs&) = delete;
-    SmallTmpfs& operator=(const SmallTmpfs&) = delete;
-
-    QString path() const { return m_mounted ? m_dir.path() : QString(); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
-
 TEST_F(ProcessFolder, ExportToAFullDiskFailsAndKeepsTheOldFile) {
     const SmallTmpfs disk(u"64k"_s);
     if (disk.path().isEmpty()) {
@@ -274,14 +230,7 @@ TEST_F(ProcessFolder, ExportToAFullDiskFailsAndKeepsTheOldFile) {
     const QString target = QDir(disk.path()).filePath(u"words.txt"_s);
     const std::string previous = "\"Pali\",\"Defn\"\r\n\"an older export\",1\r\n";
     writeBytes(target, QByteArray::fromStdString(previous));
-    {
-        // Fill the disk: write until no more goes in.
-        QFile filler(QDir(disk.path()).filePath(u"filler"_s));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-    }
+    ASSERT_TRUE(disk.fill());
     save(u"dhamma"_s, u"2"_s);
     save(u"vaa"_s, u"1"_s);
 
@@ -296,6 +245,96 @@ TEST_F(ProcessFolder, ExportToAFullDiskFailsAndKeepsTheOldFile) {
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files, QDir::Name),
               (QStringList{u"filler"_s, u"words.txt"_s}));
     EXPECT_EQ(savedIds(), (QVector<int>{1, 2}));
+}
+
+// ---- standard output that cannot take what is printed ----
+
+// Output that does not arrive is a failed run with the system's reason, never exit 0: a device
+// that takes nothing, and a disk that fills part-way through the output.
+TEST_F(ProcessFolder, OutputThatCannotBeWrittenFailsTheRun) {
+    QVector<DictionaryEntry> many;
+    for (int n = 0; n < 300; ++n) {
+        many.append(dictionaryEntry({.pali = u"kaya%1"_s.arg(n, 3, 10, QChar(u'0')),
+                                     .meaning = u"a body, a group, a collection of things"_s,
+                                     .source = u"test"_s,
+                                     .group = u"N"_s,
+                                     .regular = u"Y"_s}));
+    }
+    m_folder.addEntries(many);
+    const SmallTmpfs disk(u"64k"_s);
+    struct Target {
+        const char* name;
+        QString file;
+    };
+    QVector<Target> targets{
+        {"the full device", isCharacterDevice(u"/dev/full"_s) ? u"/dev/full"_s : QString()}};
+    if (!disk.path().isEmpty() && disk.fill(8192)) {
+        targets.append({"a disk that fills part-way", QDir(disk.path()).filePath(u"out.txt"_s)});
+    }
+    for (const Target& target : targets) {
+        if (target.file.isEmpty()) {
+            continue;
+        }
+        QProcess process;
+        process.setWorkingDirectory(m_folder.path());
+        process.setStandardOutputFile(target.file);
+        process.start(QStringLiteral(KELVARA_CLI_PATH), {"search", "--type", "front", "kaya"});
+        const ToolRun result = finish(process);
+        EXPECT_EQ(result.exitCode, 1) << target.name;
+        EXPECT_EQ(result.err, "kelvara-cli: cannot write to standard output: No space left on device\n")
+            << target.name;
+    }
+}
+
+// ---- file arguments ----
+
+// An export to a pipe that nobody reads is refused at once instead of waiting for a reader; with a
+// reader it is written.
+TEST_F(ProcessFolder, ExportToAPipeNeedsAReader) {
+    save(u"dhamma"_s, u"1"_s);
+    const QString fifo = QDir(m_folder.path()).filePath(u"pipe"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto unread = startTool({"saved", "export", fifo}, m_folder.path());
+    if (!unread->waitForFinished(10000)) {
+        unread->kill();
+        FAIL() << "the export waits for a reader";
+    }
+    EXPECT_EQ(unread->exitCode(), 1);
+    EXPECT_EQ(unread->readAllStandardError().toStdString(), "kelvara-cli: Kelvara cannot write the file " +
+                                                                fifo.toStdString() +
+                                                                ": no program is reading from it\n");
+
+    QProcess reader;
+    reader.start(u"cat"_s, {fifo});
+    ASSERT_TRUE(reader.waitForStarted());
+    // The export may start before cat opens the pipe: then it is refused, and tried again.
+    ToolRun exported;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        exported = runTool({"saved", "export", fifo}, m_folder.path());
+        if (exported.exitCode == 0) {
+            break;
+        }
+        QThread::msleep(20);
+    }
+    EXPECT_EQ(exported.exitCode, 0) << exported.err;
+    ASSERT_TRUE(reader.waitForFinished(10000));
+    EXPECT_TRUE(reader.readAllStandardOutput().startsWith("\"Pali\",\"Defn\""));
+}
+
+// A word longer than any Pali word is refused without a statement: the database is not blamed, and
+// counting it takes no time.
+TEST_F(ProcessFolder, AWordLongerThanAnyPaliWordIsRefused) {
+    const QString longWord(50000, u'a');
+    for (const QStringList& args :
+         {QStringList{"search", longWord}, QStringList{"usage", QString(100000, u'k')},
+          QStringList{"form-of", longWord}, QStringList{"saved", "add", longWord, "1"}}) {
+        const ToolRun run = runTool(args, m_folder.path());
+        EXPECT_EQ(run.exitCode, 1) << args[0].toStdString();
+        EXPECT_EQ(run.err, (u"kelvara-cli: "_s + texts::kWordTooLongText + u'\n').toStdString())
+            << args[0].toStdString();
+    }
+    EXPECT_EQ(runTool({"search", QString(200, u'a')}, m_folder.path()).exitCode, 0)
+        << "200 letters are still a word to look up";
 }
 
 // ---- exports aimed at the database files ----
