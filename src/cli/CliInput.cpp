@@ -1,11 +1,13 @@
 #include "cli/CliInput.h"
 
 #include "core/EntryLookup.h"
+#include "core/WordLength.h"
 
 #include "data/Database.h"
 #include "pali/PaliText.h"
 #include "pali/TypingComposition.h"
 
+#include <QDir>
 #include <algorithm>
 #include <limits>
 
@@ -13,7 +15,27 @@ namespace kelvara::cli {
 
 QString typedWord(const QString& arg, bool literal) {
     const bool ascii = std::all_of(arg.cbegin(), arg.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    return ascii && !literal ? composeKeys(arg) : fromDisplay(arg);
+    const QString word = ascii && !literal ? composeKeys(arg) : fromDisplay(arg);
+    if (const Messages refused = wordLengthRefusal(word); !refused.isEmpty()) {
+        throw refusalError(refused.first().text);
+    }
+    return word;
+}
+
+namespace {
+QString g_startingFolder;
+} // namespace
+
+void setStartingFolder(const QString& folder) {
+    g_startingFolder = folder;
+}
+
+QString fileArgument(const QString& arg) {
+    // Where the tool stayed in the folder it was started in, the name stands as the user gave it.
+    if (g_startingFolder.isEmpty() || QDir(g_startingFolder) == QDir::current()) {
+        return arg;
+    }
+    return QDir(g_startingFolder).absoluteFilePath(arg);
 }
 
 QString plainText(const QString& arg) {

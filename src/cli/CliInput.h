@@ -11,8 +11,16 @@ namespace kelvara::cli {
 // stands: normalised to NFC, its Pali letters (ṁ read as ṃ) become CSX+ letters, nothing is
 // composed. Pure ASCII is typed key by key into an empty search box, so typing codes compose
 // (aa → ā) and letters are lower-cased; with `literal` (the --literal option) it stays as it is.
-// Used for search texts, the Pali of an entry, forms to count.
+// Used for search texts, the Pali of an entry, forms to count. A word longer than any Pali word
+// (kMaxWordLength) is refused (refusalError) before any statement runs.
 QString typedWord(const QString& arg, bool literal = false);
+
+// The folder the user ran the tool in, before the tool moved to its data folder. Until it is set,
+// the working directory serves.
+void setStartingFolder(const QString& folder);
+// A FILE argument as the path it names: a relative name is read against the starting folder (and
+// stands as given while the tool works in that folder).
+QString fileArgument(const QString& arg);
 
 // Text taken literally: Unicode Pali letters become their CSX+ letters; nothing is composed or
 // lower-cased.

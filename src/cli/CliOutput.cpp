@@ -8,6 +8,15 @@
 
 namespace kelvara::cli {
 
+Messages openingMessages(Messages messages, bool showsNoForm) {
+    if (showsNoForm) {
+        for (Message& message : messages) {
+            message.kind = Message::Kind::Refusal;
+        }
+    }
+    return messages;
+}
+
 CliOutput::CliOutput(OutputMode mode) : m_mode(mode) {}
 
 QString CliOutput::shown(const QString& csx) const {

@@ -32,6 +32,11 @@ QString jsonLine(const QJsonObject& object);
 // A command puts its values in the JSON object (set, setText) and its readable lines in the text
 // (addLine); messages are common to both and printed after the result. Every stored text passes
 // through shown() on its way out, so the display mapping lives here and nowhere else.
+// The messages a declension or conjugation screen opened with. A screen that shows no form at all
+// and a message (a word whose roles or voice it cannot read) opened on a refusal: the texts stay as
+// they are, and the run fails.
+Messages openingMessages(Messages messages, bool showsNoForm);
+
 class CliOutput {
 public:
     explicit CliOutput(OutputMode mode = {});

@@ -19,6 +19,7 @@ void runDecline(const Invocation& invocation, CliOutput& out) {
     // The screen loads for any entry, whatever Inflect would decide for it.
     NounDeclension declension;
     Messages messages = declension.load(entryArgument(invocation.args, 0, out));
+    messages = openingMessages(messages, declension.allForms().isEmpty());
     if (invocation.options.contains(kRoleOption)) {
         const int role = indexArgument(invocation.option(kRoleOption, {}), QStringLiteral("--role"), 0,
                                        static_cast<int>(declension.lstRole().size()) - 1);

@@ -98,7 +98,7 @@ void runSavedExport(const Invocation& invocation, CliOutput& out) {
         out.addMessages(refused);
         return;
     }
-    out.addMessages(saved.list.ExportSavedList(invocation.args[0]));
+    out.addMessages(saved.list.ExportSavedList(fileArgument(invocation.args[0])));
 }
 
 void runSavedExportCards(const Invocation& invocation, CliOutput& out) {
@@ -111,7 +111,7 @@ void runSavedExportCards(const Invocation& invocation, CliOutput& out) {
         out.addMessages(refused);
         return;
     }
-    out.addMessages(saved.list.exportFlashcards(invocation.args[0]));
+    out.addMessages(saved.list.exportFlashcards(fileArgument(invocation.args[0])));
 }
 
 } // namespace

@@ -49,6 +49,7 @@ void runParadigm(const Invocation& invocation, CliOutput& out) {
     // The screen loads for any entry, whatever Inflect would decide for it.
     VerbParadigm paradigm;
     Messages messages = paradigm.open(entryArgument(invocation.args, 0, out));
+    messages = openingMessages(messages, paradigm.allForms().isEmpty());
     if (invocation.options.contains(kConjugateOption)) {
         const auto [list, row] = listAndRow(invocation, kConjugateOption, kFiniteListCount, [&](int l) {
             return static_cast<int>(paradigm.lstFinite[l].rows.size());

@@ -3,6 +3,7 @@
 #include "widgets/GuardedConnect.h"
 
 #include "core/TableModel.h"
+#include "core/WordLength.h"
 #include "data/Database.h"
 #include "lookup/LookupTexts.h"
 #include "lookup/frmHelp.h"
@@ -255,6 +256,11 @@ void frmMain::cmdSearch_Click() {
     // The text is not trimmed: spaces alone are a search.
     if (txtSearchString->csxText().isEmpty()) {
         showMessage({texts::kEmptySearchText, texts::kEmptySearchTitle});
+        txtSearchString->setFocus();
+        return;
+    }
+    if (const Messages refused = wordLengthRefusal(txtSearchString->csxText()); !refused.isEmpty()) {
+        showMessages(refused);
         txtSearchString->setFocus();
         return;
     }

@@ -49,9 +49,27 @@ TEST_F(DeclineCommand, LoadsWhateverInflectWouldDecide) {
     // An irregular noun from its whole forms; an indeclinable has no roles and no forms.
     const QJsonObject king = runJson({"decline", "raajan", "1"});
     EXPECT_FALSE(list(king, 0).isEmpty());
-    const QJsonObject here = runJson({"decline", "idha", "1"});
-    EXPECT_EQ(here.value(u"roles"_s).toArray().size(), 0);
-    EXPECT_EQ(messagesOf(here), messageList({{u"Sorry"_s, u"Sorry coding problem with this one: adv"_s}}));
+}
+
+// A screen that opens on a refusal, with no form to show, is a refused run: exit 1, the messages as
+// the screen shows them, and the refusal as the JSON error.
+TEST_F(DeclineCommand, AScreenThatOpensOnARefusalFails) {
+    const struct {
+        QStringList args;
+        QString title;
+        QString text;
+    } cases[] = {
+        {{"decline", "idha", "1"}, u"Sorry"_s, u"Sorry coding problem with this one: adv"_s},
+        {{"paradigm", "dhamma", "1"}, u"Data problem"_s, u"This voice not recognised: masc"_s},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCaptured(QStringList{u"--json"_s} + c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.args.join(u' ').toStdString();
+        const QJsonObject result = parseObject(run.out);
+        EXPECT_EQ(messagesOf(result).first(), messageList({{c.title, c.text}}).first())
+            << c.args.join(u' ').toStdString();
+        EXPECT_EQ(result.value(u"error"_s).toString(), c.text);
+    }
 }
 
 // --counts adds every form's Canon total and changes nothing else, in JSON and in text.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Message.h"
+
+#include <QString>
+
+namespace kelvara {
+
+// No Pali word, compounds included, comes near this many letters. A longer word to look up or
+// count is refused before any statement runs: the database would refuse its pattern, or scan for
+// seconds, and blame the file.
+inline constexpr qsizetype kMaxWordLength = 200;
+
+namespace texts {
+inline const QString kWordTooLongText =
+    QStringLiteral("That is longer than any Pali word. Type a word of at most %1 letters.")
+        .arg(kMaxWordLength);
+inline const QString kWordTooLongTitle = QStringLiteral("Word too long");
+} // namespace texts
+
+// The refusal of a word longer than kMaxWordLength; nothing for any other word.
+inline Messages wordLengthRefusal(const QString& word) {
+    if (word.size() <= kMaxWordLength) {
+        return {};
+    }
+    return {Message::refusal(texts::kWordTooLongText, texts::kWordTooLongTitle)};
+}
+
+} // namespace kelvara
