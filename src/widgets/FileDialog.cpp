@@ -1,11 +1,24 @@
 #include "widgets/FileDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace kelvara::FileDialog {
 
 namespace {
 std::optional<QString> g_nextAnswer;
+}
+
+QString startFolder() {
+    for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::HomeLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            return folder;
+        }
+    }
+    return QDir::homePath();
 }
 
 void setNextFileName(std::optional<QString> answer) {
@@ -19,8 +32,9 @@ QString getSaveFileName(QWidget* parent, const QString& filter) {
         return answer;
     }
     // Qt's save dialog asks before replacing a file, only accepts an existing folder, adds no
-    // extension unless told to, and never changes the working directory.
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+    // extension unless told to, and never changes the working directory. It opens on the folder
+    // where the user keeps documents, with no file name.
+    return QFileDialog::getSaveFileName(parent, QString(), startFolder(), filter);
 }
 
 } // namespace kelvara::FileDialog
