@@ -399,6 +399,28 @@ TEST_F(DataBuilderTest, NextBuildClearsWhatAKilledBuildLeft) {
     expectNothingLeftBehind(out());
 }
 
+// A build killed while it wrote its new files leaves their folder in the output folder. The files
+// in place are then not taken as current, so that --if-stale builds again, and that build removes
+// the folder.
+TEST_F(DataBuilderTest, FolderOfAKilledBuildIsNotCurrentAndTheNextBuildRemovesIt) {
+    DataBuilder(options()).build();
+    const QString staging = out().filePath(QStringLiteral(".kelvara-build-new"));
+    for (const char* name : {"Dictionary.mdb", "Dictionary.mdb-journal"}) {
+        writeFile(QDir(staging).filePath(QLatin1StringView(name).toString()),
+                  QStringLiteral("left by a killed build"));
+    }
+    EXPECT_FALSE(DataBuilder(options()).isCurrent());
+    const QStringList ifStale{QStringLiteral("--if-stale"), QStringLiteral("--sources"), sources(),
+                              QStringLiteral("--out"), out().path()};
+    ToolRun run = runBuildTool(ifStale);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("are current"))) << run.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(staging));
+    EXPECT_TRUE(DataBuilder(options()).isCurrent());
+    run = runBuildTool(ifStale);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("are current"))) << run.out.toStdString();
+}
+
 // ---- the shipped data ----
 
 // With no options the command builds from the repository's sources, the full Canon counts

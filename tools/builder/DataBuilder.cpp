@@ -124,6 +124,10 @@ QString DataBuilder::sourceStamp() const {
 
 bool DataBuilder::isCurrent() const {
     const QDir out(m_options.outDir);
+    // A build killed while it wrote left its folder of new files; the next build removes it.
+    if (QFileInfo::exists(out.filePath(kStagingFolder))) {
+        return false;
+    }
     for (const QString& name : {kDictionaryFile, kCanonWordFile, kAncillaryFile}) {
         if (!QFileInfo(out.filePath(name)).isFile()) {
             return false;

@@ -43,7 +43,8 @@ public:
     using Progress = std::function<void(const QString&)>;
     explicit DataBuilder(BuildOptions options, Progress progress = {});
 
-    // True when the three files exist and were built from exactly the present sources.
+    // True when the three files exist and were built from exactly the present sources, and no
+    // build that was killed left its new files beside them.
     bool isCurrent() const;
     BuildReport build();
 
