@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DpdImport.h"
 #include "data/Schema.h"
 
 #include <QMap>
@@ -27,6 +28,10 @@ struct BuildReport {
 // The DPD import's mapping tables, read from `folder` (dpd/ of the text sources) as importDpd
 // wants them: by file name, each row's cells in the order of dpdMappingTables().
 QMap<QString, QVector<QStringList>> readDpdMappings(const QString& folder);
+
+// The version of the DPD's dictionary package that the build is pinned to, and its entry count,
+// from dpd-packages.tsv in `folder` (dpd/ of the text sources).
+DpdPinnedVersion readDpdPinnedVersion(const QString& folder);
 
 // DPD's inflection templates in `folder` (dpd/ of the text sources).
 QString dpdTemplatesFile(const QString& folder);
