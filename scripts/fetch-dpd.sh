@@ -5,9 +5,20 @@
 # succeeds, and the build keeps the sample dictionary.
 set -uo pipefail
 
-DPD_VERSION=2.54.0     # @sc-voice/ms-dpd
-DPD_EN_VERSION=2.53.0  # @sc-voice/ms-dpd-en
 cache="${1:-.cache/dpd}"
+
+# The pinned versions are kept beside the dictionary package's entry count, which the builder
+# checks a package against.
+packages="$(dirname "$0")/../data/dpd/dpd-packages.tsv"
+pinned() {
+    awk -F'\t' -v package="$1" '$1 == package { print $2 }' "$packages"
+}
+DPD_VERSION=$(pinned ms-dpd)        # @sc-voice/ms-dpd
+DPD_EN_VERSION=$(pinned ms-dpd-en)  # @sc-voice/ms-dpd-en
+if [ -z "$DPD_VERSION" ] || [ -z "$DPD_EN_VERSION" ]; then
+    echo "No pinned DPD package versions in $packages" >&2
+    exit 1
+fi
 
 installed() {
     local package="$1" version="$2" manifest

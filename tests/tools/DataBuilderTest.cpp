@@ -1,4 +1,5 @@
 #include "DataBuilder.h"
+#include "DpdFixture.h"
 #include "TsvTable.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
@@ -397,6 +398,155 @@ TEST_F(DataBuilderTest, NextBuildClearsWhatAKilledBuildLeft) {
     }
     DataBuilder(options()).build();
     expectNothingLeftBehind(out());
+}
+
+// A build killed while it wrote its new files leaves their folder in the output folder. The files
+// in place are then not taken as current, so that --if-stale builds again, and that build removes
+// the folder.
+TEST_F(DataBuilderTest, FolderOfAKilledBuildIsNotCurrentAndTheNextBuildRemovesIt) {
+    DataBuilder(options()).build();
+    const QString staging = out().filePath(QStringLiteral(".kelvara-build-new"));
+    for (const char* name : {"Dictionary.mdb", "Dictionary.mdb-journal"}) {
+        writeFile(QDir(staging).filePath(QLatin1StringView(name).toString()),
+                  QStringLiteral("left by a killed build"));
+    }
+    EXPECT_FALSE(DataBuilder(options()).isCurrent());
+    const QStringList ifStale{QStringLiteral("--if-stale"), QStringLiteral("--sources"), sources(),
+                              QStringLiteral("--out"), out().path()};
+    ToolRun run = runBuildTool(ifStale);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("are current"))) << run.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(staging));
+    EXPECT_TRUE(DataBuilder(options()).isCurrent());
+    run = runBuildTool(ifStale);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("are current"))) << run.out.toStdString();
+}
+
+// ---- a damaged DPD package ----
+
+// The fixture package's file at `relative` with its text.
+QByteArray fixtureFile(const char* relative) {
+    QFile file(QDir(test::dpdFixturePackage()).filePath(QLatin1StringView(relative).toString()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The fixture's definitions cut short after their first `entries` entries, closed again so that
+// they still read as data.
+QByteArray cutShort(const QByteArray& definitions, int entries) {
+    QList<QByteArray> lines = definitions.split('\n');
+    const qsizetype open = lines.indexOf(QByteArrayLiteral("export const DEF_PALI={"));
+    lines = lines.mid(0, open + 1 + entries);
+    lines.last().chop(1); // the comma before the next entry
+    return lines.join('\n') + "\n}\n";
+}
+
+// A form index naming `unknown` ids that no entry of the fixture has, beside forms of real entries.
+QByteArray indexWithUnknownIds(int unknown) {
+    QByteArrayList ids;
+    for (int i = 0; i < unknown; ++i) {
+        ids.append("Zz" + QByteArray::number(i));
+    }
+    return "export const INDEX=\n{\n \"dhammassa\": \"1,2,3\",\n \"nowhere\": \"" + ids.join(',') + "\"\n}\n";
+}
+
+// A build with the DPD fixture package, copied so that a test may damage it, from the repository's
+// sources that state the fixture's entries as those of the pinned version.
+class DamagedDpdPackageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("KELVARA_SOURCE_DIR")) {
+            GTEST_SKIP() << "KELVARA_SOURCE_DIR is not set";
+        }
+        ASSERT_TRUE(m_dir.isValid());
+        test::dpdSources(sources());
+        test::copyFolder(test::dpdFixturePackage(), package());
+    }
+    QString sources() const { return m_dir.filePath(QStringLiteral("src")); }
+    QString package() const { return m_dir.filePath(QStringLiteral("dpd")); }
+    QString packageFile(const char* relative) const {
+        return QDir(package()).filePath(QLatin1StringView(relative).toString());
+    }
+    QDir out() const { return QDir(m_dir.filePath(QStringLiteral("out"))); }
+    BuildOptions options() const { return {sources(), test::canonSample(), out().path(), package()}; }
+    int entriesBuilt() const {
+        return Database(kDictionaryFile, out())
+            .query(QStringLiteral("select count(*) from PaliDictionary"))[0][0]
+            .toInt();
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(DamagedDpdPackageTest, IsRefusedBeforeAnyFileIsTouched) {
+    DataBuilder(options()).build();
+    ASSERT_EQ(entriesBuilt(), test::kDpdFixtureEntries);
+    {
+        const Database db(kAncillaryFile, out());
+        db.execute(QStringLiteral("insert into SavedWord (SavedWordID, Pali) values (1, 'dhamma')"));
+    }
+    const std::string before = folderSnapshot(out());
+    const char* const pali = "ms-dpd/dpd/definition-pali.mjs";
+    const char* const index = "ms-dpd/dpd/index.mjs";
+    const struct {
+        const char* what;
+        const char* file; // the file damaged, which the refusal names
+        QByteArray text;
+        const char* says;
+    } cases[] = {
+        {"the definitions reduced to an empty object", pali, "export const DEF_PALI={}\n", "holds 0 entries"},
+        {"the definitions cut short", pali, cutShort(fixtureFile(pali), 8), "holds 8 entries"},
+        {"a form index naming many ids that no entry has", index, indexWithUnknownIds(500),
+         "names 500 entry ids"},
+    };
+    const QString freshOut = m_dir.filePath(QStringLiteral("fresh"));
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        const QString damaged = packageFile(bad.file);
+        const QByteArray kept = fixtureFile(bad.file);
+        writeBytes(damaged, bad.text);
+        try {
+            DataBuilder(options()).build();
+            ADD_FAILURE() << "the package was accepted";
+        } catch (const DatabaseError& error) {
+            EXPECT_TRUE(error.message().startsWith(damaged)) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QLatin1StringView(bad.says)))
+                << error.message().toStdString();
+        }
+        // The command says the same and ends with an error code.
+        const ToolRun run = runBuildTool({QStringLiteral("--sources"), sources(), QStringLiteral("--canon"),
+                                          test::canonSample(), QStringLiteral("--dpd"), package(),
+                                          QStringLiteral("--out"), freshOut});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(damaged)) << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(freshOut));
+        writeBytes(damaged, kept);
+
+        EXPECT_EQ(folderSnapshot(out()), before);
+        EXPECT_FALSE(QFileInfo::exists(out().filePath(QStringLiteral(".kelvara-build-new"))));
+        EXPECT_TRUE(DataBuilder(options()).isCurrent());
+    }
+}
+
+// The entries are counted against the pinned version's count that the sources state, so that a
+// later version, which holds more, builds, and one far short of it does not.
+TEST_F(DamagedDpdPackageTest, EntriesAreCountedAgainstThePinnedVersionOfTheSources) {
+    const struct {
+        int pinnedEntries;
+        bool builds;
+    } cases[] = {
+        {test::kDpdFixtureEntries, true},
+        {12, true}, // the package is a later version
+        {test::kDpdFixtureEntries + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pinnedEntries);
+        test::statePinnedEntries(sources(), c.pinnedEntries);
+        if (c.builds) {
+            EXPECT_NO_THROW(DataBuilder(options()).build());
+            EXPECT_EQ(entriesBuilt(), test::kDpdFixtureEntries);
+        } else {
+            EXPECT_THROW(DataBuilder(options()).build(), DatabaseError);
+        }
+    }
 }
 
 // ---- the shipped data ----

@@ -1,5 +1,6 @@
 #include "DpdImport.h"
 #include "DataBuilder.h"
+#include "DpdFixture.h"
 #include "TsvTable.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
@@ -7,7 +8,9 @@
 #include "pali/PaliText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,12 +27,7 @@ QString dataDir() {
 }
 
 QString fixtureDir() {
-    return QDir(sourceDir()).filePath(QStringLiteral("tests/tools/dpd-fixture"));
-}
-
-// The small Canon file, so that a build here need not import the full counts.
-QString canonSample() {
-    return QDir(sourceDir()).filePath(QStringLiteral("tests/tools/canon-sample/sample.tsv"));
+    return test::dpdFixturePackage();
 }
 
 DpdTables repositoryTables() {
@@ -42,7 +40,15 @@ DpdTables repositoryTables() {
             read("IrregularNoun"),
             read("IrregularVerb"),
             readDpdMappings(QDir(dataDir()).filePath(QStringLiteral("dpd"))),
-            dpdTemplatesFile(QDir(dataDir()).filePath(QStringLiteral("dpd")))};
+            dpdTemplatesFile(QDir(dataDir()).filePath(QStringLiteral("dpd"))),
+            readDpdPinnedVersion(QDir(dataDir()).filePath(QStringLiteral("dpd")))};
+}
+
+// The repository's tables, with the fixture package standing for the pinned version.
+DpdTables fixtureTables() {
+    DpdTables tables = repositoryTables();
+    tables.pinned = {QStringLiteral("fixture"), test::kDpdFixtureEntries};
+    return tables;
 }
 
 QVariant column(const QVariantList& row, const char* name) {
@@ -67,7 +73,7 @@ protected:
         }
         const DpdFiles files = findDpdFiles(fixtureDir());
         ASSERT_TRUE(files.found());
-        m_result = importDpd(files, repositoryTables());
+        m_result = importDpd(files, fixtureTables());
     }
     DpdImportResult m_result;
 };
@@ -173,11 +179,11 @@ TEST_F(DpdImportTest, MakesIrregularFormsAndReportsUncoveredPatterns) {
 // root-presents leaves its participles without their present.
 TEST_F(DpdImportTest, MappingTablesDecideTheMapping) {
     const DpdFiles files = findDpdFiles(fixtureDir());
-    DpdTables tables = repositoryTables();
+    DpdTables tables = fixtureTables();
     tables.mappings.remove(QStringLiteral("root-presents.tsv"));
     EXPECT_THROW(importDpd(files, tables), DatabaseError);
 
-    tables = repositoryTables();
+    tables = fixtureTables();
     tables.templatesFile.clear();
     auto without = [&](const char* file, const char* key) {
         QVector<QStringList>& rows = tables.mappings[QLatin1StringView(file)];
@@ -226,7 +232,8 @@ TEST(DpdBuild, TheAttestedFormsGoIntoDictionaryMdbOnlyWithTheImport) {
         GTEST_SKIP() << "KELVARA_SOURCE_DIR is not set";
     }
     QTemporaryDir dir;
-    BuildOptions options{dataDir(), canonSample(), dir.path()};
+    QTemporaryDir sources;
+    BuildOptions options{test::dpdSources(sources.path()), test::canonSample(), dir.path()};
     DataBuilder(options).build();
     EXPECT_FALSE(Database(kDictionaryFile, QDir(dir.path())).hasTable(QStringLiteral("AttestedForm")));
 
@@ -248,7 +255,8 @@ TEST(DpdBuild, RebuildingWithTheImportKeepsSavedWords) {
         GTEST_SKIP() << "KELVARA_SOURCE_DIR is not set";
     }
     QTemporaryDir dir;
-    BuildOptions options{dataDir(), canonSample(), dir.path()};
+    QTemporaryDir sources;
+    BuildOptions options{test::dpdSources(sources.path()), test::canonSample(), dir.path()};
     DataBuilder(options).build(); // the sample dictionary first
     {
         const Database db(kAncillaryFile, QDir(dir.path()));
@@ -280,8 +288,16 @@ TEST(DpdPackages, RealDataHasDhammaAsAMasculineNoun) {
     if (sourceDir().isEmpty() || !files.found()) {
         GTEST_SKIP() << "the DPD packages are not installed";
     }
-    const DpdImportResult result = importDpd(files, repositoryTables());
+    const DpdTables tables = repositoryTables();
+    const DpdImportResult result = importDpd(files, tables);
     EXPECT_GT(result.entries.size(), 50000);
+    // The count that dpd/dpd-packages.tsv gives for the pinned version is that version's own.
+    QFile manifest(QFileInfo(files.pali).dir().filePath(QStringLiteral("../package.json")));
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    if (QJsonDocument::fromJson(manifest.readAll())[QStringLiteral("version")].toString() ==
+        tables.pinned.version) {
+        EXPECT_EQ(result.entries.size(), tables.pinned.entries);
+    }
     const QVariantList* dhamma = findEntry(result.entries, QStringLiteral("dhamma"), 1);
     ASSERT_NE(dhamma, nullptr);
     EXPECT_EQ(column(*dhamma, "InflectGroup").toString(), QStringLiteral("N"));

@@ -73,6 +73,24 @@ QMap<QString, QVector<QStringList>> readDpdMappings(const QString& folder) {
     return mappings;
 }
 
+DpdPinnedVersion readDpdPinnedVersion(const QString& folder) {
+    const QString path = QDir(folder).filePath(QStringLiteral("dpd-packages.tsv"));
+    const QStringList columns{QStringLiteral("Package"), QStringLiteral("Version"),
+                              QStringLiteral("Entries")};
+    for (const QStringList& row : readTextTable(path, columns)) {
+        if (row[0] == QLatin1StringView("ms-dpd")) {
+            bool ok = false;
+            const int entries = row[2].toInt(&ok);
+            if (!ok || entries <= 0) {
+                throw DatabaseError(
+                    QStringLiteral("%1: the Entries of ms-dpd, \"%2\", is no count").arg(path, row[2]));
+            }
+            return {row[1], entries};
+        }
+    }
+    throw DatabaseError(QStringLiteral("%1 names no pinned version of ms-dpd").arg(path));
+}
+
 QString dpdTemplatesFile(const QString& folder) {
     return QDir(folder).filePath(QStringLiteral("inflection-templates.json"));
 }
@@ -124,6 +142,10 @@ QString DataBuilder::sourceStamp() const {
 
 bool DataBuilder::isCurrent() const {
     const QDir out(m_options.outDir);
+    // A build killed while it wrote left its folder of new files; the next build removes it.
+    if (QFileInfo::exists(out.filePath(kStagingFolder))) {
+        return false;
+    }
     for (const QString& name : {kDictionaryFile, kCanonWordFile, kAncillaryFile}) {
         if (!QFileInfo(out.filePath(name)).isFile()) {
             return false;
@@ -202,7 +224,8 @@ void DataBuilder::importDictionary(QMap<QString, QVector<QVariantList>>& sources
     const DpdTables tables{
         sources[QStringLiteral("InflectInfo")],   sources[QStringLiteral("NounInflection")],
         sources[QStringLiteral("IrregularNoun")], sources[QStringLiteral("IrregularVerb")],
-        readDpdMappings(dpdFolder.path()),        dpdTemplatesFile(dpdFolder.path())};
+        readDpdMappings(dpdFolder.path()),        dpdTemplatesFile(dpdFolder.path()),
+        readDpdPinnedVersion(dpdFolder.path())};
     DpdImportResult imported = importDpd(files, tables, [this](const QString& line) { say(line); });
     const TableLayout& dictionary = tableLayout(QStringLiteral("PaliDictionary"));
     fillNoAccentSort(imported.entries, dictionary);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DpdImport.h"
 #include "data/Schema.h"
 
 #include <QMap>
@@ -28,6 +29,10 @@ struct BuildReport {
 // wants them: by file name, each row's cells in the order of dpdMappingTables().
 QMap<QString, QVector<QStringList>> readDpdMappings(const QString& folder);
 
+// The version of the DPD's dictionary package that the build is pinned to, and its entry count,
+// from dpd-packages.tsv in `folder` (dpd/ of the text sources).
+DpdPinnedVersion readDpdPinnedVersion(const QString& folder);
+
 // DPD's inflection templates in `folder` (dpd/ of the text sources).
 QString dpdTemplatesFile(const QString& folder);
 
@@ -43,7 +48,8 @@ public:
     using Progress = std::function<void(const QString&)>;
     explicit DataBuilder(BuildOptions options, Progress progress = {});
 
-    // True when the three files exist and were built from exactly the present sources.
+    // True when the three files exist and were built from exactly the present sources, and no
+    // build that was killed left its new files beside them.
     bool isCurrent() const;
     BuildReport build();
 

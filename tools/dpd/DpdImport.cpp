@@ -8,6 +8,7 @@
 #include "HeadVerbs.h"
 #include "Homonyms.h"
 #include "IrregularForms.h"
+#include "PackageChecks.h"
 #include "QualityReport.h"
 #include "TemplateTables.h"
 
@@ -68,6 +69,7 @@ DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
                           const std::function<void(const QString&)>& progress) {
     const dpd::Mappings mappings = dpd::readMappings(tables);
     QVector<Entry> entries = dpd::readEntries(files, progress);
+    dpd::checkEntryCount(files.pali, entries.size(), tables.pinned);
     QSet<QString> words;
     for (const Entry& entry : entries) {
         words.insert(entry.pali);
@@ -133,6 +135,7 @@ DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
         result.summary.append(QStringLiteral("DPD: the package has no form index; no attested forms"));
     } else {
         dpd::AttestedForms attested = dpd::readAttestedForms(files.index, entries);
+        dpd::checkIndexIds(files.index, files.pali, attested.unknownIds);
         result.attestedForms = std::move(attested.rows);
         result.summary.append(QStringLiteral("DPD: %1 attested forms of entries, %2 entry ids of the form "
                                              "index not found")

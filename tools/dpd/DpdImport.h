@@ -34,6 +34,13 @@ struct DpdMappingTable {
 // present stems, and so on.
 const QVector<DpdMappingTable>& dpdMappingTables();
 
+// The version of the dictionary package (@sc-voice/ms-dpd) that the build is pinned to, and how
+// many entries its definitions hold: dpd/dpd-packages.tsv of the text sources.
+struct DpdPinnedVersion {
+    QString version;
+    int entries = 0;
+};
+
 // The tables of the text sources that the import fits its codes to, rows in table column order
 // and in CSX+, as the builder reads them; and the mapping tables, by file name, each row's cells
 // (Unicode Pali) in the order of the columns of dpdMappingTables().
@@ -44,6 +51,7 @@ struct DpdTables {
     QVector<QVariantList> irregularVerb;
     QMap<QString, QVector<QStringList>> mappings;
     QString templatesFile; // DPD's inflection templates (JSON); empty: none
+    DpdPinnedVersion pinned = {};
 };
 
 struct DpdImportResult {
@@ -60,7 +68,9 @@ struct DpdImportResult {
 };
 
 // Maps the DPD entries onto the dictionary's columns and codes. Throws DatabaseError when a file
-// cannot be read or is not in the expected form, or a mapping table is missing.
+// cannot be read or is not in the expected form, when the package is damaged (its definitions hold
+// far fewer entries than those of the pinned version, or its form index names many ids they lack),
+// or when a mapping table is missing.
 DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
                           const std::function<void(const QString&)>& progress = {});
 
