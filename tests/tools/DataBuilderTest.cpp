@@ -2,6 +2,7 @@
 #include "DpdFixture.h"
 #include "TsvTable.h"
 #include "data/Database.h"
+#include "data/DatabaseCheck.h"
 #include "data/DatabaseError.h"
 #include "pali/PaliText.h"
 
@@ -115,6 +116,27 @@ TEST_F(DataBuilderTest, BuildsEntriesInPaliOrderWithDerivedColumns) {
         ancillary.query(QStringLiteral("select Inflection from NounInflection where CaseID = 1"));
     ASSERT_EQ(endings.count(), 1);
     EXPECT_EQ(endings[0][0].toString(), QString(QChar(0xE0)));
+}
+
+// Builds started at once on one output folder: the second waits for the first's lock instead of
+// removing the files the first is writing. Five pairs, each to a whole set of files.
+TEST_F(DataBuilderTest, BuildsStartedAtOnceOnOneFolderBothSucceed) {
+    const QStringList args{QStringLiteral("--sources"), sources(), QStringLiteral("--out"), out().path()};
+    for (int pair = 0; pair < 5; ++pair) {
+        QProcess first;
+        QProcess second;
+        first.start(QStringLiteral(KELVARA_BUILD_TOOL), args);
+        second.start(QStringLiteral(KELVARA_BUILD_TOOL), args);
+        for (QProcess* tool : {&first, &second}) {
+            ASSERT_TRUE(tool->waitForFinished(60000));
+            EXPECT_EQ(tool->exitCode(), 0)
+                << "pair " << pair << ": " << tool->readAllStandardError().toStdString();
+        }
+        for (const QString& file : {kDictionaryFile, kCanonWordFile, kAncillaryFile}) {
+            EXPECT_EQ(databaseDamage(out().filePath(file), file), QString()) << "pair " << pair;
+        }
+        EXPECT_FALSE(out().exists(QStringLiteral(".kelvara-build-new"))) << "pair " << pair;
+    }
 }
 
 TEST_F(DataBuilderTest, SavedWordsSurviveEveryRebuild) {

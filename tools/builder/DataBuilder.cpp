@@ -2,6 +2,7 @@
 
 #include "DpdImport.h"
 #include "TsvTable.h"
+#include "data/DataFolderLock.h"
 #include "data/DataRefresh.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
@@ -271,6 +272,8 @@ BuildReport DataBuilder::build() {
     // The three files are written whole into a folder of their own, then put in place by the rule
     // every data folder follows (refreshDatabases): the saved words are kept, and a build that
     // fails before the files are in place leaves the old ones whole.
+    // One build or program start at a time puts new files in a folder; a second waits here.
+    const DataFolderLock lock(m_options.outDir);
     const QString staging = QDir(m_options.outDir).filePath(kStagingFolder);
     QDir stagingDir(staging);
     // A build that was killed leaves its folder, whose journals SQLite would roll back into the
