@@ -1,15 +1,22 @@
 #include "data/DataRefresh.h"
 #include "data/DataFolder.h"
+#include "data/DataFolderLock.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/Schema.h"
+#include "support/ToolProcess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kelvara;
+using kelvara::test::SmallTmpfs;
 
 namespace {
 
@@ -134,6 +141,15 @@ TEST_F(DataRefreshTest, FailureLeavesTheOldDataWhole) {
              file.write(QByteArray(4096, 'x'));
          }},
         {"CanonWord.mdb missing", [](const QDir& source) { QFile::remove(source.filePath(kCanonWordFile)); }},
+        {"CanonWord.mdb cut short",
+         [](const QDir& source) {
+             QFile file(source.filePath(kCanonWordFile));
+             ASSERT_TRUE(file.resize(file.size() / 2));
+         }},
+        {"Dictionary.mdb without its table",
+         [](const QDir& source) {
+             Database(kDictionaryFile, source).execute(QStringLiteral("drop table PaliDictionary"));
+         }},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.what);
@@ -155,11 +171,13 @@ TEST_F(DataRefreshTest, FailureLeavesTheOldDataWhole) {
     }
 }
 
-// A refresh that was killed leaves its new files; the next one clears them before it writes.
+// A refresh that was killed leaves its new files (under its own names, or those of an older version
+// of the program); the next one clears them before it writes.
 TEST_F(DataRefreshTest, ClearsWhatAKilledRefreshLeft) {
     makeDataFolder(from(), QStringLiteral("v1"), 10);
     ASSERT_TRUE(QDir().mkpath(to()));
-    for (const char* name : {"Dictionary.mdb.new", "Dictionary.mdb.new-journal", "CanonWord.mdb.new-wal"}) {
+    for (const char* name : {"Dictionary.mdb.new", "Dictionary.mdb.new-journal", "CanonWord.mdb.new-wal",
+                             "Dictionary.mdb.4242.new", "CanonWord.mdb.4242.new-journal"}) {
         QFile file(QDir(to()).filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("left by a killed refresh");
@@ -167,6 +185,62 @@ TEST_F(DataRefreshTest, ClearsWhatAKilledRefreshLeft) {
     refreshDatabases(from(), to(), Transfer::Copy);
     EXPECT_EQ(contents(to()), "v1 | 10 | 2 endings, v1 | saved  | found 0 | stamp v1");
     EXPECT_EQ(leftovers(to()), QStringList());
+}
+
+// A disk that fills part-way through a copy is reported with the system's reason, and the old data
+// stays.
+TEST_F(DataRefreshTest, FullDiskIsReportedWithTheSystemsReason) {
+    const SmallTmpfs disk(QStringLiteral("256k"));
+    if (disk.path().isEmpty()) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root and mount(8)";
+    }
+    const QString target = QDir(disk.path()).filePath(QStringLiteral("kelvara"));
+    makeDataFolder(from(), QStringLiteral("v1"), 10);
+    refreshDatabases(from(), target, Transfer::Copy);
+    const std::string before = contents(target);
+    makeDataFolder(from(), QStringLiteral("v2"), 20);
+    Database(kDictionaryFile, QDir(from())).execute(QStringLiteral("create table Padding (Bytes blob)"));
+    Database(kDictionaryFile, QDir(from()))
+        .execute(QStringLiteral("insert into Padding values (zeroblob(400000))"));
+    try {
+        refreshDatabases(from(), target, Transfer::Copy);
+        FAIL() << "a copy larger than the disk was reported done";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().endsWith(QStringLiteral(": No space left on device")))
+            << error.message().toStdString();
+    }
+    EXPECT_EQ(contents(target), before);
+    EXPECT_EQ(leftovers(target), QStringList());
+}
+
+// The lock of a data folder: a live holder is waited for and then named; a holder that was killed
+// is taken over at once.
+TEST_F(DataRefreshTest, FolderLockWaitsForALiveHolderAndTakesOverADeadOne) {
+    {
+        const DataFolderLock held(to());
+        try {
+            const DataFolderLock second(to(), std::chrono::milliseconds(200));
+            FAIL() << "a held lock was taken twice";
+        } catch (const DatabaseError& error) {
+            EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(to())))
+                << error.message().toStdString();
+        }
+    }
+    // A child process takes the lock and ends without releasing it, as a killed program does.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile lock(QDir(to()).filePath(DataFolderLock::fileName()));
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not take the lock";
+    ASSERT_TRUE(QFile::exists(QDir(to()).filePath(DataFolderLock::fileName())));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_NO_THROW(DataFolderLock(to(), std::chrono::seconds(5)));
+    EXPECT_LT(timer.elapsed(), 2000) << "the dead holder's lock was waited on";
 }
 
 TEST_F(DataRefreshTest, CopyOfAReadOnlyInstallIsTheUsersToWrite) {

@@ -7,6 +7,8 @@
 #include "saved/SavedWordStore.h"
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
+#include "support/ToolProcess.h"
+#include "support/ValuePrinters.h"
 
 #include <QDir>
 #include <QFile>
@@ -294,6 +296,28 @@ TEST_F(SavedWordListTest, DeleteListWhoseBackupFailsDeletesNothing) {
                  DatabaseError);
     EXPECT_EQ(handedOver, 2);
     EXPECT_EQ(Database(kAncillaryFile).query(QStringLiteral("select * from SavedWord")).count(), 2);
+}
+
+// An export that fills the disk part-way is reported with the system's reason, not "Unknown error".
+TEST_F(SavedWordListTest, ExportThatFillsTheDiskGivesTheSystemsReason) {
+    const SmallTmpfs disk(QStringLiteral("64k"));
+    if (disk.path().isEmpty() || !disk.fill(8192)) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root and mount(8)";
+    }
+    SavedWordList list;
+    list.load();
+    for (int n = 0; n < 200; ++n) {
+        list.AddSavedWord(dhamma());
+    }
+    const QString target = QDir(disk.path()).filePath(QStringLiteral("words.TXT"));
+    try {
+        list.ExportSavedList(target);
+        FAIL() << "an export larger than the space left was reported done";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Kelvara cannot write the file %1: No space left on device").arg(target));
+    }
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 } // namespace
