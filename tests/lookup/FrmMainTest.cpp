@@ -1,6 +1,7 @@
 #include "lookup/frmMain.h"
 #include "core/TableModel.h"
 #include "core/WindowPlacement.h"
+#include "core/WordLength.h"
 #include "data/DatabaseError.h"
 #include "lookup/LookupTexts.h"
 #include "lookup/frmHelp.h"
@@ -67,6 +68,7 @@ private slots:
     void savedGridShowsFourColumns();
     void emptySearchIsRefused();
     void spacesAreASearch();
+    void aWordLongerThanAnyPaliWordIsRefused();
     void enterInTheBoxStartsNoSearch();
     void activationClearsTheSavedRowFlag();
     void windowHasAFixedSizeAndNoMaximize();
@@ -321,6 +323,31 @@ void FrmMainTest::spacesAreASearch() {
     QCOMPARE(window().searchText(), u"  "_s);
 }
 
+// A pasted text longer than any Pali word is refused before the results screen opens; a word of
+// the longest length allowed is still searched.
+void FrmMainTest::aWordLongerThanAnyPaliWordIsRefused() {
+    m_window = std::make_unique<frmMain>();
+    showActive(m_window.get());
+    QSignalSpy searches(m_window.get(), &frmMain::searchRequested);
+    window().txtSearchString->insert(QString(50000, u'a'));
+    QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
+    QCOMPARE(m_sink->messages, (Messages{{texts::kWordTooLongText, texts::kWordTooLongTitle}}));
+    QCOMPARE(m_sink->messages.first().text,
+             u"That is longer than any Pali word. Type a word of at most 200 letters."_s);
+    QCOMPARE(searches.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), window().txtSearchString);
+
+    m_sink->messages.clear();
+    window().txtSearchString->clear();
+    window().txtSearchString->insert(QString(kMaxWordLength, u'k'));
+    QString opened;
+    const ModalAction results =
+        whenModalOpens<QWidget>([&](QWidget& screen) { opened = screen.objectName(); });
+    QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
+    QCOMPARE(opened, u"frmSearchResults"_s);
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
 void FrmMainTest::enterInTheBoxStartsNoSearch() {
     m_window = std::make_unique<frmMain>();
     showActive(m_window.get());
@@ -339,7 +366,8 @@ void FrmMainTest::activationClearsTheSavedRowFlag() {
     window().savedWords().AddSavedWord(dictionaryEntry({.pali = u"dhamma"_s, .defn = 1}));
     showActive(m_window.get());
     DataGrid* grid = window().dgdSaved;
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 1)).center());
     QVERIFY(window().savedRowSelected());
     QVERIFY(grid->selectionModel()->hasSelection());
     QWidget other;
