@@ -69,6 +69,14 @@ protected:
         EXPECT_EQ(usage.exitCode, 0) << when << ": " << usage.err;
     }
 
+    // The word saved at the start of a test is still in the list, and the copy is whole.
+    void expectSavedWordInAWholeCopy(const std::string& when) const {
+        const ToolRun listed = run({"--json", "saved", "list"});
+        EXPECT_EQ(listed.exitCode, 0) << when << ": " << listed.err;
+        EXPECT_NE(listed.out.find("\"Pali\":\"dhamma\""), std::string::npos) << when << ": " << listed.out;
+        expectWholeCopy(when);
+    }
+
     QTemporaryDir m_root;
     FixtureFolder m_data;
     QProcessEnvironment m_environment;
@@ -175,10 +183,7 @@ TEST_F(InstalledStart, AStartOvertakenAndKilledLeavesNothingBroken) {
     second->kill();
     second->waitForFinished();
 
-    const ToolRun listed = run({"--json", "saved", "list"});
-    EXPECT_EQ(listed.exitCode, 0) << listed.err;
-    EXPECT_NE(listed.out.find("\"Pali\":\"dhamma\""), std::string::npos) << listed.out;
-    expectWholeCopy("after the kill");
+    expectSavedWordInAWholeCopy("after the kill");
 }
 
 // A copied file that was cut short, under a stamp that says the copy is current, is copied again
@@ -187,10 +192,7 @@ TEST_F(InstalledStart, ACopyCutShortIsCopiedAgain) {
     ASSERT_EQ(run({"saved", "add", "dhamma", "1"}).exitCode, 0);
     QFile canon(QDir(user()).filePath(kCanonWordFile));
     ASSERT_TRUE(canon.resize(canon.size() / 2));
-    const ToolRun listed = run({"--json", "saved", "list"});
-    EXPECT_EQ(listed.exitCode, 0) << listed.err;
-    EXPECT_NE(listed.out.find("\"Pali\":\"dhamma\""), std::string::npos) << listed.out;
-    expectWholeCopy("after the repair");
+    expectSavedWordInAWholeCopy("after the repair");
 }
 
 // A file argument names a file in the folder the user ran the tool in, not in the data folder the
