@@ -15,13 +15,18 @@ namespace kelvara::cli {
 
 QString typedWord(const QString& arg, bool literal) {
     // Two keys make at most one letter, so a text of more than twice the longest word is refused
-    // before it is composed (which takes long for a very long text).
-    const bool ascii = std::all_of(arg.cbegin(), arg.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    const QString word =
-        arg.size() > 2 * kMaxWordLength ? arg : (ascii && !literal ? composeKeys(arg) : fromDisplay(arg));
-    if (const Messages refused = wordLengthRefusal(word); !refused.isEmpty()) {
-        throw refusalError(refused.first().text);
+    // as it stands, before it is composed (which takes long for a very long text).
+    const auto refuseIfTooLong = [](const QString& text) {
+        if (const Messages refused = wordLengthRefusal(text); !refused.isEmpty()) {
+            throw refusalError(refused.first().text);
+        }
+    };
+    if (arg.size() > 2 * kMaxWordLength) {
+        refuseIfTooLong(arg);
     }
+    const bool ascii = std::all_of(arg.cbegin(), arg.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString word = ascii && !literal ? composeKeys(arg) : fromDisplay(arg);
+    refuseIfTooLong(word);
     return word;
 }
 

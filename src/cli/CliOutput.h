@@ -28,15 +28,15 @@ QString printable(const QString& text);
 // (U+0080 to U+009F; U+009B acts like ESC [ on some terminals) are written as \u escapes.
 QString jsonLine(const QJsonObject& object);
 
-// The result of one command, kept in both forms until the runner prints the one asked for.
-// A command puts its values in the JSON object (set, setText) and its readable lines in the text
-// (addLine); messages are common to both and printed after the result. Every stored text passes
-// through shown() on its way out, so the display mapping lives here and nowhere else.
 // The messages a declension or conjugation screen opened with. A screen that shows no form at all
 // and a message (a word whose roles or voice it cannot read) opened on a refusal: the texts stay as
 // they are, and the run fails.
 Messages openingMessages(Messages messages, bool showsNoForm);
 
+// The result of one command, kept in both forms until the runner prints the one asked for.
+// A command puts its values in the JSON object (set, setText) and its readable lines in the text
+// (addLine); messages are common to both and printed after the result. Every stored text passes
+// through shown() on its way out, so the display mapping lives here and nowhere else.
 class CliOutput {
 public:
     explicit CliOutput(OutputMode mode = {});

@@ -60,9 +60,8 @@ QString headerFault(const QString& path) {
     return {};
 }
 
-} // namespace
-
-QString databaseShapeFault(const QString& path, const QString& fileName) {
+// The shape check, and with `quickCheck` SQLite's quick check too, on one connection.
+QString databaseFault(const QString& path, const QString& fileName, bool quickCheck) {
     if (!QFileInfo(path).isFile()) {
         return QStringLiteral("it is not there");
     }
@@ -71,18 +70,9 @@ QString databaseShapeFault(const QString& path, const QString& fileName) {
     }
     try {
         const Database db = Database::create(path);
-        return missingTable(db, fileName);
-    } catch (const DatabaseError& error) {
-        return error.details().isEmpty() ? error.message() : error.details().section(u'\n', 0, 0);
-    }
-}
-
-QString databaseDamage(const QString& path, const QString& fileName) {
-    if (QString fault = databaseShapeFault(path, fileName); !fault.isEmpty()) {
-        return fault;
-    }
-    try {
-        const Database db = Database::create(path);
+        if (QString missing = missingTable(db, fileName); !missing.isEmpty() || !quickCheck) {
+            return missing;
+        }
         const Rows result = db.query(QStringLiteral("pragma quick_check(1)"));
         if (result.isEmpty() || result[0][0].toString() != QLatin1StringView("ok")) {
             return QStringLiteral("it is damaged (%1)")
@@ -92,6 +82,16 @@ QString databaseDamage(const QString& path, const QString& fileName) {
     } catch (const DatabaseError& error) {
         return error.details().isEmpty() ? error.message() : error.details().section(u'\n', 0, 0);
     }
+}
+
+} // namespace
+
+QString databaseShapeFault(const QString& path, const QString& fileName) {
+    return databaseFault(path, fileName, false);
+}
+
+QString databaseDamage(const QString& path, const QString& fileName) {
+    return databaseFault(path, fileName, true);
 }
 
 } // namespace kelvara

@@ -254,12 +254,10 @@ SearchSettings frmMain::searchSettings() const {
 
 void frmMain::cmdSearch_Click() {
     // The text is not trimmed: spaces alone are a search.
-    if (txtSearchString->csxText().isEmpty()) {
-        showMessage({texts::kEmptySearchText, texts::kEmptySearchTitle});
-        txtSearchString->setFocus();
-        return;
-    }
-    if (const Messages refused = wordLengthRefusal(txtSearchString->csxText()); !refused.isEmpty()) {
+    const QString text = txtSearchString->csxText();
+    const Messages refused = text.isEmpty() ? Messages{{texts::kEmptySearchText, texts::kEmptySearchTitle}}
+                                            : wordLengthRefusal(text);
+    if (!refused.isEmpty()) {
         showMessages(refused);
         txtSearchString->setFocus();
         return;

@@ -73,11 +73,10 @@ void deleteSavedWord(qint16 id) {
     db.execute(QStringLiteral("delete from SavedWord where SavedWordID = ?"), {id});
 }
 
-Rows deleteAllSavedWords(const std::function<void(const Rows&)>& backUp) {
+void deleteAllSavedWords(const std::function<void(const Rows&)>& backUp) {
     Database db(kAncillaryFile);
-    Rows rows;
     db.inTransaction([&] {
-        rows = db.query(QStringLiteral("select * from SavedWord"));
+        const Rows rows = db.query(QStringLiteral("select * from SavedWord"));
         if (rows.isEmpty()) {
             return;
         }
@@ -85,7 +84,6 @@ Rows deleteAllSavedWords(const std::function<void(const Rows&)>& backUp) {
         // The write lock is held since the rows were read, so this removes those rows and no other.
         db.execute(QStringLiteral("delete from SavedWord"));
     });
-    return rows;
 }
 
 } // namespace kelvara

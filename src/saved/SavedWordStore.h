@@ -28,7 +28,7 @@ void deleteSavedWord(qint16 id);
 // Delete List's write: inside one write transaction, reads every row (select * order), hands them
 // to `backUp` and deletes exactly those rows. Another program's save waits for the transaction, so
 // a word is either in the rows handed over or stays in the list. A `backUp` that throws leaves the
-// list as it was. Returns the rows deleted.
-Rows deleteAllSavedWords(const std::function<void(const Rows& rows)>& backUp);
+// list as it was.
+void deleteAllSavedWords(const std::function<void(const Rows& rows)>& backUp);
 
 } // namespace kelvara

@@ -13,9 +13,9 @@ namespace FileDialog {
 
 // Asks for the name of a file to write with the platform's save dialog, showing files that match
 // `filter` (e.g. "Text files (*.TXT *.txt)"), starting with an empty name in startFolder(), not in
-// the data folder the program works in. The dialog asks before an
-// existing file is replaced, adds no extension, needs a folder that exists and leaves the working
-// directory as it is. Returns the empty text when the user cancels.
+// the data folder the program works in. The dialog asks before an existing file is replaced, adds
+// no extension, needs a folder that exists and leaves the working directory as it is. Returns the
+// empty text when the user cancels.
 QString getSaveFileName(QWidget* parent, const QString& filter);
 
 // The folder the dialog opens on: the user's documents folder, else the home folder.

@@ -24,6 +24,40 @@ using namespace kelvara::test;
 using namespace Qt::StringLiterals;
 namespace {
 
+// The files of `name` being written in `folder` (`name`*.new), with their inode numbers.
+QSet<quint64> newFiles(const QDir& folder, const QString& name) {
+    QSet<quint64> inodes;
+    for (const QString& file : folder.entryList({name + u"*.new"_s}, QDir::Files)) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(folder.filePath(file)).constData(), &info) == 0) {
+            inodes.insert(info.st_ino);
+        }
+    }
+    return inodes;
+}
+
+// Waits up to `ms` milliseconds for `seen` to hold.
+bool waitFor(const std::function<bool()>& seen, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!seen()) {
+        if (waited.elapsed() > ms) {
+            return false;
+        }
+        QThread::usleep(100);
+    }
+    return true;
+}
+
+// Large files, so that copying each takes long enough to be caught at it.
+void padInstalledFiles(const QString& installed) {
+    for (const QString& file : {kDictionaryFile, kCanonWordFile}) {
+        const Database db(file, QDir(installed));
+        db.execute(u"create table Padding (Bytes blob)"_s);
+        db.execute(u"insert into Padding values (zeroblob(200000000))"_s);
+    }
+}
+
 class InstalledStart : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -69,6 +103,19 @@ protected:
         EXPECT_EQ(usage.exitCode, 0) << when << ": " << usage.err;
     }
 
+    // Saves a word, makes the installed data large and newer, and starts a first program; returns it
+    // once it is seen copying CanonWord.mdb, or null when it is not seen at that.
+    std::unique_ptr<QProcess> startCopyingLargeData() const {
+        EXPECT_EQ(run({"saved", "add", "dhamma", "1"}).exitCode, 0);
+        padInstalledFiles(installed());
+        writeDataStamp(installed(), u"v2"_s);
+        auto first = start({"saved", "list"});
+        if (!waitFor([&] { return !newFiles(QDir(user()), kCanonWordFile).isEmpty(); }, 20000)) {
+            return nullptr;
+        }
+        return first;
+    }
+
     // The word saved at the start of a test is still in the list, and the copy is whole.
     void expectSavedWordInAWholeCopy(const std::string& when) const {
         const ToolRun listed = run({"--json", "saved", "list"});
@@ -103,50 +150,11 @@ TEST_F(InstalledStart, StartsAtTheSameTimeBothSucceed) {
     }
 }
 
-// The files of `name` being written in `folder` (`name`*.new), with their inode numbers.
-QSet<quint64> newFiles(const QDir& folder, const QString& name) {
-    QSet<quint64> inodes;
-    for (const QString& file : folder.entryList({name + u"*.new"_s}, QDir::Files)) {
-        struct stat info {};
-        if (::stat(QFile::encodeName(folder.filePath(file)).constData(), &info) == 0) {
-            inodes.insert(info.st_ino);
-        }
-    }
-    return inodes;
-}
-
-// Waits up to `ms` milliseconds for `seen` to hold.
-bool waitFor(const std::function<bool()>& seen, int ms) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!seen()) {
-        if (waited.elapsed() > ms) {
-            return false;
-        }
-        QThread::usleep(100);
-    }
-    return true;
-}
-
-// Large files, so that copying each takes long enough to be caught at it.
-void padInstalledFiles(const QString& installed) {
-    for (const QString& file : {kDictionaryFile, kCanonWordFile}) {
-        const Database db(file, QDir(installed));
-        db.execute(u"create table Padding (Bytes blob)"_s);
-        db.execute(u"insert into Padding values (zeroblob(200000000))"_s);
-    }
-}
-
 // A start killed while it copies, a second start waiting: the second makes a whole copy of its own,
 // and the saved word survives.
 TEST_F(InstalledStart, AStartKilledWhileCopyingLeavesNothingBroken) {
-    ASSERT_EQ(run({"saved", "add", "dhamma", "1"}).exitCode, 0);
-    padInstalledFiles(installed());
-    writeDataStamp(installed(), u"v2"_s);
-    const QDir folder(user());
-    auto first = start({"saved", "list"});
-    ASSERT_TRUE(waitFor([&] { return !newFiles(folder, kCanonWordFile).isEmpty(); }, 20000))
-        << "the first start was not seen copying";
+    auto first = startCopyingLargeData();
+    ASSERT_TRUE(first) << "the first start was not seen copying";
     auto second = start({"--json", "saved", "list"});
     QThread::msleep(50);
     first->kill();
@@ -162,14 +170,9 @@ TEST_F(InstalledStart, AStartKilledWhileCopyingLeavesNothingBroken) {
 // then the second is killed. What the first put in place is its own whole copy, never the second's
 // half-written file.
 TEST_F(InstalledStart, AStartOvertakenAndKilledLeavesNothingBroken) {
-    ASSERT_EQ(run({"saved", "add", "dhamma", "1"}).exitCode, 0);
-    padInstalledFiles(installed());
-    writeDataStamp(installed(), u"v2"_s);
+    auto first = startCopyingLargeData();
+    ASSERT_TRUE(first) << "the first start was not seen copying";
     const QDir folder(user());
-
-    auto first = start({"saved", "list"});
-    ASSERT_TRUE(waitFor([&] { return !newFiles(folder, kCanonWordFile).isEmpty(); }, 20000))
-        << "the first start was not seen copying";
     ASSERT_EQ(::kill(static_cast<pid_t>(first->processId()), SIGSTOP), 0);
     const QSet<quint64> firstsDictionary = newFiles(folder, kDictionaryFile);
     auto second = start({"saved", "list"});

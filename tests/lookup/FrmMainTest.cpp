@@ -81,11 +81,21 @@ private:
     // Shows the window and waits until it is the active one.
     void showActive(QWidget* window);
     frmMain& window() { return *m_window; }
+    // Clicks Search and returns the objectName of the screen it opened (empty when none).
+    QString screenOpenedBySearch();
 
     std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<RecordingMessageSink> m_sink;
     std::unique_ptr<frmMain> m_window;
 };
+
+QString FrmMainTest::screenOpenedBySearch() {
+    QString opened;
+    const ModalAction results =
+        whenModalOpens<QWidget>([&](QWidget& screen) { opened = screen.objectName(); });
+    QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
+    return opened;
+}
 
 void FrmMainTest::init() {
     m_folder = std::make_unique<FixtureFolder>();
@@ -313,11 +323,7 @@ void FrmMainTest::spacesAreASearch() {
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &frmMain::searchRequested);
     QTest::keyClicks(window().txtSearchString, u"  "_s);
-    QString opened;
-    const ModalAction results =
-        whenModalOpens<QWidget>([&](QWidget& screen) { opened = screen.objectName(); });
-    QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
-    QCOMPARE(opened, u"frmSearchResults"_s);
+    QCOMPARE(screenOpenedBySearch(), u"frmSearchResults"_s);
     QVERIFY(m_sink->messages.isEmpty());
     QCOMPARE(searches.count(), 1);
     QCOMPARE(window().searchText(), u"  "_s);
@@ -340,11 +346,7 @@ void FrmMainTest::aWordLongerThanAnyPaliWordIsRefused() {
     m_sink->messages.clear();
     window().txtSearchString->clear();
     window().txtSearchString->insert(QString(kMaxWordLength, u'k'));
-    QString opened;
-    const ModalAction results =
-        whenModalOpens<QWidget>([&](QWidget& screen) { opened = screen.objectName(); });
-    QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
-    QCOMPARE(opened, u"frmSearchResults"_s);
+    QCOMPARE(screenOpenedBySearch(), u"frmSearchResults"_s);
     QVERIFY(m_sink->messages.isEmpty());
 }
 
