@@ -7,7 +7,7 @@
 
 #include "DataBuilder.h"
 #include "core/EntryLookup.h"
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "inflection/NounDeclension.h"
 #include "inflection/VerbParadigm.h"
 #include "usage/CanonTotals.h"

@@ -1,8 +1,8 @@
 // The dictionary search as the results screen runs it, against the bare database layer running the
 // same statements, over a synthetic Dictionary.mdb of 60,000 Pali-like entries.
 
-#include "data/Database.h"
-#include "data/Schema.h"
+#include "storage/Database.h"
+#include "storage/Schema.h"
 #include "lookup/SearchResults.h"
 #include "lookup/SearchStatement.h"
 #include "pali/PaliOrder.h"

@@ -4,8 +4,8 @@
 // trigram index) and on a copy holding only the bare table.
 
 #include "DataBuilder.h"
-#include "data/Database.h"
-#include "data/Schema.h"
+#include "storage/Database.h"
+#include "storage/Schema.h"
 #include "usage/UsageCheck.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "app/KelvaraApplication.h"
 
 #include "core/CommonTexts.h"
-#include "data/DataFolder.h"
-#include "lookup/frmMain.h"
+#include "storage/DataFolder.h"
+#include "mainwindow/MainWindow.h"
 #include "widgets/GuardedConnect.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ScreenFonts.h"
@@ -43,7 +43,7 @@ void KelvaraApplication::endProgram(int exitCode) {
 int runKelvara(KelvaraApplication& app) {
     try {
         openDataFolder(QCoreApplication::applicationDirPath());
-        frmMain window;
+        MainWindow window;
         window.show();
         const int exitCode = KelvaraApplication::exec();
         return app.failed() ? KelvaraApplication::kFatalExitCode : exitCode;

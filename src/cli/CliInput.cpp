@@ -3,7 +3,7 @@
 #include "core/EntryLookup.h"
 #include "core/WordLength.h"
 
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "pali/PaliText.h"
 #include "pali/TypingComposition.h"
 

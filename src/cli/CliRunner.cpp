@@ -1,7 +1,7 @@
 #include "cli/CliRunner.h"
 
 #include "cli/CliError.h"
-#include "data/DatabaseError.h"
+#include "storage/DatabaseError.h"
 #include "lookup/LookupTexts.h"
 
 #include <QJsonArray>

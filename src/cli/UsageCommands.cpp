@@ -1,7 +1,7 @@
 // The usage screen's command: the chart of a form's occurrences in the Canon, and its sandhi check.
 #include "cli/CliInput.h"
 #include "cli/Command.h"
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "usage/UsageCheck.h"
 #include "usage/UsageTexts.h"
 

@@ -2,7 +2,7 @@
 #include "cli/CliInput.h"
 #include "cli/CliRunner.h"
 #include "cli/StandardOutput.h"
-#include "data/DataFolder.h"
+#include "storage/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

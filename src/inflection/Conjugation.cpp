@@ -1,6 +1,6 @@
 // The Conjugate action of the conjugation screen and the person selection.
 #include "core/InflectedForm.h"
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/VerbParadigm.h"
 #include "inflection/VerbTexts.h"

@@ -3,7 +3,7 @@
 #include "core/CommonTexts.h"
 #include "core/InflectedForm.h"
 #include "core/UsageWord.h"
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
 #include "pali/PaliText.h"

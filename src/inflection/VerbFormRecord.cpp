@@ -1,6 +1,6 @@
 #include "inflection/VerbFormRecord.h"
 
-#include "data/DatabaseError.h"
+#include "storage/DatabaseError.h"
 
 #include <QStringList>
 #include <array>

@@ -1,6 +1,6 @@
 #include "inflection/VerbParadigm.h"
 
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "inflection/VerbTexts.h"
 
 namespace kelvara {

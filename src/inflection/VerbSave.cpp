@@ -1,7 +1,7 @@
 // Save Word and Check Usage of the conjugation screen, and the dictionary entry a saved form
 // takes its data from.
 #include "core/CommonTexts.h"
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/VerbParadigm.h"
 #include "pali/PaliText.h"

@@ -1,6 +1,6 @@
 #include "lookup/EndingTables.h"
 
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "inflection/FormPlace.h"
 
 namespace kelvara {

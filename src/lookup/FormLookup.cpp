@@ -1,6 +1,6 @@
 #include "lookup/FormLookup.h"
 
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "lookup/InflectionCandidates.h"
 #include "lookup/LookupTexts.h"
 #include "pali/PaliOrder.h"

@@ -1,8 +1,8 @@
 #include "saved/SavedListExport.h"
 
 #include "core/DictionaryEntry.h"
-#include "data/DatabaseError.h"
-#include "data/FileWrite.h"
+#include "storage/DatabaseError.h"
+#include "storage/FileWrite.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "saved/SavedWordList.h"
 
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "saved/FlashcardExport.h"
 #include "saved/SavedListBackup.h"
 #include "saved/SavedListExport.h"

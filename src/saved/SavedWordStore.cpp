@@ -1,6 +1,6 @@
 #include "saved/SavedWordStore.h"
 
-#include "data/Database.h"
+#include "storage/Database.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/DictionaryEntry.h"
-#include "data/Database.h"
+#include "storage/Database.h"
 
 #include <QtGlobal>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "usage/UsageCheck.h"
 
-#include "data/Database.h"
-#include "data/DatabaseError.h"
+#include "storage/Database.h"
+#include "storage/DatabaseError.h"
 #include "usage/CanonTotals.h"
 #include "usage/UsageTexts.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Message.h"
 #include "core/Statement.h"
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "usage/SandhiVariants.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "widgets/GuardedConnect.h"
 
 #include "core/CommonTexts.h"
-#include "data/DatabaseError.h"
+#include "storage/DatabaseError.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/KelvaraApplication.h"
-#include "data/DatabaseError.h"
-#include "lookup/frmMain.h"
+#include "storage/DatabaseError.h"
+#include "mainwindow/MainWindow.h"
 #include "support/FixtureFolder.h"
 #include "support/RecordingMessageSink.h"
 
@@ -154,7 +154,7 @@ void KelvaraApplicationTest::closingTheMainWindowEndsTheProgram() {
     bool clicked = false;
     QTimer::singleShot(0, qApp, [&] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* main = qobject_cast<frmMain*>(window); main && main->isVisible()) {
+            if (auto* main = qobject_cast<MainWindow*>(window); main && main->isVisible()) {
                 if (byTitleBar) {
                     main->close();
                 } else {

@@ -1,9 +1,9 @@
 // The built kelvara-cli installed as a package lays it out (bin/ beside share/kelvara), started as
 // separate processes on the user's data folder: starts at the same time, a start killed while it
 // copies, a damaged copy, and file arguments read against the folder the user ran it in.
-#include "data/DataRefresh.h"
-#include "data/Database.h"
-#include "data/DatabaseCheck.h"
+#include "storage/DataRefresh.h"
+#include "storage/Database.h"
+#include "storage/DatabaseCheck.h"
 #include "support/FixtureFolder.h"
 #include "support/SmallDictionary.h"
 #include "support/ToolProcess.h"

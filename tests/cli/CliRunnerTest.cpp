@@ -2,8 +2,8 @@
 // codes, errors on stderr, and how results and messages are printed.
 #include "cli/CliInput.h"
 #include "cli/CliJsonRuns.h"
-#include "data/Database.h"
-#include "data/DatabaseError.h"
+#include "storage/Database.h"
+#include "storage/DatabaseError.h"
 #include "support/CasePrinter.h"
 #include "support/CliJson.h"
 #include "support/ValuePrinters.h"

@@ -1,6 +1,6 @@
 #include "core/TableModel.h"
-#include "data/Database.h"
-#include "data/Schema.h"
+#include "storage/Database.h"
+#include "storage/Schema.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

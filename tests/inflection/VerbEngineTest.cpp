@@ -1,6 +1,6 @@
 // The verb engine: grammar codes and form records, the paradigm with its derived forms, person
 // conjugation, and what Save Word and Check Usage take, over small databases in a temporary folder.
-#include "data/DatabaseError.h"
+#include "storage/DatabaseError.h"
 #include "inflection/GrammarCode.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/VerbFormRecord.h"

@@ -2,7 +2,7 @@
 // and verb forms, a derived tense, whole irregular forms, headwords, attested (sandhi-joined) forms,
 // forms that match an ending but no entry, and a Dictionary.mdb without the attested forms.
 #include "lookup/FormLookup.h"
-#include "data/Schema.h"
+#include "storage/Schema.h"
 #include "lookup/LookupTexts.h"
 #include "pali/PaliText.h"
 #include "support/CasePrinter.h"

@@ -1,4 +1,4 @@
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "lookup/SearchResults.h"
 #include "lookup/SearchStatement.h"
 #include "pali/PaliText.h"

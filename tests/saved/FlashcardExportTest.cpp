@@ -1,7 +1,7 @@
 // The flashcard file's lines: each field as the grid shows it, with the characters that would split
 // a card or a field made harmless, and the word class as one tag.
 #include "saved/FlashcardExport.h"
-#include "data/Schema.h"
+#include "storage/Schema.h"
 #include "support/CasePrinter.h"
 
 #include <gtest/gtest.h>

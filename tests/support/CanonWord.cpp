@@ -1,6 +1,6 @@
 #include "support/CanonWord.h"
 
-#include "data/Schema.h"
+#include "storage/Schema.h"
 #include "support/FixtureFiles.h"
 
 namespace kelvara::test {

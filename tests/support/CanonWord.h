@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Database.h"
+#include "storage/Database.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "support/FixtureFiles.h"
 
-#include "data/Schema.h"
+#include "storage/Schema.h"
 
 #include <QStringList>
 

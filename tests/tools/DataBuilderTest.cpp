@@ -1,9 +1,9 @@
 #include "DataBuilder.h"
 #include "DpdFixture.h"
 #include "TsvTable.h"
-#include "data/Database.h"
-#include "data/DatabaseCheck.h"
-#include "data/DatabaseError.h"
+#include "storage/Database.h"
+#include "storage/DatabaseCheck.h"
+#include "storage/DatabaseError.h"
 #include "pali/PaliText.h"
 
 #include <QCryptographicHash>

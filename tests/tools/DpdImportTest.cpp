@@ -2,9 +2,9 @@
 #include "DataBuilder.h"
 #include "DpdFixture.h"
 #include "TsvTable.h"
-#include "data/Database.h"
-#include "data/DatabaseError.h"
-#include "data/Schema.h"
+#include "storage/Database.h"
+#include "storage/DatabaseError.h"
+#include "storage/Schema.h"
 #include "pali/PaliText.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "DpdImport.h"
 #include "DpdPackage.h"
 #include "core/DictionaryEntry.h"
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "inflection/NounDeclension.h"
 #include "inflection/VerbParadigm.h"
 #include "pali/PaliText.h"

@@ -3,8 +3,8 @@
 #include "DpdImport.h"
 #include "InflectionTemplates.h"
 #include "TemplateTables.h"
-#include "data/DatabaseError.h"
-#include "data/Schema.h"
+#include "storage/DatabaseError.h"
+#include "storage/Schema.h"
 #include "pali/PaliText.h"
 
 #include <gtest/gtest.h>

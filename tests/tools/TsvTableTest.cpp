@@ -1,6 +1,6 @@
 #include "TsvTable.h"
-#include "data/DatabaseError.h"
-#include "data/Schema.h"
+#include "storage/DatabaseError.h"
+#include "storage/Schema.h"
 
 #include <QDir>
 #include <QFile>

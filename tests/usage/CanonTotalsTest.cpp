@@ -2,7 +2,7 @@
 // usage screen counts it, exactly (letter case, no wildcards), nulls as 0, absent forms as 0, many
 // forms beyond one statement's share, and a working folder without the counts.
 #include "usage/CanonTotals.h"
-#include "data/Database.h"
+#include "storage/Database.h"
 #include "support/FolderTest.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // exact count, the sandhi check with its filter, and the same results with and without the trigram
 // index.
 #include "usage/UsageCheck.h"
-#include "data/Schema.h"
+#include "storage/Schema.h"
 #include "support/CasePrinter.h"
 #include "support/FixtureFolder.h"
 #include "usage/UsageTexts.h"

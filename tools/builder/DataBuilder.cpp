@@ -2,11 +2,11 @@
 
 #include "DpdImport.h"
 #include "TsvTable.h"
-#include "data/DataFolderLock.h"
-#include "data/DataRefresh.h"
-#include "data/Database.h"
-#include "data/DatabaseError.h"
-#include "data/Schema.h"
+#include "storage/DataFolderLock.h"
+#include "storage/DataRefresh.h"
+#include "storage/Database.h"
+#include "storage/DatabaseError.h"
+#include "storage/Schema.h"
 #include "pali/PaliOrder.h"
 #include "pali/PaliText.h"
 

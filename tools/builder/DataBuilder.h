@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DpdImport.h"
-#include "data/Schema.h"
+#include "storage/Schema.h"
 
 #include <QMap>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "TsvTable.h"
 
-#include "data/DatabaseError.h"
+#include "storage/DatabaseError.h"
 #include "pali/PaliText.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Schema.h"
+#include "storage/Schema.h"
 
 #include <QString>
 #include <QStringList>

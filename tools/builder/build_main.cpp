@@ -1,6 +1,6 @@
 // kelvara-build: builds the three database files from the text sources.
 #include "DataBuilder.h"
-#include "data/DatabaseError.h"
+#include "storage/DatabaseError.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

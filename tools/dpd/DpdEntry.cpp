@@ -1,7 +1,7 @@
 #include "DpdEntry.h"
 
 #include "DpdImport.h"
-#include "data/Schema.h"
+#include "storage/Schema.h"
 #include "pali/PaliText.h"
 
 namespace kelvara {

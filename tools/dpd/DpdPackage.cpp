@@ -1,6 +1,6 @@
 #include "DpdPackage.h"
 
-#include "data/DatabaseError.h"
+#include "storage/DatabaseError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "InflectionTemplates.h"
 
 #include "DpdEntry.h"
-#include "data/DatabaseError.h"
+#include "storage/DatabaseError.h"
 
 #include <QFile>
 #include <QJsonArray>

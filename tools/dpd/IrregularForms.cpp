@@ -1,6 +1,6 @@
 #include "IrregularForms.h"
 
-#include "data/Schema.h"
+#include "storage/Schema.h"
 #include "pali/PaliText.h"
 
 namespace kelvara::dpd {

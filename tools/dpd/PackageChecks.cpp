@@ -1,6 +1,6 @@
 #include "PackageChecks.h"
 
-#include "data/DatabaseError.h"
+#include "storage/DatabaseError.h"
 
 namespace kelvara::dpd {
 

@@ -1,6 +1,6 @@
 #include "QualityReport.h"
 
-#include "data/Schema.h"
+#include "storage/Schema.h"
 #include "pali/PaliText.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "TemplateTables.h"
 
-#include "data/Schema.h"
+#include "storage/Schema.h"
 
 #include <QSet>
 

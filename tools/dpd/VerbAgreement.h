@@ -4,7 +4,7 @@
 #include "InflectionTemplates.h"
 #include "TemplateAgreement.h"
 #include "core/DictionaryEntry.h"
-#include "data/Database.h"
+#include "storage/Database.h"
 
 #include <QHash>
 #include <QMap>

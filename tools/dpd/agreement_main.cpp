@@ -9,8 +9,8 @@
 #include "TemplateTables.h"
 #include "VerbAgreement.h"
 #include "core/DictionaryEntry.h"
-#include "data/Database.h"
-#include "data/DatabaseError.h"
+#include "storage/Database.h"
+#include "storage/DatabaseError.h"
 #include "inflection/NounDeclension.h"
 #include "pali/PaliText.h"
 

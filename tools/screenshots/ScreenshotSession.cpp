@@ -1,14 +1,14 @@
 #include "ScreenshotSession.h"
 
 #include "core/UsageWord.h"
-#include "data/Database.h"
-#include "inflection/frmInflectNoun.h"
-#include "inflection/frmInflectVerb.h"
-#include "lookup/frmHelp.h"
-#include "lookup/frmMain.h"
-#include "lookup/frmSearchResults.h"
+#include "storage/Database.h"
+#include "inflection/DeclensionDialog.h"
+#include "inflection/ConjugationDialog.h"
+#include "mainwindow/HelpDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "lookup/SearchResultsDialog.h"
 #include "saved/SavedWordList.h"
-#include "usage/frmCheckUsage.h"
+#include "usage/UsageDialog.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GuardedConnect.h"
 #include "widgets/MessageBoxes.h"
@@ -42,7 +42,7 @@ void settle() {
 }
 
 // The first row of the results whose Pali and word class are these, selected as a click would.
-void chooseEntry(frmSearchResults& results, const QString& pali, const QString& wordClass) {
+void chooseEntry(SearchResultsDialog& results, const QString& pali, const QString& wordClass) {
     TableModel* rows = results.dgdSearchResults->source();
     for (int row = 0; row < rows->rowCount(); ++row) {
         if (rows->value(row, QStringLiteral("Pali")).toString() == pali &&
@@ -72,14 +72,14 @@ template <std::size_t N> void chooseForm(const std::array<OneLineList*, N>& list
     fail(QStringLiteral("no list holds the form %1").arg(form));
 }
 
-void search(frmMain& main, const QString& word, QRadioButton* type) {
+void search(MainWindow& main, const QString& word, QRadioButton* type) {
     main.txtSearchString->setCsxText(word);
     type->setChecked(true);
     main.lstIncludeWords->setCurrentIndex(0);
 }
 
 // The search type option whose caption (access key aside) is `caption`, or nullptr.
-QRadioButton* optionCaptioned(frmMain& main, const QString& caption) {
+QRadioButton* optionCaptioned(MainWindow& main, const QString& caption) {
     for (QRadioButton* option : main.findChildren<QRadioButton*>()) {
         if (option->text().remove(QLatin1Char('&')) == caption) {
             return option;
@@ -154,7 +154,7 @@ void ScreenshotSession::save(QWidget& screen, const QString& name) {
 }
 
 void ScreenshotSession::takeAll() {
-    frmMain main;
+    MainWindow main;
     main.savedWords().deleteList(); // the copy's list: the pictures show only what is saved here
     main.show();
     settle();
@@ -162,20 +162,20 @@ void ScreenshotSession::takeAll() {
     // A noun: the results of a search, the declension of one entry, the usage of one form.
     search(main, QStringLiteral("dhamma"), main.optFront);
     {
-        frmSearchResults results(main);
+        SearchResultsDialog results(main.searchSettings(), main.savedWords(), &main);
         chooseEntry(results, QStringLiteral("dhamma"), QStringLiteral("N"));
         results.cmdSaveWord->click();
         expectConfirmation(QStringLiteral("Save Word on the results screen"));
         save(results, QStringLiteral("results"));
 
-        frmInflectNoun noun(results.selectedEntry(), main.savedWords(), &results);
+        DeclensionDialog noun(results.selectedEntry(), main.savedWords(), &results);
         chooseForm(noun.lstDeclined, QStringLiteral("dhammo"));
         noun.cmdSaveWord->click();
         expectConfirmation(QStringLiteral("Save Word on the declension screen"));
         save(noun, QStringLiteral("declension"));
 
         gstrUsageWord = QStringLiteral("dhammo");
-        frmCheckUsage usage(&noun);
+        UsageDialog usage(&noun);
         save(usage, QStringLiteral("usage"));
         usage.cmdSandhi->click();
         save(usage, QStringLiteral("usage-sandhi"));
@@ -184,9 +184,9 @@ void ScreenshotSession::takeAll() {
     // A verb: its paradigm, with a person form chosen and saved.
     search(main, QStringLiteral("gacchati"), main.optExact);
     {
-        frmSearchResults results(main);
+        SearchResultsDialog results(main.searchSettings(), main.savedWords(), &main);
         chooseEntry(results, QStringLiteral("gacchati"), QStringLiteral("V"));
-        frmInflectVerb verb(results.selectedEntry(), main.savedWords(), &results);
+        ConjugationDialog verb(results.selectedEntry(), main.savedWords(), &results);
         m_messages.clear(); // the screen may report forms it cannot place
         chooseForm(verb.lstConjugated, QStringLiteral("gacchanti"));
         verb.cmdSaveWord->click();
@@ -197,7 +197,7 @@ void ScreenshotSession::takeAll() {
     // The inflected-form search type, where the program has it.
     if (QRadioButton* inflected = optionCaptioned(main, QStringLiteral("Word is an inflected form"))) {
         search(main, QStringLiteral("buddhassa"), inflected);
-        frmSearchResults results(main);
+        SearchResultsDialog results(main.searchSettings(), main.savedWords(), &main);
         save(results, QStringLiteral("results-inflected"));
     } else {
         std::printf("No inflected-form search type: results-inflected not taken\n");
@@ -208,7 +208,7 @@ void ScreenshotSession::takeAll() {
     save(main, QStringLiteral("main-window"));
 
     // The help screen as the installed program shows it, wherever this tool runs from.
-    frmHelp help(&main, QStringLiteral("/usr/share/doc/kelvara"));
+    HelpDialog help(&main, QStringLiteral("/usr/share/doc/kelvara"));
     save(help, QStringLiteral("help"));
 }
 

@@ -1,0 +1,234 @@
+#include "storage/Schema.h"
+
+#include "storage/Database.h"
+#include "storage/DatabaseError.h"
+
+namespace kelvara {
+
+namespace {
+
+ColumnLayout text(const char* name) {
+    return {QLatin1StringView(name).toString(), false, false};
+}
+ColumnLayout nullableText(const char* name) {
+    return {QLatin1StringView(name).toString(), false, true};
+}
+ColumnLayout integer(const char* name) {
+    return {QLatin1StringView(name).toString(), true, false};
+}
+ColumnLayout nullableInteger(const char* name) {
+    return {QLatin1StringView(name).toString(), true, true};
+}
+
+// The twelve columns of one dictionary entry, shared by PaliDictionary and SavedWord.
+QVector<ColumnLayout> entryColumns() {
+    return {text("Pali"),
+            integer("Defn"),
+            text("NoAccentSort"),
+            nullableText("Grammar"),
+            text("Meaning"),
+            text("Source"),
+            text("InflectGroup"),
+            nullableText("InflectInfo"),
+            nullableText("BaseWord"),
+            nullableInteger("BaseDefn"),
+            nullableText("FuncStem"),
+            text("Regular")};
+}
+
+QVector<TableLayout> buildTables() {
+    QVector<ColumnLayout> saved{integer("SavedWordID")};
+    saved += entryColumns();
+    const QVector<ColumnLayout> counts{integer("Digha"),     integer("Majjhima"), integer("Samyutta"),
+                                       integer("Anguttara"), integer("Khuddaka"), integer("Vinaya"),
+                                       integer("Abhidhamma")};
+    QVector<ColumnLayout> canon{text("PaliWord")};
+    canon += counts;
+    QVector<ColumnLayout> found{text("PaliWord"), integer("Total"), nullableInteger("Length")};
+    found += counts;
+    return {
+        {kDictionaryFile, QStringLiteral("PaliDictionary"), entryColumns()},
+        {kCanonWordFile, QStringLiteral("CanonWord"), canon},
+        {kAncillaryFile, QStringLiteral("SavedWord"), saved},
+        {kAncillaryFile, QStringLiteral("CanonWordFound"), found},
+        {kAncillaryFile,
+         QStringLiteral("InflectInfo"),
+         {text("InflectGroup"), text("InflectInfo"), text("InflectInfoDesc"),
+          nullableText("NounMascSubGroup"), nullableText("NounNeutSubGroup"),
+          nullableText("NounFemSubGroup")}},
+        {kAncillaryFile,
+         QStringLiteral("NounInflection"),
+         {text("InflectNounGroup"), integer("CaseID"), integer("CaseSeq"), text("Inflection")}},
+        {kAncillaryFile,
+         QStringLiteral("IrregularNoun"),
+         {text("baseWord"), integer("BaseDefn"), text("Inflected"), integer("CaseID"), integer("CaseSeq")}},
+        {kAncillaryFile,
+         QStringLiteral("verbInflection"),
+         {text("VerbInflectInfo"), nullableInteger("TenseCode"), integer("PersonCode"), integer("InflectSeq"),
+          text("Inflection")}},
+        {kAncillaryFile,
+         QStringLiteral("IrregularVerb"),
+         {text("BaseVerb"), integer("BaseVerbDefn"), text("CurrentVerbForm"), integer("CurrentVerbFormDefn"),
+          nullableInteger("InsertTense"), integer("PersCode"), integer("PersSeq"), text("InflectedForm")}},
+    };
+}
+
+// AttestedForm: the word forms found in the texts, each with an entry it is a form of (one row per
+// form and entry; sandhi-joined forms included).
+QVector<TableLayout> buildAddedTables() {
+    return {
+        {kDictionaryFile, QStringLiteral("AttestedForm"), {text("Form"), text("Pali"), integer("Defn")}},
+    };
+}
+
+struct IndexLayout {
+    const char* table;
+    const char* name;
+    const char* columns;
+};
+
+// The look-ups the screens make: entries by word, stem or head verb; counts by form; endings by
+// group; irregular forms by their word, and by the form itself for the inflected-form lookup, as
+// attested forms are. Text columns compared with LIKE get a NOCASE index so the
+// front search can use it.
+constexpr IndexLayout kIndexes[] = {
+    {"PaliDictionary", "PaliDictionary_Pali", "Pali, Defn"},
+    {"PaliDictionary", "PaliDictionary_PaliLike", "Pali COLLATE NOCASE"},
+    {"PaliDictionary", "PaliDictionary_NoAccentSort", "NoAccentSort"},
+    {"PaliDictionary", "PaliDictionary_NoAccentSortLike", "NoAccentSort COLLATE NOCASE"},
+    {"PaliDictionary", "PaliDictionary_BaseWord", "BaseWord, BaseDefn"},
+    {"PaliDictionary", "PaliDictionary_FuncStem", "FuncStem"},
+    {"AttestedForm", "AttestedForm_Form", "Form"},
+    {"CanonWord", "CanonWord_PaliWord", "PaliWord"},
+    {"InflectInfo", "InflectInfo_InflectInfo", "InflectInfo"},
+    {"NounInflection", "NounInflection_Group", "InflectNounGroup, CaseID, CaseSeq"},
+    {"IrregularNoun", "IrregularNoun_Word", "baseWord, BaseDefn"},
+    {"IrregularNoun", "IrregularNoun_Inflected", "Inflected"},
+    {"verbInflection", "verbInflection_Info", "VerbInflectInfo"},
+    {"IrregularVerb", "IrregularVerb_Base", "BaseVerb, BaseVerbDefn"},
+    {"IrregularVerb", "IrregularVerb_Form", "CurrentVerbForm, CurrentVerbFormDefn"},
+    {"IrregularVerb", "IrregularVerb_Inflected", "InflectedForm"},
+};
+
+} // namespace
+
+QString TableLayout::columnList() const {
+    QStringList names;
+    for (const ColumnLayout& column : columns) {
+        names.append(column.name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+int TableLayout::columnIndex(const QString& column) const {
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].name.compare(column, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+const QVector<TableLayout>& allTables() {
+    static const QVector<TableLayout> tables = buildTables();
+    return tables;
+}
+
+const QVector<TableLayout>& addedTables() {
+    static const QVector<TableLayout> tables = buildAddedTables();
+    return tables;
+}
+
+const TableLayout& tableLayout(const QString& name) {
+    for (const QVector<TableLayout>* list : {&allTables(), &addedTables()}) {
+        for (const TableLayout& table : *list) {
+            if (table.name.compare(name, Qt::CaseInsensitive) == 0) {
+                return table;
+            }
+        }
+    }
+    throw DatabaseError(QStringLiteral("There is no table %1.").arg(name));
+}
+
+QVector<QString> ancillaryReadOnlyTables() {
+    return {QStringLiteral("InflectInfo"), QStringLiteral("NounInflection"), QStringLiteral("IrregularNoun"),
+            QStringLiteral("verbInflection"), QStringLiteral("IrregularVerb")};
+}
+
+QString createTableStatement(const TableLayout& table) {
+    QStringList columns;
+    for (const ColumnLayout& column : table.columns) {
+        QString definition =
+            column.name + (column.integer ? QStringLiteral(" INTEGER") : QStringLiteral(" TEXT"));
+        if (table.name == QLatin1StringView("SavedWord") && column.name == QLatin1StringView("SavedWordID")) {
+            // The identifier keys the row; rows then come back in identifier order.
+            definition += QStringLiteral(" PRIMARY KEY");
+        }
+        columns.append(definition);
+    }
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+        .arg(table.name, columns.join(QStringLiteral(", ")));
+}
+
+namespace {
+
+// CanonWord's forms indexed by trigram (SQLite FTS5), so that the usage check's "contains" patterns
+// need not read every row. The index reads its text from CanonWord itself; triggers keep it in step
+// with later changes to the table. Skipped where the SQLite library lacks FTS5: it is a speed-up,
+// and the usage check looks for it by this name before it uses it.
+void createCanonWordTrigramIndex(const Database& db) {
+    if (!db.hasTable(QStringLiteral("CanonWord")) || db.hasTable(QStringLiteral("CanonWordTrigram"))) {
+        return;
+    }
+    const Rows fts5 = db.query(QStringLiteral("select sqlite_compileoption_used('ENABLE_FTS5')"));
+    if (fts5.isEmpty() || fts5[0][0].toInt() != 1) {
+        return;
+    }
+    db.execute(QStringLiteral("CREATE VIRTUAL TABLE CanonWordTrigram USING fts5(PaliWord, "
+                              "content='CanonWord', tokenize='trigram')"));
+    db.execute(QStringLiteral("INSERT INTO CanonWordTrigram(CanonWordTrigram) VALUES ('rebuild')"));
+    db.execute(
+        QStringLiteral("CREATE TRIGGER CanonWordTrigram_insert AFTER INSERT ON CanonWord BEGIN "
+                       "INSERT INTO CanonWordTrigram(rowid, PaliWord) VALUES (new.rowid, new.PaliWord); "
+                       "END"));
+    db.execute(QStringLiteral("CREATE TRIGGER CanonWordTrigram_delete AFTER DELETE ON CanonWord BEGIN "
+                              "INSERT INTO CanonWordTrigram(CanonWordTrigram, rowid, PaliWord) "
+                              "VALUES ('delete', old.rowid, old.PaliWord); END"));
+    db.execute(
+        QStringLiteral("CREATE TRIGGER CanonWordTrigram_update AFTER UPDATE ON CanonWord BEGIN "
+                       "INSERT INTO CanonWordTrigram(CanonWordTrigram, rowid, PaliWord) "
+                       "VALUES ('delete', old.rowid, old.PaliWord); "
+                       "INSERT INTO CanonWordTrigram(rowid, PaliWord) VALUES (new.rowid, new.PaliWord); "
+                       "END"));
+}
+
+} // namespace
+
+void createIndexes(const Database& db, const QString& file) {
+    for (const IndexLayout& index : kIndexes) {
+        const QString table = QLatin1StringView(index.table).toString();
+        if (tableLayout(table).file != file || !db.hasTable(table)) {
+            continue;
+        }
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                       .arg(QLatin1StringView(index.name), table, QLatin1StringView(index.columns)));
+    }
+    if (file == kCanonWordFile && db.hasTable(QStringLiteral("CanonWord"))) {
+        createCanonWordTrigramIndex(db);
+        // The few forms holding a capital letter, which LIKE matches by folding case: the sandhi
+        // check finds them here instead of scanning the table.
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS CanonWord_Capitals ON CanonWord (PaliWord) "
+                                  "WHERE PaliWord <> lower(PaliWord)"));
+    }
+}
+
+void createSchema(const Database& db, const QString& file) {
+    for (const TableLayout& table : allTables()) {
+        if (table.file == file) {
+            db.execute(createTableStatement(table));
+        }
+    }
+    createIndexes(db, file);
+}
+
+} // namespace kelvara

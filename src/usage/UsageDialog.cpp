@@ -1,0 +1,111 @@
+#include "usage/UsageDialog.h"
+
+#include "core/UsageWord.h"
+#include "usage/UsageTexts.h"
+#include "widgets/CommandButton.h"
+#include "widgets/DataGrid.h"
+#include "widgets/GuardedConnect.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/ScreenFonts.h"
+#include "widgets/ScreenPlacement.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kelvara {
+
+namespace {
+
+// A frame with a caption holding one wrapped label.
+QGroupBox* makeNoteFrame(const QString& caption, const QString& frameName, const QString& text,
+                         const QString& labelName, QLabel*& label, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(frameName);
+    label = new QLabel(text, frame);
+    label->setObjectName(labelName);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(label);
+    return frame;
+}
+
+// The wait cursor while the chart is rebuilt; restored however the rebuild ends.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+UsageDialog::UsageDialog(QWidget* owner) : QDialog(owner), m_usage(gstrUsageWord) {
+    setObjectName(QStringLiteral("frmCheckUsage"));
+    setWindowTitle(texts::kUsageCaption);
+    setFont(uiFont());
+    setModal(true);
+
+    // PaliWord about a quarter of the width; the total and the seven counts share the rest, the
+    // last taking what remains. Length is not listed, so it stays hidden.
+    QVector<ColumnShare> shown{{QStringLiteral("PaliWord"), 0.25}};
+    for (const QString& column : texts::kUsageColumns.mid(1)) {
+        if (column != QLatin1StringView("Length")) {
+            shown.append({column, 0.74 / 8});
+        }
+    }
+    shown.last().share = 0;
+    dgdCheckUsage = new DataGrid(&m_adoCheckUsage, kPaliResultsGridPointSize, shown, this);
+    dgdCheckUsage->setObjectName(QStringLiteral("dgdCheckUsage"));
+
+    fraNote = makeNoteFrame(texts::kUsageNoteFrame, QStringLiteral("fraNote"), texts::kUsageNote,
+                            QStringLiteral("lblNote"), lblNote, this);
+    fraSandhi = makeNoteFrame(texts::kSandhiFrame, QStringLiteral("fraSandhi"), texts::kSandhiNote,
+                              QStringLiteral("lblSandhi"), lblSandhi, this);
+    cmdSandhi = makeCommandButton(texts::kSandhiButton, QStringLiteral("cmdSandhi"), this);
+    cmdClose = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dgdCheckUsage, 1);
+    layout->addWidget(fraNote);
+    layout->addWidget(fraSandhi);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSandhi);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+    // Wide enough for every heading of the chart.
+    setMinimumWidth(960);
+    resize(960, 440);
+
+    // Loading: the state comes from gstrUsageWord (above), the exact form is counted, the window
+    // placed, and the grid reads CanonWordFound.
+    m_usage.countExactForm();
+    placeWindow(this, Centring::UsageScreen);
+    m_adoCheckUsage.setSource(kAncillaryFile, QStringLiteral("CanonWordFound"));
+
+    connectGuarded(cmdSandhi, &QPushButton::clicked, this, &UsageDialog::cmdSandhi_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void UsageDialog::cmdSandhi_Click() {
+    Messages messages;
+    {
+        const BusyCursor busy;
+        // Let the window draw itself (and the cursor) before the check holds the thread.
+        repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        messages = m_usage.checkSandhiVariations();
+        if (messages.isEmpty()) {
+            m_adoCheckUsage.refresh();
+        }
+    }
+    showMessages(messages);
+}
+
+} // namespace kelvara

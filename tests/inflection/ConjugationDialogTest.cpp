@@ -1,0 +1,303 @@
+#include "inflection/ConjugationDialog.h"
+#include "core/UsageWord.h"
+#include "storage/Database.h"
+#include "inflection/InflectTexts.h"
+#include "inflection/VerbTexts.h"
+#include "mainwindow/MainWindow.h"
+#include "lookup/SearchResultsDialog.h"
+#include "pali/PaliText.h"
+#include "saved/SavedTexts.h"
+#include "saved/SavedWordList.h"
+#include "support/EntryBuilders.h"
+#include "support/FixtureFolder.h"
+#include "support/ModalDialog.h"
+#include "support/RecordingMessageSink.h"
+#include "usage/UsageDialog.h"
+#include "widgets/DataGrid.h"
+#include "widgets/OneLineList.h"
+#include "widgets/PaliLineEdit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+using namespace kelvara;
+using namespace kelvara::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Records each message together with whether a conjugation screen was on screen when it came.
+class VisibilityRecordingSink : public RecordingMessageSink {
+public:
+    void show(const Message& message) override {
+        RecordingMessageSink::show(message);
+        bool visible = false;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            visible = visible || (qobject_cast<ConjugationDialog*>(widget) && widget->isVisible());
+        }
+        screenVisible.append(visible);
+    }
+    QVector<bool> screenVisible;
+};
+
+QStringList shownForms(const OneLineList* list) {
+    QStringList forms;
+    for (int row = 0; row < list->count(); ++row) {
+        forms.append(list->item(row)->text());
+    }
+    return forms;
+}
+
+int selectedRow(const OneLineList* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+// A verb entry, Defn 1 and Source "test", added to the sample dictionary by a test.
+DictionaryEntry testVerb(const QString& pali, const QString& meaning, const QString& info,
+                         const QString& base, const QString& stem, const QString& regular) {
+    return dictionaryEntry({.pali = pali,
+                            .defn = 1,
+                            .meaning = meaning,
+                            .source = u"test"_s,
+                            .group = u"V"_s,
+                            .info = info,
+                            .baseWord = base,
+                            .baseDefn = 1,
+                            .stem = stem,
+                            .regular = regular});
+}
+
+void clickRow(OneLineList* list, int row) {
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+} // namespace
+
+// The conjugation screen over the shipped sample data, opened from a real results screen.
+class ConjugationDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensFromInflectConjugatesSavesAndChecksUsage();
+    void irregularVerbShowsItsHeadFormsAndSkipsMissingPersons();
+    void loadingMessagesComeBeforeTheScreenAppears();
+    void everyFormShowsItsCanonTotalAlsoAfterConjugate();
+
+private:
+    // Selects row `row` of an exact search for `word`, presses Inflect and runs `drive` on the
+    // conjugation screen from inside its own event loop; the screen is closed afterwards.
+    void inflect(const QString& word, int row, const std::function<void(ConjugationDialog&)>& drive);
+
+    std::unique_ptr<FixtureFolder> m_folder;
+    std::unique_ptr<VisibilityRecordingSink> m_sink;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<SearchResultsDialog> m_results;
+};
+
+void ConjugationDialogTest::init() {
+    m_folder = std::make_unique<FixtureFolder>();
+    m_folder->buildSampleData();
+    m_sink = std::make_unique<VisibilityRecordingSink>();
+    m_main = std::make_unique<MainWindow>();
+}
+
+void ConjugationDialogTest::cleanup() {
+    m_results.reset();
+    m_main.reset();
+    m_sink.reset();
+    m_folder.reset();
+}
+
+void ConjugationDialogTest::inflect(const QString& word, int row,
+                                 const std::function<void(ConjugationDialog&)>& drive) {
+    m_main->optExact->setChecked(true);
+    m_main->txtSearchString->clear();
+    QTest::keyClicks(m_main->txtSearchString, word);
+    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main.get());
+    m_results->show();
+    DataGrid* grid = m_results->dgdSearchResults;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, 0)).center());
+    const ModalAction conjugation = whenModalOpens<ConjugationDialog>([&](ConjugationDialog& screen) {
+        drive(screen);
+        QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(m_results->cmdInflect, Qt::LeftButton);
+    QVERIFY(conjugation.ran());
+    QCOMPARE(QApplication::activeModalWidget(), m_results.get()); // the conjugation screen is gone
+}
+
+void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
+    inflect(u"gacchati"_s, 0, [this](ConjugationDialog& screen) {
+        QCOMPARE(screen.windowTitle(), u"Verb Conjugation"_s);
+        QVERIFY(screen.isModal());
+        QCOMPARE(screen.parentWidget(), m_results.get());
+        QCOMPARE(screen.findChild<QGroupBox*>(u"fraFinite"_s)->title(), texts::kFiniteFrame);
+        QCOMPARE(screen.cmdSaveWord->text(), u"&Save Word"_s);
+        QCOMPARE(screen.cmdCheckUsage->text(), u"Check &Usage"_s);
+
+        // Loaded: dictionary, irregular and derived forms; participles; the undetermined form.
+        QCOMPARE(shownForms(screen.lstFinite[0]), QStringList{u"gacchati"_s});
+        QCOMPARE(shownForms(screen.lstFinite[2]), QStringList{u"agamāsi"_s});
+        QCOMPARE(shownForms(screen.lstFinite[3]), QStringList{u"gamissati"_s});
+        QCOMPARE(shownForms(screen.lstFinite[1]), QStringList{u"gacchatu"_s});
+        QCOMPARE(shownForms(screen.lstFinite[4]), QStringList{u"gaccheyya"_s});
+        QCOMPARE(shownForms(screen.lstFinite[12]), QStringList{u"gacchate"_s});
+        QCOMPARE(shownForms(screen.lstFinite[16]), QStringList{u"gacchetha"_s});
+        QCOMPARE(shownForms(screen.lstParticiple[0]), QStringList{u"gata"_s});
+        QCOMPARE(shownForms(screen.lstParticiple[1]), QStringList{u"gacchanta"_s});
+        QCOMPARE(shownForms(screen.lstParticiple[7]), QStringList{u"gantabba"_s});
+        QCOMPARE(shownForms(screen.lstIndeterminate), QStringList{u"gacche"_s});
+
+        // The entry's own form is selected and conjugated; no person is selected.
+        QCOMPARE(selectedRow(screen.lstFinite[0]), 0);
+        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Present"_s);
+        QCOMPARE(shownForms(screen.lstConjugated[0]), QStringList{u"gacchati"_s});
+        QCOMPARE(shownForms(screen.lstConjugated[5]), QStringList{u"gacchāma"_s});
+        QCOMPARE(screen.paradigm().intSelPerson, -1);
+        QVERIFY(m_sink->messages.isEmpty());
+
+        // Another finite form: the irregular aorist; only one finite selection stands.
+        clickRow(screen.lstFinite[2], 0);
+        QCOMPARE(selectedRow(screen.lstFinite[0]), -1);
+        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Present"_s); // not yet
+        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
+        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Past, Irregular"_s);
+        QCOMPARE(shownForms(screen.lstConjugated[0]), (QStringList{u"agamāsi"_s, u"agamā"_s, u"agañchi"_s}));
+
+        // The derived optative.
+        clickRow(screen.lstFinite[4], 0);
+        QCOMPARE(selectedRow(screen.lstFinite[2]), -1);
+        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
+        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Optative"_s);
+        QCOMPARE(shownForms(screen.lstConjugated[1]), QStringList{u"gaccheyyuṃ"_s});
+
+        // Save Word and Check Usage ask for a person form first.
+        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+        QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
+        QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordToSave, texts::kWhatWord},
+                                             {texts::kSelectBeforeCheckUsage, QString()}}));
+        m_sink->messages.clear();
+
+        // One person selection at a time.
+        clickRow(screen.lstConjugated[1], 0);
+        clickRow(screen.lstConjugated[0], 0);
+        QCOMPARE(selectedRow(screen.lstConjugated[1]), -1);
+        QCOMPARE(selectedRow(screen.lstConjugated[0]), 0);
+        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+        QCOMPARE(m_sink->messages, (Messages{{u"gaccheyya added"_s, texts::kWordAdded}}));
+
+        // A participle shows no lasting selection.
+        clickRow(screen.lstParticiple[0], 0);
+        QCOMPARE(selectedRow(screen.lstParticiple[0]), -1);
+        QCOMPARE(selectedRow(screen.lstConjugated[0]), 0);
+
+        // Check Usage hands the form over and opens the usage screen over this one.
+        bool usageOpened = false;
+        const ModalAction usage = whenModalOpens<UsageDialog>([&](UsageDialog& shown) {
+            usageOpened = shown.parentWidget() == &screen;
+            shown.close();
+        });
+        QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
+        QVERIFY(usageOpened);
+        QCOMPARE(gstrUsageWord, fromDisplay(u"gaccheyya"_s));
+    });
+
+    // The saved row: the form, its description and the present entry's data; the results
+    // screen's class and base verb.
+    const TableModel& saved = *m_main->adoSaved;
+    QCOMPARE(saved.rowCount(), 1);
+    QCOMPARE(saved.value(0, u"Pali"_s).toString(), fromDisplay(u"gaccheyya"_s));
+    QCOMPARE(saved.value(0, u"Meaning"_s).toString(),
+             u"[Active Optative 3rd pers sing.] goes, walks; goes to, reaches"_s);
+    QCOMPARE(saved.value(0, u"InflectInfo"_s).toString(), u"ac.pres.a"_s);
+    QCOMPARE(saved.value(0, u"FuncStem"_s).toString(), u"gacch"_s);
+    QCOMPARE(saved.value(0, u"InflectGroup"_s).toString(), u"V"_s);
+    QCOMPARE(saved.value(0, u"BaseWord"_s).toString(), u"gacchati"_s);
+    QCOMPARE(saved.value(0, u"BaseDefn"_s).toInt(), 1);
+    const Rows rows = Database(kAncillaryFile).query(u"select Pali, Defn from SavedWord"_s);
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(rows[0][0].toString(), fromDisplay(u"gaccheyya"_s));
+    QCOMPARE(rows[0][1].toInt(), 1);
+}
+
+void ConjugationDialogTest::irregularVerbShowsItsHeadFormsAndSkipsMissingPersons() {
+    inflect(u"atthi"_s, 0, [](ConjugationDialog& screen) {
+        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Present, Irregular"_s);
+        QCOMPARE(shownForms(screen.lstConjugated[4]), (QStringList{u"asmi"_s, u"amhi"_s}));
+        QCOMPARE(shownForms(screen.lstFinite[4]), (QStringList{u"siyā"_s, u"assa"_s}));
+        clickRow(screen.lstFinite[1], 0);
+        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
+        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Imperative, Irregular"_s);
+        QCOMPARE(shownForms(screen.lstConjugated[0]), QStringList{u"atthu"_s});
+        QCOMPARE(shownForms(screen.lstConjugated[4]), QStringList{});
+        QCOMPARE(shownForms(screen.lstConjugated[5]), QStringList{});
+    });
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+void ConjugationDialogTest::loadingMessagesComeBeforeTheScreenAppears() {
+    // A form of gacchati whose voice is not known, and an irregular verb with no forms at all.
+    m_folder->addEntries(
+        {testVerb(u"gacchasi"_s, u"you go"_s, u"xx.pres.a"_s, u"gacchati"_s, u"gacch"_s, u"Y"_s),
+         testVerb(u"bhavati"_s, u"becomes"_s, u"ac.pres.a"_s, u"bhavati"_s, u"bhav"_s, u"N"_s)});
+    inflect(u"bhavati"_s, 0, [this](ConjugationDialog& screen) {
+        QVERIFY(screen.isVisible());
+        QCOMPARE(shownForms(screen.lstFinite[0]), QStringList{u"bhavati"_s});
+        QCOMPARE(screen.lblVerbConjugated->text(), texts::kVerbConjugatedFirst);
+    });
+    QCOMPARE(m_sink->messages, (Messages{{texts::kIrregularNotReady, texts::kSorry}}));
+    QCOMPARE(m_sink->screenVisible, QVector<bool>{false});
+
+    m_sink->messages.clear();
+    m_sink->screenVisible.clear();
+    inflect(u"gacchati"_s, 0, [](ConjugationDialog&) {});
+    QCOMPARE(m_sink->messages, (Messages{{texts::kVoiceNotRecognised + u"xx"_s, texts::kDataProblem}}));
+    QCOMPARE(m_sink->screenVisible, QVector<bool>{false});
+}
+
+// The finite, participle, undetermined and person lists all show their forms' Canon totals, an
+// unattested form grey; Conjugate gives the new person forms theirs.
+void ConjugationDialogTest::everyFormShowsItsCanonTotalAlsoAfterConjugate() {
+    QVERIFY(QFile::remove(m_folder->filePath(kCanonWordFile)));
+    m_folder->createCanonWord({canonRow(u"gacchati"_s, {1000, 200, 30, 4, 0, 0, 0}),
+                               canonRow(u"gata"_s, {5, 0, 0, 0, 0, 0, 0}),
+                               canonRow(u"agam\u00e0si"_s, {7, 0, 0, 0, 0, 0, 0})},
+                              CanonIndex::Plain);
+    inflect(u"gacchati"_s, 0, [](ConjugationDialog& screen) {
+        const QString dash = u" \u2014 "_s;
+        QCOMPARE(screen.lstFinite[0]->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
+        QCOMPARE(screen.lstParticiple[0]->toolTip(), u"gata"_s + dash + u"5 in the Canon"_s);
+        QCOMPARE(screen.lstIndeterminate->toolTip(), u"gacche"_s + dash + u"0 in the Canon"_s);
+        QCOMPARE(screen.lstConjugated[0]->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
+        QCOMPARE(screen.lstConjugated[5]->toolTip(), u"gacchāma"_s + dash + u"0 in the Canon"_s);
+        QVERIFY(!screen.lstConjugated[0]->item(0)->data(Qt::ForegroundRole).isValid());
+        QCOMPARE(screen.lstConjugated[5]->item(0)->data(Qt::ForegroundRole).value<QBrush>().color(),
+                 screen.lstConjugated[5]->dimmedColor());
+
+        clickRow(screen.lstFinite[2], 0);
+        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
+        OneLineList* third = screen.lstConjugated[0];
+        QCOMPARE(shownForms(third), (QStringList{u"agamāsi"_s, u"agamā"_s, u"agañchi"_s}));
+        QCOMPARE(third->toolTip(), u"agamāsi"_s + dash + u"7 in the Canon\nagamā"_s + dash +
+                                       u"0 in the Canon\nagañchi"_s + dash + u"0 in the Canon"_s);
+        QVERIFY(!third->item(0)->data(Qt::ForegroundRole).isValid());
+        QCOMPARE(third->item(1)->data(Qt::ForegroundRole).value<QBrush>().color(), third->dimmedColor());
+        QCOMPARE(third->item(2)->data(Qt::ForegroundRole).value<QBrush>().color(), third->dimmedColor());
+    });
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+QTEST_MAIN(ConjugationDialogTest)
+#include "ConjugationDialogTest.moc"

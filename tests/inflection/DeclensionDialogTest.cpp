@@ -1,0 +1,298 @@
+#include "inflection/DeclensionDialog.h"
+#include "inflection/ConjugationDialog.h"
+#include "core/UsageWord.h"
+#include "inflection/InflectTexts.h"
+#include "inflection/NounTexts.h"
+#include "mainwindow/MainWindow.h"
+#include "lookup/SearchResultsDialog.h"
+#include "pali/PaliText.h"
+#include "saved/SavedTexts.h"
+#include "saved/SavedWordList.h"
+#include "support/FixtureFolder.h"
+#include "support/ModalDialog.h"
+#include "support/RecordingMessageSink.h"
+#include "usage/UsageDialog.h"
+#include "widgets/DataGrid.h"
+#include "widgets/OneLineList.h"
+#include "widgets/PaliLineEdit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+using namespace kelvara;
+using namespace kelvara::test;
+using namespace Qt::Literals::StringLiterals;
+
+// The declension screen over the shipped sample data, opened from a real results screen.
+class DeclensionDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensFromInflectAndDeclinesAcrossRoles();
+    void participleShowsItsParentVerb();
+    void irregularWordWithoutFormsSaysSoBeforeTheScreenAppears();
+    void checkUsageCountsTheSelectedFormInTheCanon();
+    void inflectionScreensKeepTheSizeTheirListsNeed();
+    void everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey();
+    void withoutCanonCountsTheListsStayAsBefore();
+
+private:
+    // Replaces the sample CanonWord.mdb by one holding only `rows`.
+    void useCanonCounts(const QVector<CanonRow>& rows) const;
+    // Opens the results screen for an exact search of `word` and selects its row `row`.
+    SearchResultsDialog& results(const QString& word, int row = 0);
+    void clickForm(DeclensionDialog& screen, int list, int row = 0);
+
+    std::unique_ptr<FixtureFolder> m_folder;
+    std::unique_ptr<RecordingMessageSink> m_sink;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<SearchResultsDialog> m_results;
+};
+
+void DeclensionDialogTest::init() {
+    m_folder = std::make_unique<FixtureFolder>();
+    m_folder->buildSampleData();
+    m_sink = std::make_unique<RecordingMessageSink>();
+    m_main = std::make_unique<MainWindow>();
+}
+
+void DeclensionDialogTest::cleanup() {
+    m_results.reset();
+    m_main.reset();
+    m_sink.reset();
+    m_folder.reset();
+}
+
+SearchResultsDialog& DeclensionDialogTest::results(const QString& word, int row) {
+    m_main->optExact->setChecked(true);
+    m_main->txtSearchString->clear();
+    QTest::keyClicks(m_main->txtSearchString, word);
+    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main.get());
+    m_results->show();
+    DataGrid* grid = m_results->dgdSearchResults;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, 0)).center());
+    return *m_results;
+}
+
+void DeclensionDialogTest::clickForm(DeclensionDialog& screen, int list, int row) {
+    OneLineList* box = screen.lstDeclined[static_cast<size_t>(list)];
+    box->scrollToItem(box->item(row));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(row)).center());
+}
+
+void DeclensionDialogTest::opensFromInflectAndDeclinesAcrossRoles() {
+    SearchResultsDialog& found = results(u"kusala"_s);
+    bool checked = false;
+    const ModalAction declension = whenModalOpens<DeclensionDialog>([&](DeclensionDialog& screen) {
+        QCOMPARE(screen.windowTitle(), u"Noun and Participle Declension"_s);
+        QCOMPARE(screen.parentWidget(), &found);
+        QCOMPARE(screen.txtRoot->text(), u"kusala"_s);
+        QVERIFY(!screen.txtParentVerb->isVisible());
+        // Two roles; the first (adjective) declines in all three genders.
+        QCOMPARE(screen.lstRole->count(), 2);
+        QCOMPARE(screen.lstRole->currentRow(), 0);
+        QCOMPARE(screen.lstDeclined[0]->formAt(0), u"kusalo"_s);
+        QVERIFY(screen.lstDeclined[16]->count() > 0);
+        QVERIFY(screen.lstDeclined[32]->count() > 0);
+
+        // Select in two lists: only the second stays selected.
+        clickForm(screen, 0);
+        clickForm(screen, 34);
+        QCOMPARE(screen.declension().intSelectedList, 34);
+        QVERIFY(screen.lstDeclined[0]->selectedItems().isEmpty());
+        QCOMPARE(screen.lstDeclined[34]->selectedItems().size(), 1);
+        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+
+        // The neuter role redraws: masculine and feminine lists empty, nothing selected.
+        QTest::mouseClick(screen.lstRole->viewport(), Qt::LeftButton, {},
+                          screen.lstRole->visualItemRect(screen.lstRole->item(0)).center());
+        screen.lstRole->setCurrentRow(1);
+        QCOMPARE(screen.declension().intSelectedList, -1);
+        QCOMPARE(screen.lstDeclined[0]->count(), 0);
+        QCOMPARE(screen.lstDeclined[32]->count(), 0);
+        QVERIFY(screen.lstDeclined[16]->count() > 0);
+        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton); // refused: nothing selected
+        clickForm(screen, 24);
+        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+        checked = true;
+        QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(found.cmdInflect, Qt::LeftButton);
+    QVERIFY(checked);
+    // Back on the results screen.
+    QCOMPARE(QApplication::activeModalWidget(), &found);
+
+    const QString femAcc = fromDisplay(u"kusalaṃ"_s);
+    QCOMPARE(m_sink->messages, (Messages{{AccentsToCodes(femAcc) + u" added"_s, u"Word added"_s},
+                                         {texts::kSelectWordToSave, texts::kWhatWord},
+                                         {u"kusalaani added"_s, u"Word added"_s}}));
+    const TableModel& saved = m_main->savedWords().adoSaved();
+    QCOMPARE(saved.rowCount(), 2);
+    QCOMPARE(saved.value(0, u"Pali"_s).toString(), femAcc);
+    QVERIFY(saved.value(0, u"Meaning"_s).toString().startsWith(u"[fem sg acc.] wholesome"_s));
+    QCOMPARE(saved.value(1, u"Pali"_s).toString(), fromDisplay(u"kusalāni"_s));
+    QVERIFY(saved.value(1, u"Meaning"_s).toString().startsWith(u"[neut pl nom.] "_s));
+    QCOMPARE(saved.value(1, u"InflectInfo"_s).toString(), u"adj.a, nt.a"_s);
+}
+
+void DeclensionDialogTest::participleShowsItsParentVerb() {
+    SearchResultsDialog& found = results(u"gata"_s);
+    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), &found);
+    screen.show();
+    QVERIFY(screen.txtParentVerb->isVisible());
+    QVERIFY(screen.lblParentVerb->isVisible());
+    QCOMPARE(screen.txtParentVerb->text(), u"gacchati"_s);
+    QCOMPARE(screen.lstDeclined[0]->formAt(0), u"gato"_s);
+    // Check Usage without a form is refused with the program's name as title.
+    QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
+    QCOMPARE(m_sink->messages, (Messages{{texts::kSelectBeforeCheckUsage, QString()}}));
+}
+
+void DeclensionDialogTest::irregularWordWithoutFormsSaysSoBeforeTheScreenAppears() {
+    {
+        const Database db(kAncillaryFile);
+        db.execute(u"delete from IrregularNoun"_s);
+    }
+    SearchResultsDialog& found = results(fromDisplay(u"raajan"_s));
+    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), &found);
+    QVERIFY(!screen.isVisible());
+    QCOMPARE(m_sink->messages, (Messages{{texts::kIrregularNotReady, u"Sorry"_s}}));
+}
+
+void DeclensionDialogTest::checkUsageCountsTheSelectedFormInTheCanon() {
+    SearchResultsDialog& found = results(u"dhamma"_s);
+    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), &found);
+    screen.show();
+    clickForm(screen, 0);
+    QString word;
+    QWidget* owner = nullptr;
+    QStringList forms;
+    const ModalAction readChart = whenModalOpens<UsageDialog>([&](UsageDialog& usage) {
+        word = gstrUsageWord;
+        owner = usage.parentWidget();
+        const QAbstractItemModel* chart = usage.dgdCheckUsage->model();
+        for (int row = 0; row < chart->rowCount(); ++row) {
+            forms << chart->index(row, 0).data().toString();
+        }
+        QTest::mouseClick(usage.cmdClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
+    QCOMPARE(word, u"dhammo"_s);
+    QCOMPARE(owner, &screen);
+    QCOMPARE(forms, QStringList{u"dhammo"_s});
+    // Back on the declension screen, the form is still selected.
+    QCOMPARE(screen.declension().intSelectedList, 0);
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+// Enlarging a screen would only drift its lists away from their labels: both keep their size.
+void DeclensionDialogTest::inflectionScreensKeepTheSizeTheirListsNeed() {
+    const auto keepsItsSize = [](QDialog& screen) {
+        screen.show();
+        const QSize size = screen.size();
+        screen.resize(size + QSize(300, 200));
+        return screen.size() == size && screen.minimumSize() == screen.maximumSize();
+    };
+    {
+        // Each screen goes before the results screen that owns it is replaced.
+        SearchResultsDialog& noun = results(u"dhamma"_s);
+        DeclensionDialog declension(noun.selectedEntry(), m_main->savedWords(), &noun);
+        QVERIFY(keepsItsSize(declension));
+    }
+    SearchResultsDialog& verb = results(u"gacchati"_s);
+    ConjugationDialog conjugation(verb.selectedEntry(), m_main->savedWords(), &verb);
+    QVERIFY(keepsItsSize(conjugation));
+}
+
+void DeclensionDialogTest::useCanonCounts(const QVector<CanonRow>& rows) const {
+    QVERIFY(QFile::remove(m_folder->filePath(kCanonWordFile)));
+    m_folder->createCanonWord(rows, CanonIndex::Plain);
+}
+
+// Each list's tooltip gives every form with its total in the Canon; a form the Canon lacks is drawn
+// grey; the lists' texts stay the forms; a new role gets its own counts.
+void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey() {
+    const QHash<QString, qint64> counts{
+        {u"dhammo"_s, 3456}, {u"dhammassa"_s, 12}, {u"dhamma\u00fc"_s, 210000}};
+    useCanonCounts({canonRow(u"dhammo"_s, {3000, 456, 0, 0, 0, 0, 0}),
+                    canonRow(u"dhammassa"_s, {2, QVariant(), 10, 0, 0, 0, 0}),
+                    canonRow(u"dhamma\u00fc"_s, {30000, 30000, 30000, 30000, 30000, 30000, 30000})});
+    {
+        // The screen goes before the results screen that owns it is replaced.
+        SearchResultsDialog& found = results(u"dhamma"_s);
+        DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), &found);
+        screen.show();
+        QCOMPARE(screen.lstDeclined[0]->item(0)->text(), u"dhammo"_s);
+        QCOMPARE(screen.lstDeclined[0]->toolTip(), u"dhammo \u2014 3,456 in the Canon"_s);
+        QVERIFY(!screen.lstDeclined[0]->item(0)->data(Qt::ForegroundRole).isValid());
+
+        int grey = 0;
+        bool sawDhammassa = false;
+        for (OneLineList* list : screen.lstDeclined) {
+            QStringList lines;
+            for (int row = 0; row < list->count(); ++row) {
+                const QString shown = toDisplay(list->formAt(row));
+                QCOMPARE(list->item(row)->text(), shown);
+                const qint64 total = counts.value(list->formAt(row), 0);
+                lines.append(shown + u" \u2014 "_s + QLocale(QLocale::English).toString(total) +
+                             u" in the Canon"_s);
+                const QVariant colour = list->item(row)->data(Qt::ForegroundRole);
+                if (total == 0) {
+                    QCOMPARE(colour.value<QBrush>().color(), list->dimmedColor());
+                    ++grey;
+                } else {
+                    QVERIFY(!colour.isValid());
+                }
+                sawDhammassa = sawDhammassa || list->formAt(row) == u"dhammassa"_s;
+            }
+            QCOMPARE(list->toolTip(), lines.join(u'\n'));
+        }
+        QVERIFY(sawDhammassa);
+        QVERIFY(grey > 0);
+        QVERIFY(screen.lstDeclined[0]->dimmedColor() !=
+                screen.lstDeclined[0]->palette().color(QPalette::Text));
+    }
+
+    // Another role redraws the lists: their forms get their counts again.
+    SearchResultsDialog& adjective = results(u"kusala"_s);
+    DeclensionDialog kusala(adjective.selectedEntry(), m_main->savedWords(), &adjective);
+    kusala.show();
+    kusala.lstRole->setCurrentRow(1);
+    OneLineList* neuter = kusala.lstDeclined[16];
+    QVERIFY(neuter->count() > 0);
+    QCOMPARE(neuter->toolTip().split(u'\n').size(), neuter->count());
+    QVERIFY(neuter->toolTip().startsWith(toDisplay(neuter->formAt(0)) + u" \u2014 0 in the Canon"_s));
+    QCOMPARE(neuter->item(0)->data(Qt::ForegroundRole).value<QBrush>().color(), neuter->dimmedColor());
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+// A working folder without CanonWord.mdb: the screen opens as it always did, with no counts.
+void DeclensionDialogTest::withoutCanonCountsTheListsStayAsBefore() {
+    QVERIFY(QFile::remove(m_folder->filePath(kCanonWordFile)));
+    SearchResultsDialog& found = results(u"kusala"_s);
+    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), &found);
+    screen.show();
+    QVERIFY(m_sink->messages.isEmpty());
+    for (OneLineList* list : screen.lstDeclined) {
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row) {
+            shown.append(toDisplay(list->formAt(row)));
+            QVERIFY(!list->item(row)->data(Qt::ForegroundRole).isValid());
+        }
+        QCOMPARE(list->toolTip(), shown.size() > 1 ? shown.join(u'\n') : QString());
+    }
+    QVERIFY(!QFile::exists(m_folder->filePath(kCanonWordFile)));
+}
+
+QTEST_MAIN(DeclensionDialogTest)
+#include "DeclensionDialogTest.moc"

@@ -1,0 +1,211 @@
+// The fifth search type over the shipped sample data: the option on the main window, the results
+// screen's "Form of" column and its line for an empty result, and Inflect opening the declension or
+// conjugation screen with the searched form selected.
+#include "inflection/DeclensionDialog.h"
+#include "inflection/ConjugationDialog.h"
+#include "lookup/LookupTexts.h"
+#include "mainwindow/MainWindow.h"
+#include "lookup/SearchResultsDialog.h"
+#include "pali/PaliText.h"
+#include "support/FixtureFolder.h"
+#include "support/ModalDialog.h"
+#include "support/RecordingMessageSink.h"
+#include "widgets/DataGrid.h"
+#include "widgets/OneLineList.h"
+#include "widgets/PaliLineEdit.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+using namespace kelvara;
+using namespace kelvara::test;
+using namespace Qt::Literals::StringLiterals;
+
+class FormOfSearchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void fifthOptionHasAFreeAccessKey();
+    void nounFormListsItsEntriesWithTheirPlaces();
+    void inflectSelectsTheSearchedNounForm();
+    void inflectSelectsTheSearchedVerbForm();
+    void nothingFoundIsSaidAboveTheGrid();
+
+private:
+    SearchResultsDialog& open(const QString& typed);
+    // The row of the result whose Pali (Unicode) and Defn are given; -1 when there is none.
+    int rowOf(const QString& unicodePali, int defn) const;
+    void selectRow(int row);
+
+    std::unique_ptr<FixtureFolder> m_folder;
+    std::unique_ptr<RecordingMessageSink> m_sink;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<SearchResultsDialog> m_results;
+};
+
+void FormOfSearchTest::init() {
+    m_folder = std::make_unique<FixtureFolder>();
+    m_folder->buildSampleData();
+    m_sink = std::make_unique<RecordingMessageSink>();
+    m_main = std::make_unique<MainWindow>();
+    m_main->optInflected->setChecked(true);
+}
+
+void FormOfSearchTest::cleanup() {
+    m_results.reset();
+    m_main.reset();
+    m_sink.reset();
+    m_folder.reset();
+}
+
+SearchResultsDialog& FormOfSearchTest::open(const QString& typed) {
+    m_main->txtSearchString->clear();
+    QTest::keyClicks(m_main->txtSearchString, typed);
+    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main.get());
+    m_results->show();
+    return *m_results;
+}
+
+int FormOfSearchTest::rowOf(const QString& unicodePali, int defn) const {
+    const TableModel* model = m_results->dgdSearchResults->source();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->value(row, u"Pali"_s).toString() == fromDisplay(unicodePali) &&
+            model->value(row, u"Defn"_s).toInt() == defn) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void FormOfSearchTest::selectRow(int row) {
+    DataGrid* grid = m_results->dgdSearchResults;
+    const int pali = m_results->dgdSearchResults->source()->columnIndex(u"Pali"_s);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, pali)).center());
+}
+
+void FormOfSearchTest::fifthOptionHasAFreeAccessKey() {
+    QRadioButton* option = m_main->optInflected;
+    QCOMPARE(option->text(), texts::kOptInflected);
+    QCOMPARE(option->parentWidget()->objectName(), u"fraSearchType"_s);
+    // Every access key of the window's buttons and frames, the new one included, is used once.
+    QStringList keys;
+    const auto keyOf = [&keys](const QString& caption) {
+        const qsizetype amp = caption.indexOf(u'&');
+        if (amp >= 0 && amp + 1 < caption.size()) {
+            keys.append(caption.mid(amp + 1, 1).toLower());
+        }
+    };
+    for (const QAbstractButton* button : m_main->findChildren<QAbstractButton*>()) {
+        keyOf(button->text());
+    }
+    for (const QGroupBox* frame : m_main->findChildren<QGroupBox*>()) {
+        keyOf(frame->title());
+    }
+    QVERIFY(keys.contains(u"w"_s));
+    for (const QString& key : keys) {
+        QVERIFY2(keys.count(key) == 1, qPrintable(u"access key used twice: "_s + key));
+    }
+}
+
+void FormOfSearchTest::nounFormListsItsEntriesWithTheirPlaces() {
+    SearchResultsDialog& screen = open(u"buddhassa"_s);
+    const QAbstractItemModel* model = screen.dgdSearchResults->model();
+    QStringList visible;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (!screen.dgdSearchResults->isColumnHidden(c)) {
+            visible << model->headerData(c, Qt::Horizontal).toString();
+        }
+    }
+    QCOMPARE(visible, (QStringList{u"Form of"_s, u"Pali"_s, u"Defn"_s, u"Grammar"_s, u"Meaning"_s}));
+    QCOMPARE(screen.lngRecordCount(), 2);
+    QVERIFY(screen.cmdInflect->isEnabled());
+    QVERIFY(!screen.lblNothingFound->isVisible());
+    // The sample dictionary has no forms of the texts: the screen says so, and deinflects.
+    QCOMPARE(m_sink->messages, (Messages{{texts::kAttestedUnavailable, texts::kAttestedUnavailableTitle}}));
+    const int noun = rowOf(u"buddha"_s, 2);
+    const int participle = rowOf(u"buddha"_s, 1);
+    QVERIFY(noun >= 0 && participle >= 0);
+    QCOMPARE(model->index(noun, 0).data().toString(), u"Masculine Dat. Sg; Masculine Gen. Sg"_s);
+    QCOMPARE(model->index(participle, 0).data().toString(),
+             u"Masculine Dat. Sg; Masculine Gen. Sg; Neuter Dat. Sg; Neuter Gen. Sg"_s);
+}
+
+void FormOfSearchTest::inflectSelectsTheSearchedNounForm() {
+    open(u"buddhassa"_s);
+    selectRow(rowOf(u"buddha"_s, 2));
+    QCOMPARE(m_results->vntSRDefn().toInt(), 2);
+    int selectedList = -2;
+    QString selectedForm;
+    int shownRow = -2;
+    bool otherListsClear = true;
+    {
+        const ModalAction check = whenModalOpens<DeclensionDialog>([&](DeclensionDialog& screen) {
+            selectedList = screen.declension().intSelectedList;
+            selectedForm = screen.declension().selectedForm();
+            shownRow = screen.lstDeclined[4]->currentRow() == screen.declension().selectedRow()
+                           ? screen.lstDeclined[4]->currentRow()
+                           : -3;
+            for (int list = 0; list < kDeclinedListCount; ++list) {
+                otherListsClear =
+                    otherListsClear && (list == 4 || screen.lstDeclined[list]->selectedItems().isEmpty());
+            }
+        });
+        QTest::mouseClick(m_results->cmdInflect, Qt::LeftButton);
+        QVERIFY(check.ran());
+    }
+    // The first place: masculine dative singular.
+    QCOMPARE(selectedList, 4);
+    QCOMPARE(selectedForm, fromDisplay(u"buddhassa"_s));
+    // The list shows the engine's selection (the dative's second form, after buddhāya).
+    QCOMPARE(shownRow, 1);
+    QVERIFY(otherListsClear);
+}
+
+void FormOfSearchTest::inflectSelectsTheSearchedVerbForm() {
+    open(u"gacchanti"_s);
+    const int row = rowOf(u"gacchati"_s, 1);
+    QVERIFY(row >= 0);
+    QCOMPARE(m_results->dgdSearchResults->model()->index(row, 0).data().toString(),
+             u"Active Present, 3rd person Plural"_s);
+    selectRow(row);
+    int person = -2;
+    QString form;
+    int shownRow = -2;
+    {
+        const ModalAction check = whenModalOpens<ConjugationDialog>([&](ConjugationDialog& screen) {
+            person = screen.paradigm().intSelPerson;
+            form = screen.paradigm().selectedPersonForm();
+            shownRow = screen.lstConjugated[1]->currentRow();
+        });
+        QTest::mouseClick(m_results->cmdInflect, Qt::LeftButton);
+        QVERIFY(check.ran());
+    }
+    QCOMPARE(person, 1);
+    QCOMPARE(form, u"gacchanti"_s);
+    QCOMPARE(shownRow, 0);
+}
+
+void FormOfSearchTest::nothingFoundIsSaidAboveTheGrid() {
+    SearchResultsDialog& screen = open(u"xyzassa"_s);
+    QCOMPARE(screen.lngRecordCount(), 0);
+    QVERIFY(screen.lblNothingFound->isVisible());
+    QCOMPARE(screen.lblNothingFound->text(), texts::kNoEntryForForm);
+    QVERIFY(!screen.cmdInflect->isEnabled());
+    QVERIFY(!screen.cmdSaveWord->isEnabled());
+    // The statement searches keep their silent empty grid.
+    m_main->optExact->setChecked(true);
+    SearchResultsDialog& exact = open(u"xyzassa"_s);
+    QCOMPARE(exact.lngRecordCount(), 0);
+    QVERIFY(!exact.lblNothingFound->isVisible());
+}
+
+QTEST_MAIN(FormOfSearchTest)
+#include "FormOfSearchTest.moc"
