@@ -15,14 +15,6 @@ namespace {
 
 const QString kAttestedFormTable = QStringLiteral("AttestedForm");
 
-QString placeholders(qsizetype count) {
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i) {
-        marks.append(QStringLiteral("?"));
-    }
-    return marks.join(QStringLiteral(", "));
-}
-
 QVariantList asParams(const QStringList& values) {
     return QVariantList(values.cbegin(), values.cend());
 }

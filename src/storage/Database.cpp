@@ -192,4 +192,8 @@ qint32 toInt32(const QVariant& value, const QString& what) {
     return toFitting<qint32>(value, what, "32-bit integer");
 }
 
+QString placeholders(qsizetype count) {
+    return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
 } // namespace kelvara

@@ -74,6 +74,9 @@ private:
     QString m_fileName;
 };
 
+// "?, ?, …, ?" with `count` marks: the placeholders of an `in (…)` list or a VALUES row.
+QString placeholders(qsizetype count);
+
 // A stored value as a 16-bit signed integer, as the program carries counts, identifiers and Defn.
 // A null, a non-number or a number outside -32768..32767 is a DatabaseError naming `what`.
 qint16 toInt16(const QVariant& value, const QString& what);

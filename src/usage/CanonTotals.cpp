@@ -25,9 +25,8 @@ QHash<QString, qint64> totalsOf(const Database& canon, const QStringList& words)
     QHash<QString, qint64> totals;
     for (qsizetype first = 0; first < words.size(); first += kMaxFormsPerStatement) {
         const QStringList part = words.mid(first, kMaxFormsPerStatement);
-        QStringList marks(part.size(), QStringLiteral("?"));
         const QVariantList params(part.cbegin(), part.cend());
-        const Rows rows = canon.query(kSelectTotals + marks.join(QStringLiteral(", ")) + u')', params);
+        const Rows rows = canon.query(kSelectTotals + placeholders(part.size()) + u')', params);
         for (const QVector<QVariant>& row : rows.values) {
             const QString word = row[0].toString();
             qint64 total = 0;

@@ -27,12 +27,8 @@ constexpr int kBuildFormat = 5;
 const QString kAttestedFormTable = QStringLiteral("AttestedForm");
 
 QString insertStatement(const TableLayout& table) {
-    QStringList marks;
-    for (qsizetype i = 0; i < table.columns.size(); ++i) {
-        marks.append(QStringLiteral("?"));
-    }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(table.name, table.columnList(), marks.join(QStringLiteral(", ")));
+        .arg(table.name, table.columnList(), placeholders(table.columns.size()));
 }
 
 // Dictionary entries go in in Pali alphabetical order, then by Defn, so that reading the table in
