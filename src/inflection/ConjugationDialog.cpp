@@ -1,6 +1,5 @@
 #include "inflection/ConjugationDialog.h"
 
-#include "core/UsageWord.h"
 #include "inflection/CanonCountNotes.h"
 #include "inflection/VerbTexts.h"
 #include "usage/UsageDialog.h"
@@ -271,17 +270,16 @@ void ConjugationDialog::cmdSaveWord_Click() {
 }
 
 void ConjugationDialog::cmdCheckUsage_Click() {
-    const VerbParadigm::UsageRequest request = m_paradigm.checkUsage();
+    const UsageRequest request = m_paradigm.checkUsage();
     if (!request.word) {
         showMessages(request.messages);
         return;
     }
-    gstrUsageWord = *request.word;
-    openCheckUsage();
+    openCheckUsage(*request.word);
 }
 
-void ConjugationDialog::openCheckUsage() {
-    UsageDialog usage(this);
+void ConjugationDialog::openCheckUsage(const QString& word) {
+    UsageDialog usage(word, this);
     usage.exec();
 }
 

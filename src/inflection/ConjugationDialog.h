@@ -52,8 +52,8 @@ private:
     void cmdConjugate_Click();
     void cmdSaveWord_Click();
     void cmdCheckUsage_Click();
-    // Opens the usage screen for gstrUsageWord.
-    void openCheckUsage();
+    // Opens the usage screen for the word.
+    void openCheckUsage(const QString& word);
 
     SavedWordList& m_savedWords;
     VerbParadigm m_paradigm;

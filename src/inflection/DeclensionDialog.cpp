@@ -218,17 +218,16 @@ void DeclensionDialog::cmdSaveWord_Click() {
 }
 
 void DeclensionDialog::cmdCheckUsage_Click() {
-    Messages messages;
-    if (!m_declension.checkUsage(messages)) {
-        showMessages(messages);
+    const UsageRequest request = m_declension.checkUsage();
+    if (!request.word) {
+        showMessages(request.messages);
         return;
     }
-    openCheckUsage();
+    openCheckUsage(*request.word);
 }
 
-void DeclensionDialog::openCheckUsage() {
-    // The usage screen reads the hand-over word when it opens.
-    UsageDialog usage(this);
+void DeclensionDialog::openCheckUsage(const QString& word) {
+    UsageDialog usage(word, this);
     usage.exec();
 }
 

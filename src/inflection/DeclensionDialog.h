@@ -50,7 +50,7 @@ private:
     void DeselectOtherLists();
     void cmdSaveWord_Click();
     void cmdCheckUsage_Click();
-    void openCheckUsage();
+    void openCheckUsage(const QString& word);
 
     SavedWordList& m_savedWords;
     NounDeclension m_declension;

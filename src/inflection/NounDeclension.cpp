@@ -2,7 +2,7 @@
 
 #include "core/CommonTexts.h"
 #include "core/InflectedForm.h"
-#include "core/UsageWord.h"
+#include "core/UsageRequest.h"
 #include "storage/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
@@ -181,13 +181,11 @@ Messages NounDeclension::saveWord(SavedWordList& saved) const {
     return {{AccentsToCodes(form) + texts::kAddedSuffix, texts::kWordAdded}};
 }
 
-bool NounDeclension::checkUsage(Messages& messages) const {
+UsageRequest NounDeclension::checkUsage() const {
     if (intSelectedList < 0) {
-        messages.append(Message::refusal(texts::kSelectBeforeCheckUsage, QString()));
-        return false;
+        return {std::nullopt, {Message::refusal(texts::kSelectBeforeCheckUsage, QString())}};
     }
-    gstrUsageWord = selectedForm();
-    return true;
+    return {selectedForm(), {}};
 }
 
 QStringList NounDeclension::allForms() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DictionaryEntry.h"
+#include "core/UsageRequest.h"
 #include "core/Message.h"
 #include "inflection/DeclensionPlaces.h"
 
@@ -33,9 +34,8 @@ public:
     // meaning, added to the saved-word list; or the refusal when no form is selected.
     Messages saveWord(SavedWordList& saved) const;
 
-    // Check Usage: hands the selected form to the usage screen (gstrUsageWord) and returns true;
-    // with no form selected returns false and the refusal in `messages`.
-    bool checkUsage(Messages& messages) const;
+    // Check Usage: the selected form for the usage screen, or the refusal when none is selected.
+    UsageRequest checkUsage() const;
 
     // The selected form as shown (parentheses included); empty when none is selected.
     QString selectedForm() const;

@@ -2,6 +2,7 @@
 
 #include "core/DictionaryEntry.h"
 #include "core/Message.h"
+#include "core/UsageRequest.h"
 #include "inflection/VerbFormRecord.h"
 #include "inflection/VerbLists.h"
 #include "inflection/VerbTexts.h"
@@ -68,10 +69,6 @@ public:
     // Save Word: the selected person form with the data of its source entry, and the confirmation.
     Messages saveWord(SavedWordList& saved) const;
     // Check Usage: the selected person form, or the refusal when none is selected.
-    struct UsageRequest {
-        std::optional<QString> word;
-        Messages messages;
-    };
     UsageRequest checkUsage() const;
 
     // The dictionary data saved with the person form (its three cases and fallback).

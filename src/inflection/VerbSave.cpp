@@ -120,7 +120,7 @@ Messages VerbParadigm::saveWord(SavedWordList& saved) const {
     return {{AccentsToCodes(form) + texts::kAddedSuffix, texts::kWordAdded}};
 }
 
-VerbParadigm::UsageRequest VerbParadigm::checkUsage() const {
+UsageRequest VerbParadigm::checkUsage() const {
     if (intSelPerson < 0) {
         return {std::nullopt, {Message::refusal(texts::kSelectBeforeCheckUsage, QString())}};
     }

@@ -55,7 +55,7 @@ SandhiStems UsageWordState::sandhiStems() const {
     return {strStem, blnLongFirst ? strLongFirst + strMiddle : QString(), strLastLetter, blnLongFirst};
 }
 
-UsageCheck::UsageCheck(const QString& gstrUsageWord) : m_state(UsageWordState::derive(gstrUsageWord)) {}
+UsageCheck::UsageCheck(const QString& usageWord) : m_state(UsageWordState::derive(usageWord)) {}
 
 const QString& UsageCheck::trigramTable() {
     static const QString name = QStringLiteral("CanonWordTrigram");

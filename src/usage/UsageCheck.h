@@ -32,7 +32,7 @@ struct UsageWordState {
 // in the working directory, opening its own connection for each operation.
 class UsageCheck {
 public:
-    explicit UsageCheck(const QString& gstrUsageWord);
+    explicit UsageCheck(const QString& usageWord);
 
     const UsageWordState& state() const { return m_state; }
 

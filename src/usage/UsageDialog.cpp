@@ -1,6 +1,5 @@
 #include "usage/UsageDialog.h"
 
-#include "core/UsageWord.h"
 #include "usage/UsageTexts.h"
 #include "widgets/CommandButton.h"
 #include "widgets/DataGrid.h"
@@ -45,7 +44,7 @@ public:
 
 } // namespace
 
-UsageDialog::UsageDialog(QWidget* owner) : QDialog(owner), m_usage(gstrUsageWord) {
+UsageDialog::UsageDialog(const QString& word, QWidget* owner) : QDialog(owner), m_usage(word) {
     setObjectName(QStringLiteral("frmCheckUsage"));
     setWindowTitle(texts::kUsageCaption);
     setFont(uiFont());
@@ -83,7 +82,7 @@ UsageDialog::UsageDialog(QWidget* owner) : QDialog(owner), m_usage(gstrUsageWord
     setMinimumWidth(960);
     resize(960, 440);
 
-    // Loading: the state comes from gstrUsageWord (above), the exact form is counted, the window
+    // Loading: the state comes from the word given (above), the exact form is counted, the window
     // placed, and the grid reads CanonWordFound.
     m_usage.countExactForm();
     placeWindow(this, Centring::UsageScreen);

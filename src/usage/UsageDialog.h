@@ -13,13 +13,13 @@ namespace kelvara {
 
 class DataGrid;
 
-// The usage screen: how often the form handed over in gstrUsageWord occurs in the Canon, collection
+// The usage screen: how often the form it is given occurs in the Canon, collection
 // by collection, and, on request, the forms sandhi may give it. Opened modally by the declension and
 // conjugation screens; everything is filled when it is constructed, before the opener calls exec().
 class UsageDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit UsageDialog(QWidget* owner);
+    UsageDialog(const QString& word, QWidget* owner);
 
     const UsageCheck& usage() const { return m_usage; }
 

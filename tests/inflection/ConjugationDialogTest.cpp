@@ -1,5 +1,4 @@
 #include "inflection/ConjugationDialog.h"
-#include "core/UsageWord.h"
 #include "storage/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/VerbTexts.h"
@@ -205,13 +204,15 @@ void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
 
         // Check Usage hands the form over and opens the usage screen over this one.
         bool usageOpened = false;
+        QString usageWord;
         const ModalAction usage = whenModalOpens<UsageDialog>([&](UsageDialog& shown) {
             usageOpened = shown.parentWidget() == &screen;
+            usageWord = shown.usage().state().strWord;
             shown.close();
         });
         QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
         QVERIFY(usageOpened);
-        QCOMPARE(gstrUsageWord, fromDisplay(u"gaccheyya"_s));
+        QCOMPARE(usageWord, fromDisplay(u"gaccheyya"_s));
     });
 
     // The saved row: the form, its description and the present entry's data; the results

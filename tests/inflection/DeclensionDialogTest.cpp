@@ -1,6 +1,5 @@
 #include "inflection/DeclensionDialog.h"
 #include "inflection/ConjugationDialog.h"
-#include "core/UsageWord.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
 #include "mainwindow/MainWindow.h"
@@ -178,7 +177,7 @@ void DeclensionDialogTest::checkUsageCountsTheSelectedFormInTheCanon() {
     QWidget* owner = nullptr;
     QStringList forms;
     const ModalAction readChart = whenModalOpens<UsageDialog>([&](UsageDialog& usage) {
-        word = gstrUsageWord;
+        word = usage.usage().state().strWord;
         owner = usage.parentWidget();
         const QAbstractItemModel* chart = usage.dgdCheckUsage->model();
         for (int row = 0; row < chart->rowCount(); ++row) {

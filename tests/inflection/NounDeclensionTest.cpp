@@ -1,5 +1,5 @@
 #include "inflection/NounDeclension.h"
-#include "core/UsageWord.h"
+#include "core/UsageRequest.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
 #include "saved/SavedTexts.h"
@@ -259,18 +259,15 @@ TEST_F(NounDeclensionTest, SavedDescriptionIsCutToTwoHundredCharacters) {
 TEST_F(NounDeclensionTest, CheckUsageHandsOverTheFormAsShown) {
     NounDeclension d;
     d.load(noun(QStringLiteral("masc.a")));
-    Messages messages;
-    gstrUsageWord = QStringLiteral("before");
-    EXPECT_FALSE(d.checkUsage(messages));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].text, texts::kSelectBeforeCheckUsage);
-    EXPECT_EQ(messages[0].shownTitle(), QStringLiteral("Kelvara"));
-    EXPECT_EQ(gstrUsageWord, QStringLiteral("before"));
+    const UsageRequest refused = d.checkUsage();
+    EXPECT_FALSE(refused.word.has_value());
+    ASSERT_EQ(refused.messages.size(), 1);
+    EXPECT_EQ(refused.messages[0].text, texts::kSelectBeforeCheckUsage);
+    EXPECT_EQ(refused.messages[0].shownTitle(), QStringLiteral("Kelvara"));
     d.selectForm(4, 1);
-    messages.clear();
-    EXPECT_TRUE(d.checkUsage(messages));
-    EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(gstrUsageWord, QStringLiteral("(dhammatthaü)"));
+    const UsageRequest asked = d.checkUsage();
+    EXPECT_TRUE(asked.messages.isEmpty());
+    EXPECT_EQ(asked.word, QStringLiteral("(dhammatthaü)"));
 }
 
 } // namespace

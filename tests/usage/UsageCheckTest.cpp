@@ -13,7 +13,7 @@ namespace kelvara::test {
 using namespace Qt::StringLiterals;
 namespace {
 
-// ---- the state derived from gstrUsageWord ----
+// ---- the state derived from the word handed to the usage screen ----
 
 struct StateCase : NamedCase {
     QString given;

@@ -1,6 +1,5 @@
 #include "usage/UsageDialog.h"
 #include "core/TableModel.h"
-#include "core/UsageWord.h"
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
@@ -63,8 +62,7 @@ void UsageDialogTest::cleanup() {
 }
 
 UsageDialog& UsageDialogTest::open(const QString& word) {
-    gstrUsageWord = word;
-    m_screen = std::make_unique<UsageDialog>(m_owner.get());
+    m_screen = std::make_unique<UsageDialog>(word, m_owner.get());
     return *m_screen;
 }
 
@@ -97,9 +95,8 @@ void UsageDialogTest::showsTheScreenWithItsTexts() {
 }
 
 void UsageDialogTest::chartShowsTheExactFormOnOpening() {
-    // Read once at load: the bracket rule applies; a later change of the global does nothing.
+    // The bracket rule applies to the word given.
     open(u" (dhammo) "_s);
-    gstrUsageWord = u"saddhammo"_s;
     QCOMPARE(shownForms(), QStringList{u"dhammo"_s});
     const auto* source = m_screen->dgdCheckUsage->source();
     QCOMPARE(source->value(0, u"Total"_s).toLongLong(), 7);
@@ -175,8 +172,7 @@ void UsageDialogTest::shortWordIsRefusedAndTheChartStays() {
 }
 
 void UsageDialogTest::execRunsModallyAndCloseEndsIt() {
-    gstrUsageWord = u"dhammo"_s;
-    UsageDialog screen(m_owner.get());
+    UsageDialog screen(u"dhammo"_s, m_owner.get());
     bool wasModal = false;
     const ModalAction closeUsage = whenModalOpens<UsageDialog>([&](UsageDialog& shown) {
         wasModal = &shown == &screen;

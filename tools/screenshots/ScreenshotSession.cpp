@@ -1,6 +1,5 @@
 #include "ScreenshotSession.h"
 
-#include "core/UsageWord.h"
 #include "storage/Database.h"
 #include "inflection/DeclensionDialog.h"
 #include "inflection/ConjugationDialog.h"
@@ -174,8 +173,7 @@ void ScreenshotSession::takeAll() {
         expectConfirmation(QStringLiteral("Save Word on the declension screen"));
         save(noun, QStringLiteral("declension"));
 
-        gstrUsageWord = QStringLiteral("dhammo");
-        UsageDialog usage(&noun);
+        UsageDialog usage(QStringLiteral("dhammo"), &noun);
         save(usage, QStringLiteral("usage"));
         usage.cmdSandhi->click();
         save(usage, QStringLiteral("usage-sandhi"));
