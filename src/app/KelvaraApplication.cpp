@@ -42,8 +42,8 @@ void KelvaraApplication::endProgram(int exitCode) {
 
 int runKelvara(KelvaraApplication& app) {
     try {
-        openDataFolder(QCoreApplication::applicationDirPath());
-        MainWindow window;
+        const DataFiles files(QDir(openDataFolder(QCoreApplication::applicationDirPath())));
+        MainWindow window(files);
         window.show();
         const int exitCode = KelvaraApplication::exec();
         return app.failed() ? KelvaraApplication::kFatalExitCode : exitCode;

@@ -44,8 +44,9 @@ void showSelection(OneLineList* list, int row) {
 
 } // namespace
 
-ConjugationDialog::ConjugationDialog(const DictionaryEntry& entry, SavedWordList& savedWords, QWidget* parent)
-    : QDialog(parent), m_savedWords(savedWords) {
+ConjugationDialog::ConjugationDialog(const DictionaryEntry& entry, SavedWordList& savedWords, const DataFiles& files,
+                                 QWidget* parent)
+    : QDialog(parent), m_savedWords(savedWords), m_files(files) {
     setObjectName(QStringLiteral("frmInflectVerb"));
     setWindowTitle(texts::kVerbScreenCaption);
     setFont(uiFont());
@@ -279,7 +280,7 @@ void ConjugationDialog::cmdCheckUsage_Click() {
 }
 
 void ConjugationDialog::openCheckUsage(const QString& word) {
-    UsageDialog usage(word, this);
+    UsageDialog usage(word, m_files, this);
     usage.exec();
 }
 

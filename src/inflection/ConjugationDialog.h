@@ -2,6 +2,7 @@
 
 #include "inflection/FormPlace.h"
 #include "inflection/VerbParadigm.h"
+#include "storage/DataFiles.h"
 
 #include <QDialog>
 #include <array>
@@ -23,7 +24,8 @@ class ConjugationDialog : public QDialog {
     Q_OBJECT
 public:
     // Shows `entry`; Save Word adds to `savedWords`, which must outlive the screen.
-    ConjugationDialog(const DictionaryEntry& entry, SavedWordList& savedWords, QWidget* parent);
+    ConjugationDialog(const DictionaryEntry& entry, SavedWordList& savedWords, const DataFiles& files,
+                      QWidget* parent);
 
     const VerbParadigm& paradigm() const { return m_paradigm; }
 
@@ -56,6 +58,7 @@ private:
     void openCheckUsage(const QString& word);
 
     SavedWordList& m_savedWords;
+    DataFiles m_files;
     VerbParadigm m_paradigm;
     // On while the screen itself fills or clears lists: their selection events are not the user's.
     bool blnLoading = false;

@@ -36,8 +36,9 @@ QLineEdit* makePaliBox(const QString& name, QWidget* parent) {
 
 } // namespace
 
-DeclensionDialog::DeclensionDialog(const DictionaryEntry& entry, SavedWordList& savedWords, QWidget* parent)
-    : QDialog(parent), m_savedWords(savedWords) {
+DeclensionDialog::DeclensionDialog(const DictionaryEntry& entry, SavedWordList& savedWords, const DataFiles& files,
+                                 QWidget* parent)
+    : QDialog(parent), m_savedWords(savedWords), m_files(files) {
     setObjectName(QStringLiteral("frmInflectNoun"));
     setWindowTitle(texts::kNounCaption);
     setFont(uiFont());
@@ -227,7 +228,7 @@ void DeclensionDialog::cmdCheckUsage_Click() {
 }
 
 void DeclensionDialog::openCheckUsage(const QString& word) {
-    UsageDialog usage(word, this);
+    UsageDialog usage(word, m_files, this);
     usage.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "inflection/FormPlace.h"
 #include "inflection/NounDeclension.h"
+#include "storage/DataFiles.h"
 
 #include <QDialog>
 #include <array>
@@ -23,7 +24,8 @@ class DeclensionDialog : public QDialog {
     Q_OBJECT
 public:
     // Shows `entry`; Save Word adds to `savedWords`, which must outlive the screen.
-    DeclensionDialog(const DictionaryEntry& entry, SavedWordList& savedWords, QWidget* parent);
+    DeclensionDialog(const DictionaryEntry& entry, SavedWordList& savedWords, const DataFiles& files,
+                      QWidget* parent);
 
     const NounDeclension& declension() const { return m_declension; }
 
@@ -53,6 +55,7 @@ private:
     void openCheckUsage(const QString& word);
 
     SavedWordList& m_savedWords;
+    DataFiles m_files;
     NounDeclension m_declension;
     bool blnLoading = false;
     bool blnFilling = false;

@@ -19,8 +19,8 @@
 namespace kelvara {
 
 SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWordList& savedWords,
-                                         QWidget* parent)
-    : QDialog(parent), m_savedWords(savedWords) {
+                                         const DataFiles& files, QWidget* parent)
+    : QDialog(parent), m_savedWords(savedWords), m_files(files) {
     setObjectName(QStringLiteral("frmSearchResults"));
     setWindowTitle(texts::kResultsCaption);
     setFont(uiFont());
@@ -100,13 +100,13 @@ void SearchResultsDialog::openInflectionScreen(InflectScreen screen) {
     const std::optional<FormPlace> place = m_results.selectedPlace();
     const bool selectPlace = place && place->screen == screen;
     if (screen == InflectScreen::Noun) {
-        DeclensionDialog declension(selectedEntry(), m_savedWords, this);
+        DeclensionDialog declension(selectedEntry(), m_savedWords, m_files, this);
         if (selectPlace) {
             declension.selectPlace(*place);
         }
         declension.exec();
     } else if (screen == InflectScreen::Verb) {
-        ConjugationDialog conjugation(selectedEntry(), m_savedWords, this);
+        ConjugationDialog conjugation(selectedEntry(), m_savedWords, m_files, this);
         if (selectPlace) {
             conjugation.selectPlace(*place);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lookup/SearchResults.h"
+#include "storage/DataFiles.h"
 
 #include <QDialog>
 
@@ -19,7 +20,8 @@ class SearchResultsDialog : public QDialog {
     Q_OBJECT
 public:
     // Shows the entries the settings find; Save Word and the inflection screens add to savedWords.
-    SearchResultsDialog(const SearchSettings& settings, SavedWordList& savedWords, QWidget* parent);
+    SearchResultsDialog(const SearchSettings& settings, SavedWordList& savedWords, const DataFiles& files,
+                        QWidget* parent);
 
     // The selected entry's fields (each may be null); valid while blnWordSelected() is true.
     const DictionaryEntry& selectedEntry() const { return m_results.selected(); }
@@ -55,6 +57,7 @@ private:
     void cmdInflect_Click();
 
     SavedWordList& m_savedWords;
+    DataFiles m_files;
     SearchResults m_results;
 };
 

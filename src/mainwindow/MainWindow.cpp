@@ -46,7 +46,7 @@ QRadioButton* makeOption(const QString& csxCaption, const QString& name, QWidget
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(const DataFiles& files, QWidget* parent) : QWidget(parent), m_files(files) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(texts::kMainCaption);
     setFont(uiFont());
@@ -267,7 +267,7 @@ void MainWindow::cmdSearch_Click() {
 
 void MainWindow::openSearchResults() {
     emit searchRequested();
-    SearchResultsDialog results(searchSettings(), savedWords(), this);
+    SearchResultsDialog results(searchSettings(), savedWords(), m_files, this);
     showModalScreen(results);
 }
 

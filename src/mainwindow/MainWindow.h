@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lookup/SearchStatement.h"
+#include "storage/DataFiles.h"
 
 #include <QWidget>
 
@@ -27,7 +28,9 @@ class TableModel;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(const DataFiles& files, QWidget* parent = nullptr);
+
+    const DataFiles& files() const { return m_files; }
 
     // What the results screen reads when it loads.
     QString searchText() const; // the search box's text, in CSX+, untrimmed
@@ -89,6 +92,7 @@ private:
     void cmdHelp_Click();
     void cmdClose_Click();
 
+    DataFiles m_files;
     SavedWordList* m_savedWords = nullptr;
     SavedWordsPanel* m_savedPanel = nullptr;
 };

@@ -44,7 +44,8 @@ public:
 
 } // namespace
 
-UsageDialog::UsageDialog(const QString& word, QWidget* owner) : QDialog(owner), m_usage(word) {
+UsageDialog::UsageDialog(const QString& word, const DataFiles& files, QWidget* owner)
+    : QDialog(owner), m_files(files), m_usage(word) {
     setObjectName(QStringLiteral("frmCheckUsage"));
     setWindowTitle(texts::kUsageCaption);
     setFont(uiFont());

@@ -2,6 +2,7 @@
 
 #include "core/TableModel.h"
 #include "usage/UsageCheck.h"
+#include "storage/DataFiles.h"
 
 #include <QDialog>
 
@@ -19,7 +20,7 @@ class DataGrid;
 class UsageDialog : public QDialog {
     Q_OBJECT
 public:
-    UsageDialog(const QString& word, QWidget* owner);
+    UsageDialog(const QString& word, const DataFiles& files, QWidget* owner);
 
     const UsageCheck& usage() const { return m_usage; }
 
@@ -34,6 +35,7 @@ public:
 private:
     void cmdSandhi_Click();
 
+    DataFiles m_files;
     UsageCheck m_usage;
     TableModel m_adoCheckUsage;
 };

@@ -108,7 +108,7 @@ void ConjugationDialogTest::init() {
     m_folder = std::make_unique<FixtureFolder>();
     m_folder->buildSampleData();
     m_sink = std::make_unique<VisibilityRecordingSink>();
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
 }
 
 void ConjugationDialogTest::cleanup() {
@@ -123,7 +123,7 @@ void ConjugationDialogTest::inflect(const QString& word, int row,
     m_main->optExact->setChecked(true);
     m_main->txtSearchString->clear();
     QTest::keyClicks(m_main->txtSearchString, word);
-    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main.get());
+    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main->files(), m_main.get());
     m_results->show();
     DataGrid* grid = m_results->dgdSearchResults;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},

@@ -61,7 +61,7 @@ void DeclensionDialogTest::init() {
     m_folder = std::make_unique<FixtureFolder>();
     m_folder->buildSampleData();
     m_sink = std::make_unique<RecordingMessageSink>();
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
 }
 
 void DeclensionDialogTest::cleanup() {
@@ -75,7 +75,7 @@ SearchResultsDialog& DeclensionDialogTest::results(const QString& word, int row)
     m_main->optExact->setChecked(true);
     m_main->txtSearchString->clear();
     QTest::keyClicks(m_main->txtSearchString, word);
-    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main.get());
+    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main->files(), m_main.get());
     m_results->show();
     DataGrid* grid = m_results->dgdSearchResults;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
@@ -146,7 +146,7 @@ void DeclensionDialogTest::opensFromInflectAndDeclinesAcrossRoles() {
 
 void DeclensionDialogTest::participleShowsItsParentVerb() {
     SearchResultsDialog& found = results(u"gata"_s);
-    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), &found);
+    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
     screen.show();
     QVERIFY(screen.txtParentVerb->isVisible());
     QVERIFY(screen.lblParentVerb->isVisible());
@@ -163,14 +163,14 @@ void DeclensionDialogTest::irregularWordWithoutFormsSaysSoBeforeTheScreenAppears
         db.execute(u"delete from IrregularNoun"_s);
     }
     SearchResultsDialog& found = results(fromDisplay(u"raajan"_s));
-    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), &found);
+    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
     QVERIFY(!screen.isVisible());
     QCOMPARE(m_sink->messages, (Messages{{texts::kIrregularNotReady, u"Sorry"_s}}));
 }
 
 void DeclensionDialogTest::checkUsageCountsTheSelectedFormInTheCanon() {
     SearchResultsDialog& found = results(u"dhamma"_s);
-    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), &found);
+    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
     screen.show();
     clickForm(screen, 0);
     QString word;
@@ -205,11 +205,11 @@ void DeclensionDialogTest::inflectionScreensKeepTheSizeTheirListsNeed() {
     {
         // Each screen goes before the results screen that owns it is replaced.
         SearchResultsDialog& noun = results(u"dhamma"_s);
-        DeclensionDialog declension(noun.selectedEntry(), m_main->savedWords(), &noun);
+        DeclensionDialog declension(noun.selectedEntry(), m_main->savedWords(), m_main->files(), &noun);
         QVERIFY(keepsItsSize(declension));
     }
     SearchResultsDialog& verb = results(u"gacchati"_s);
-    ConjugationDialog conjugation(verb.selectedEntry(), m_main->savedWords(), &verb);
+    ConjugationDialog conjugation(verb.selectedEntry(), m_main->savedWords(), m_main->files(), &verb);
     QVERIFY(keepsItsSize(conjugation));
 }
 
@@ -229,7 +229,7 @@ void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey(
     {
         // The screen goes before the results screen that owns it is replaced.
         SearchResultsDialog& found = results(u"dhamma"_s);
-        DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), &found);
+        DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
         screen.show();
         QCOMPARE(screen.lstDeclined[0]->item(0)->text(), u"dhammo"_s);
         QCOMPARE(screen.lstDeclined[0]->toolTip(), u"dhammo \u2014 3,456 in the Canon"_s);
@@ -264,7 +264,7 @@ void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey(
 
     // Another role redraws the lists: their forms get their counts again.
     SearchResultsDialog& adjective = results(u"kusala"_s);
-    DeclensionDialog kusala(adjective.selectedEntry(), m_main->savedWords(), &adjective);
+    DeclensionDialog kusala(adjective.selectedEntry(), m_main->savedWords(), m_main->files(), &adjective);
     kusala.show();
     kusala.lstRole->setCurrentRow(1);
     OneLineList* neuter = kusala.lstDeclined[16];
@@ -279,7 +279,7 @@ void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey(
 void DeclensionDialogTest::withoutCanonCountsTheListsStayAsBefore() {
     QVERIFY(QFile::remove(m_folder->filePath(kCanonWordFile)));
     SearchResultsDialog& found = results(u"kusala"_s);
-    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), &found);
+    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
     screen.show();
     QVERIFY(m_sink->messages.isEmpty());
     for (OneLineList* list : screen.lstDeclined) {

@@ -54,7 +54,7 @@ void FormOfSearchTest::init() {
     m_folder = std::make_unique<FixtureFolder>();
     m_folder->buildSampleData();
     m_sink = std::make_unique<RecordingMessageSink>();
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
     m_main->optInflected->setChecked(true);
 }
 
@@ -68,7 +68,7 @@ void FormOfSearchTest::cleanup() {
 SearchResultsDialog& FormOfSearchTest::open(const QString& typed) {
     m_main->txtSearchString->clear();
     QTest::keyClicks(m_main->txtSearchString, typed);
-    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main.get());
+    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main->files(), m_main.get());
     m_results->show();
     return *m_results;
 }

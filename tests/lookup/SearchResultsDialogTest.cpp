@@ -86,7 +86,7 @@ void SearchResultsDialogTest::init() {
         entry(u"100%_sure"_s, 1, null, u"odd"_s, u"x"_s, null),
     });
     m_sink = std::make_unique<RecordingMessageSink>();
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
 }
 
 void SearchResultsDialogTest::cleanup() {
@@ -99,7 +99,7 @@ void SearchResultsDialogTest::cleanup() {
 SearchResultsDialog& SearchResultsDialogTest::open(const QString& typed) {
     m_main->txtSearchString->clear();
     QTest::keyClicks(m_main->txtSearchString, typed);
-    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main.get());
+    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main->files(), m_main.get());
     m_results->show();
     return *m_results;
 }

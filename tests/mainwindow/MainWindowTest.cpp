@@ -137,14 +137,14 @@ void MainWindowTest::controlsCarryTheirCaptions_data() {
 void MainWindowTest::controlsCarryTheirCaptions() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     auto* button = window().findChild<QAbstractButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->text(), caption);
 }
 
 void MainWindowTest::startsWithItsInitialSettings() {
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     QCOMPARE(window().windowTitle(), u"Kelvara"_s);
     QVERIFY(window().findChild<PaliLineEdit*>(u"txtSearchString"_s));
     QVERIFY(window().findChild<QTableView*>(u"dgdSaved"_s));
@@ -182,7 +182,7 @@ void MainWindowTest::startsWithItsInitialSettings() {
 }
 
 void MainWindowTest::optionsAreExclusiveWithinEachGroup() {
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QTest::mouseClick(window().optExact, Qt::LeftButton);
     QVERIFY(window().optExact->isChecked());
@@ -202,7 +202,7 @@ void MainWindowTest::optionsAreExclusiveWithinEachGroup() {
 }
 
 void MainWindowTest::settingsAreReadForTheSearch() {
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     QCOMPARE(window().searchType(), SearchType::Front);
     QVERIFY(!window().ignoreAccents());
     const QList<std::pair<QRadioButton*, SearchType>> options{{window().optExact, SearchType::Exact},
@@ -227,7 +227,7 @@ void MainWindowTest::settingsAreReadForTheSearch() {
 }
 
 void MainWindowTest::searchBoxComposesCodes() {
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     QTest::keyClicks(window().txtSearchString, u"dhAmma ~na"_s);
     QCOMPARE(window().searchText(), u"dhamma \u00a4a"_s);
     QCOMPARE(window().txtSearchString->text(), u"dhamma \u00f1a"_s);
@@ -249,7 +249,7 @@ void MainWindowTest::readsTheHighestSavedID() {
         rows.append(savedWord(id, u"dhamma"_s));
     }
     m_folder->addRows(kAncillaryFile, {{u"SavedWord"_s, rows}});
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     QCOMPARE(window().intMaxSavedID(), static_cast<qint16>(expected));
     QCOMPARE(window().adoSaved->rowCount(), ids.size());
 }
@@ -258,7 +258,7 @@ void MainWindowTest::missingAncillaryFileIsAnError() {
     m_folder.reset(); // first, so that the new folder stays the working directory
     m_folder = std::make_unique<FixtureFolder>();
     try {
-        MainWindow main;
+        MainWindow main(m_folder->files());
         QFAIL("a main window was made without Ancillary.mdb");
     } catch (const DatabaseError& error) {
         QVERIFY2(error.message().contains(u"Ancillary.mdb"_s), qPrintable(error.message()));
@@ -269,7 +269,7 @@ void MainWindowTest::missingAncillaryFileIsAnError() {
 void MainWindowTest::savedGridShowsFourColumns() {
     m_folder->addRows(kAncillaryFile,
                       {{u"SavedWord"_s, {savedWord(1, u"\u00a4\u00e0\u00f5a"_s, u"knowledge"_s)}}});
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QTableView* grid = window().dgdSaved;
     TableModel* model = window().adoSaved;
@@ -306,7 +306,7 @@ void MainWindowTest::savedGridShowsFourColumns() {
 }
 
 void MainWindowTest::emptySearchIsRefused() {
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &MainWindow::searchRequested);
     QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
@@ -319,7 +319,7 @@ void MainWindowTest::emptySearchIsRefused() {
 }
 
 void MainWindowTest::spacesAreASearch() {
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &MainWindow::searchRequested);
     QTest::keyClicks(window().txtSearchString, u"  "_s);
@@ -332,7 +332,7 @@ void MainWindowTest::spacesAreASearch() {
 // A pasted text longer than any Pali word is refused before the results screen opens; a word of
 // the longest length allowed is still searched.
 void MainWindowTest::aWordLongerThanAnyPaliWordIsRefused() {
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &MainWindow::searchRequested);
     window().txtSearchString->insert(QString(50000, u'a'));
@@ -351,7 +351,7 @@ void MainWindowTest::aWordLongerThanAnyPaliWordIsRefused() {
 }
 
 void MainWindowTest::enterInTheBoxStartsNoSearch() {
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &MainWindow::searchRequested);
     QTest::keyClick(window().txtSearchString, Qt::Key_Return); // empty box
@@ -364,7 +364,7 @@ void MainWindowTest::enterInTheBoxStartsNoSearch() {
 }
 
 void MainWindowTest::activationClearsTheSavedRowFlag() {
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     window().savedWords().AddSavedWord(dictionaryEntry({.pali = u"dhamma"_s, .defn = 1}));
     showActive(m_window.get());
     DataGrid* grid = window().dgdSaved;
@@ -382,7 +382,7 @@ void MainWindowTest::activationClearsTheSavedRowFlag() {
 
 // The window keeps the size its controls need, so it offers no Maximize button.
 void MainWindowTest::windowHasAFixedSizeAndNoMaximize() {
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     QCOMPARE(window().minimumSize(), window().maximumSize());
     QVERIFY(!(window().windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window().windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -397,7 +397,7 @@ void MainWindowTest::helpOpensModallyAndClosesBack_data() {
 
 void MainWindowTest::helpOpensModallyAndClosesBack() {
     QFETCH(bool, byTitleBar);
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     // Checked from inside the dialog's own event loop; the dialog is closed whatever is found, so a
     // failure cannot leave the test waiting.
@@ -442,7 +442,7 @@ void MainWindowTest::helpOpensModallyAndClosesBack() {
 }
 
 void MainWindowTest::closeEndsTheProgram() {
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     // Any other window goes too.
     QWidget other;
@@ -453,7 +453,7 @@ void MainWindowTest::closeEndsTheProgram() {
 }
 
 void MainWindowTest::windowIsPlacedByTheCentringRule() {
-    m_window = std::make_unique<MainWindow>();
+    m_window = std::make_unique<MainWindow>(m_folder->files());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize size = window().size();
     QVERIFY(!size.isEmpty());

@@ -79,7 +79,7 @@ void SavedWordsPanelTest::clickRow(int row) const {
 
 void SavedWordsPanelTest::deleteRowNeedsASelectedRow() {
     addRows();
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
     m_main->show();
     QTest::mouseClick(m_main->cmdDeleteRow, Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordToDelete, texts::kSelectItem}}));
@@ -101,7 +101,7 @@ void SavedWordsPanelTest::deleteRowNeedsASelectedRow() {
 
 void SavedWordsPanelTest::deleteListEmptiesAndRestartsTheCount() {
     addRows();
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
     QCOMPARE(m_main->intMaxSavedID(), 3);
     QTest::mouseClick(m_main->cmdDeleteList, Qt::LeftButton);
     QCOMPARE(m_main->adoSaved->rowCount(), 0);
@@ -110,7 +110,7 @@ void SavedWordsPanelTest::deleteListEmptiesAndRestartsTheCount() {
 }
 
 void SavedWordsPanelTest::emptyListActionsAreQuietOrRefused() {
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
     QTest::mouseClick(m_main->cmdDeleteRow, Qt::LeftButton);
     QTest::mouseClick(m_main->cmdDeleteList, Qt::LeftButton);
     QVERIFY(m_sink->messages.isEmpty());
@@ -123,7 +123,7 @@ void SavedWordsPanelTest::emptyListActionsAreQuietOrRefused() {
 
 void SavedWordsPanelTest::exportWritesTheExpectedFile() {
     addRows();
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
     m_main->show();
     clickRow(2);
     const QString target = QDir(m_folder->path()).filePath(u"list.TXT"_s);
@@ -148,7 +148,7 @@ void SavedWordsPanelTest::exportWritesTheExpectedFile() {
 
 void SavedWordsPanelTest::cancelledExportWritesNothing() {
     addRows();
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
     FileDialog::setNextFileName(QString());
     QTest::mouseClick(m_main->cmdExport, Qt::LeftButton);
     QVERIFY(m_sink->messages.isEmpty());
@@ -158,7 +158,7 @@ void SavedWordsPanelTest::cancelledExportWritesNothing() {
 // The file dialog's answer naming the program's own database is refused; the list and the file stay.
 void SavedWordsPanelTest::exportOntoADatabaseFileIsRefused() {
     addRows();
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
     QFile database(m_folder->filePath(kAncillaryFile));
     QVERIFY(database.open(QIODevice::ReadOnly));
     const QByteArray before = database.readAll();
@@ -174,7 +174,7 @@ void SavedWordsPanelTest::exportOntoADatabaseFileIsRefused() {
 // Delete List asks nothing, as before, but the removed list is in a backup file beside the databases.
 void SavedWordsPanelTest::deleteListLeavesABackup() {
     addRows();
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
     QTest::mouseClick(m_main->cmdDeleteList, Qt::LeftButton);
     QVERIFY(m_sink->messages.isEmpty());
     QCOMPARE(m_main->adoSaved->rowCount(), 0);
@@ -190,7 +190,7 @@ void SavedWordsPanelTest::deleteListLeavesABackup() {
 // Export for Flashcards writes the cards file; the saved list and the grid's current row stay.
 void SavedWordsPanelTest::flashcardExportWritesTheExpectedFile() {
     addRows();
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
     m_main->show();
     QCOMPARE(m_main->cmdExportCards->text(), texts::kFlashcardButton);
     clickRow(2);
@@ -217,7 +217,7 @@ void SavedWordsPanelTest::flashcardExportWritesTheExpectedFile() {
 // The same refusals as Export List: an empty list before any dialog, a database file as target; a
 // cancelled dialog writes nothing.
 void SavedWordsPanelTest::flashcardExportIsRefusedLikeExportList() {
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
     FileDialog::setNextFileName(QDir(m_folder->path()).filePath(u"never.txt"_s));
     QTest::mouseClick(m_main->cmdExportCards, Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kNothingToSave, texts::kOops}}));
@@ -225,7 +225,7 @@ void SavedWordsPanelTest::flashcardExportIsRefusedLikeExportList() {
 
     m_main.reset();
     addRows();
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
     m_sink->messages.clear();
     FileDialog::setNextFileName(QString());
     QTest::mouseClick(m_main->cmdExportCards, Qt::LeftButton);
@@ -245,7 +245,7 @@ void SavedWordsPanelTest::flashcardExportIsRefusedLikeExportList() {
 
 // Every access key of the main window (buttons, option buttons, frames) reaches one control only.
 void SavedWordsPanelTest::accessKeysOfTheMainWindowDoNotClash() {
-    m_main = std::make_unique<MainWindow>();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
     QHash<QChar, QString> owners;
     const auto record = [&owners](const QString& caption, const QString& owner) {
         for (qsizetype i = caption.indexOf(u'&'); i >= 0 && i + 1 < caption.size();

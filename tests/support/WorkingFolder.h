@@ -1,5 +1,8 @@
 #pragma once
 
+#include "storage/DataFiles.h"
+
+#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,6 +21,8 @@ public:
 
     QString path() const { return m_dir.path(); }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    // The database files of this folder, as the engines and screens open them.
+    DataFiles files() const { return DataFiles(QDir(m_dir.path())); }
 
 private:
     QTemporaryDir m_dir;

@@ -62,7 +62,7 @@ void UsageDialogTest::cleanup() {
 }
 
 UsageDialog& UsageDialogTest::open(const QString& word) {
-    m_screen = std::make_unique<UsageDialog>(word, m_owner.get());
+    m_screen = std::make_unique<UsageDialog>(word, m_folder->files(), m_owner.get());
     return *m_screen;
 }
 
@@ -172,7 +172,7 @@ void UsageDialogTest::shortWordIsRefusedAndTheChartStays() {
 }
 
 void UsageDialogTest::execRunsModallyAndCloseEndsIt() {
-    UsageDialog screen(u"dhammo"_s, m_owner.get());
+    UsageDialog screen(u"dhammo"_s, m_folder->files(), m_owner.get());
     bool wasModal = false;
     const ModalAction closeUsage = whenModalOpens<UsageDialog>([&](UsageDialog& shown) {
         wasModal = &shown == &screen;

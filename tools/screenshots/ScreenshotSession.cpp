@@ -153,7 +153,7 @@ void ScreenshotSession::save(QWidget& screen, const QString& name) {
 }
 
 void ScreenshotSession::takeAll() {
-    MainWindow main;
+    MainWindow main(DataFiles(QDir(m_work.path())));
     main.savedWords().deleteList(); // the copy's list: the pictures show only what is saved here
     main.show();
     settle();
@@ -161,19 +161,19 @@ void ScreenshotSession::takeAll() {
     // A noun: the results of a search, the declension of one entry, the usage of one form.
     search(main, QStringLiteral("dhamma"), main.optFront);
     {
-        SearchResultsDialog results(main.searchSettings(), main.savedWords(), &main);
+        SearchResultsDialog results(main.searchSettings(), main.savedWords(), main.files(), &main);
         chooseEntry(results, QStringLiteral("dhamma"), QStringLiteral("N"));
         results.cmdSaveWord->click();
         expectConfirmation(QStringLiteral("Save Word on the results screen"));
         save(results, QStringLiteral("results"));
 
-        DeclensionDialog noun(results.selectedEntry(), main.savedWords(), &results);
+        DeclensionDialog noun(results.selectedEntry(), main.savedWords(), main.files(), &results);
         chooseForm(noun.lstDeclined, QStringLiteral("dhammo"));
         noun.cmdSaveWord->click();
         expectConfirmation(QStringLiteral("Save Word on the declension screen"));
         save(noun, QStringLiteral("declension"));
 
-        UsageDialog usage(QStringLiteral("dhammo"), &noun);
+        UsageDialog usage(QStringLiteral("dhammo"), main.files(), &noun);
         save(usage, QStringLiteral("usage"));
         usage.cmdSandhi->click();
         save(usage, QStringLiteral("usage-sandhi"));
@@ -182,9 +182,9 @@ void ScreenshotSession::takeAll() {
     // A verb: its paradigm, with a person form chosen and saved.
     search(main, QStringLiteral("gacchati"), main.optExact);
     {
-        SearchResultsDialog results(main.searchSettings(), main.savedWords(), &main);
+        SearchResultsDialog results(main.searchSettings(), main.savedWords(), main.files(), &main);
         chooseEntry(results, QStringLiteral("gacchati"), QStringLiteral("V"));
-        ConjugationDialog verb(results.selectedEntry(), main.savedWords(), &results);
+        ConjugationDialog verb(results.selectedEntry(), main.savedWords(), main.files(), &results);
         m_messages.clear(); // the screen may report forms it cannot place
         chooseForm(verb.lstConjugated, QStringLiteral("gacchanti"));
         verb.cmdSaveWord->click();
@@ -195,7 +195,7 @@ void ScreenshotSession::takeAll() {
     // The inflected-form search type, where the program has it.
     if (QRadioButton* inflected = optionCaptioned(main, QStringLiteral("Word is an inflected form"))) {
         search(main, QStringLiteral("buddhassa"), inflected);
-        SearchResultsDialog results(main.searchSettings(), main.savedWords(), &main);
+        SearchResultsDialog results(main.searchSettings(), main.savedWords(), main.files(), &main);
         save(results, QStringLiteral("results-inflected"));
     } else {
         std::printf("No inflected-form search type: results-inflected not taken\n");
