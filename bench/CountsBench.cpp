@@ -5,7 +5,8 @@
 // opens CanonWord.mdb, runs the statement, and closes it.
 //   counts_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-#include "DataBuilder.h"
+#include "BenchMain.h"
+#include "builder/DataBuilder.h"
 #include "core/EntryLookup.h"
 #include "storage/Database.h"
 #include "inflection/NounDeclension.h"
@@ -114,14 +115,3 @@ BENCHMARK_CAPTURE(BM_ConjugationScreen, gacchati, "gacchati")->Unit(benchmark::k
 BENCHMARK(BM_ThousandForms)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

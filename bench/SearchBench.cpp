@@ -1,6 +1,7 @@
 // The dictionary search as the results screen runs it, against the bare database layer running the
 // same statements, over a synthetic Dictionary.mdb of 60,000 Pali-like entries.
 
+#include "BenchMain.h"
 #include "storage/Database.h"
 #include "storage/Schema.h"
 #include "lookup/SearchResults.h"
@@ -251,6 +252,9 @@ void BM_QueryOpen_Exact(benchmark::State& s) {
 
 } // namespace
 
+// The dictionary folder is built once, before the first timing.
+const kelvara::bench::BeforeBenchmarks kBuildFolder([] { DictionaryFolder::instance(); });
+
 BENCHMARK(BM_Load_AnywhereA)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Query_AnywhereA)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_QueryOpen_AnywhereA)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -262,16 +266,3 @@ BENCHMARK(BM_Query_FrontDhaNoAccents)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Exact)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Query_Exact)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOpen_Exact)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    // The SQLite driver is a plug-in: loading it needs the application object.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    DictionaryFolder::instance();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

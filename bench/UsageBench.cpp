@@ -3,7 +3,8 @@
 // counts (150,738 forms). The check runs twice: on the file as the data builder makes it (with the
 // trigram index) and on a copy holding only the bare table.
 
-#include "DataBuilder.h"
+#include "BenchMain.h"
+#include "builder/DataBuilder.h"
 #include "storage/Database.h"
 #include "storage/Schema.h"
 #include "usage/UsageCheck.h"
@@ -110,14 +111,3 @@ BENCHMARK(BM_SandhiAttaNoIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SandhiItoNoIndex)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,6 +3,10 @@
 # platform so widget tests need no display; GoogleTest executables get gtest_main unless QTEST.
 # Every test links the engine-level test support (tests/support); screen tests add
 # kelvara_test_support_widgets to their LIBS.
+# The slowest test takes about 20 s in the ci build and 100 s under the sanitizers: a test that runs
+# past this has hung.
+set(KELVARA_TEST_TIMEOUT 240)
+
 function(kelvara_add_test)
     cmake_parse_arguments(T "QTEST" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
@@ -15,5 +19,5 @@ function(kelvara_add_test)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVARA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-        TIMEOUT 600)
+        TIMEOUT ${KELVARA_TEST_TIMEOUT})
 endfunction()

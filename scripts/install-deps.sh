@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-sil-gentiumplus
     librsvg2-bin desktop-file-utils dpkg-dev file poppler-utils
+    clang-format clang-tidy jq
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #include "support/SampleData.h"
 
-#include "DataBuilder.h"
+#include "builder/DataBuilder.h"
 
 #include <QDir>
 

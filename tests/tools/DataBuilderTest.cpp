@@ -1,6 +1,6 @@
-#include "DataBuilder.h"
+#include "builder/DataBuilder.h"
 #include "DpdFixture.h"
-#include "TsvTable.h"
+#include "builder/TsvTable.h"
 #include "storage/Database.h"
 #include "storage/DatabaseCheck.h"
 #include "storage/DatabaseError.h"

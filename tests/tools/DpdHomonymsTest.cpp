@@ -1,5 +1,5 @@
 // Homonyms of one form under one head verb: the paradigm lists each form once.
-#include "Homonyms.h"
+#include "dpd/Homonyms.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // databases are built with the DPD import into a temporary folder, and the declension and
 // paradigm engines run over them in-process. The template is read here on its own, so that a fault
 // in the import's reading of it shows as a difference.
-#include "DataBuilder.h"
-#include "DpdImport.h"
-#include "DpdPackage.h"
+#include "builder/DataBuilder.h"
+#include "dpd/DpdImport.h"
+#include "dpd/DpdPackage.h"
 #include "core/DictionaryEntry.h"
 #include "storage/Database.h"
 #include "inflection/NounDeclension.h"

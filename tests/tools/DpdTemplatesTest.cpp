@@ -1,8 +1,8 @@
 // DPD's inflection templates read into the places of the screens, and the tables made from them,
 // on small hand-made templates (the reference test runs the real ones over the real packages).
-#include "DpdImport.h"
-#include "InflectionTemplates.h"
-#include "TemplateTables.h"
+#include "dpd/DpdImport.h"
+#include "dpd/InflectionTemplates.h"
+#include "dpd/TemplateTables.h"
 #include "storage/DatabaseError.h"
 #include "storage/Schema.h"
 #include "pali/PaliText.h"

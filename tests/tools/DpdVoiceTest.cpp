@@ -1,5 +1,5 @@
 // The voice the DPD import reads from an entry's meaning.
-#include "Voice.h"
+#include "dpd/Voice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "DataBuilder.h"
+#include "builder/DataBuilder.h"
 
-#include "DpdImport.h"
-#include "TsvTable.h"
+#include "dpd/DpdImport.h"
+#include "builder/TsvTable.h"
 #include "storage/DataFolderLock.h"
 #include "storage/DataRefresh.h"
 #include "storage/Database.h"

@@ -1,4 +1,4 @@
-#include "TsvTable.h"
+#include "builder/TsvTable.h"
 
 #include "storage/DatabaseError.h"
 #include "pali/PaliText.h"

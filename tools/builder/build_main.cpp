@@ -1,5 +1,5 @@
 // kelvara-build: builds the three database files from the text sources.
-#include "DataBuilder.h"
+#include "builder/DataBuilder.h"
 #include "storage/DatabaseError.h"
 
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
-#include "AttestedForms.h"
+#include "dpd/AttestedForms.h"
 
-#include "DpdPackage.h"
+#include "dpd/DpdPackage.h"
 
 #include <QHash>
 #include <QJsonObject>

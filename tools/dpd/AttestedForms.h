@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DpdEntry.h"
+#include "dpd/DpdEntry.h"
 
 #include <QVariantList>
 #include <QVector>

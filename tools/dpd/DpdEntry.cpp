@@ -1,6 +1,6 @@
-#include "DpdEntry.h"
+#include "dpd/DpdEntry.h"
 
-#include "DpdImport.h"
+#include "dpd/DpdImport.h"
 #include "storage/Schema.h"
 #include "pali/PaliText.h"
 

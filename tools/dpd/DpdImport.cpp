@@ -1,16 +1,16 @@
-#include "DpdImport.h"
+#include "dpd/DpdImport.h"
 
-#include "AttestedForms.h"
-#include "DpdEntry.h"
-#include "DpdMapping.h"
-#include "DpdMappings.h"
-#include "DpdPackage.h"
-#include "HeadVerbs.h"
-#include "Homonyms.h"
-#include "IrregularForms.h"
-#include "PackageChecks.h"
-#include "QualityReport.h"
-#include "TemplateTables.h"
+#include "dpd/AttestedForms.h"
+#include "dpd/DpdEntry.h"
+#include "dpd/DpdMapping.h"
+#include "dpd/DpdMappings.h"
+#include "dpd/DpdPackage.h"
+#include "dpd/HeadVerbs.h"
+#include "dpd/Homonyms.h"
+#include "dpd/IrregularForms.h"
+#include "dpd/PackageChecks.h"
+#include "dpd/QualityReport.h"
+#include "dpd/TemplateTables.h"
 
 #include <QSet>
 

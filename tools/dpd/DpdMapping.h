@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DpdEntry.h"
-#include "DpdMappings.h"
-#include "HeadVerbs.h"
-#include "IrregularForms.h"
-#include "TemplateTables.h"
+#include "dpd/DpdEntry.h"
+#include "dpd/DpdMappings.h"
+#include "dpd/HeadVerbs.h"
+#include "dpd/IrregularForms.h"
+#include "dpd/TemplateTables.h"
 
 // The mapping of one entry onto the dictionary's InflectGroup, InflectInfo, FuncStem, Regular and
 // head verb. A pattern with a DPD template is declined by it; what neither the templates nor our

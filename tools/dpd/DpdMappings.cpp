@@ -1,4 +1,4 @@
-#include "DpdMappings.h"
+#include "dpd/DpdMappings.h"
 
 #include "storage/DatabaseError.h"
 

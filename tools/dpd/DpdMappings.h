@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DpdImport.h"
+#include "dpd/DpdImport.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "DpdPackage.h"
+#include "dpd/DpdPackage.h"
 
 #include "storage/DatabaseError.h"
 

@@ -1,4 +1,4 @@
-#include "HeadVerbs.h"
+#include "dpd/HeadVerbs.h"
 
 namespace kelvara::dpd {
 

@@ -1,4 +1,4 @@
-#include "Homonyms.h"
+#include "dpd/Homonyms.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "InflectionTemplates.h"
+#include "dpd/InflectionTemplates.h"
 
-#include "DpdEntry.h"
+#include "dpd/DpdEntry.h"
 #include "storage/DatabaseError.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "IrregularForms.h"
+#include "dpd/IrregularForms.h"
 
 #include "storage/Schema.h"
 #include "pali/PaliText.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DpdEntry.h"
-#include "DpdImport.h"
+#include "dpd/DpdEntry.h"
+#include "dpd/DpdImport.h"
 
 #include <QHash>
 #include <QVariantList>

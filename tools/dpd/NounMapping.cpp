@@ -1,4 +1,4 @@
-#include "DpdMapping.h"
+#include "dpd/DpdMapping.h"
 
 namespace kelvara::dpd {
 

@@ -1,4 +1,4 @@
-#include "PackageChecks.h"
+#include "dpd/PackageChecks.h"
 
 #include "storage/DatabaseError.h"
 

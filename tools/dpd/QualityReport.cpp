@@ -1,4 +1,4 @@
-#include "QualityReport.h"
+#include "dpd/QualityReport.h"
 
 #include "storage/Schema.h"
 #include "pali/PaliText.h"

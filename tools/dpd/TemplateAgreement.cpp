@@ -1,4 +1,4 @@
-#include "TemplateAgreement.h"
+#include "dpd/TemplateAgreement.h"
 
 #include <QSet>
 

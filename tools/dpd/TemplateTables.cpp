@@ -1,4 +1,4 @@
-#include "TemplateTables.h"
+#include "dpd/TemplateTables.h"
 
 #include "storage/Schema.h"
 

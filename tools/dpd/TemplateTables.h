@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DpdEntry.h"
-#include "DpdImport.h"
-#include "InflectionTemplates.h"
+#include "dpd/DpdEntry.h"
+#include "dpd/DpdImport.h"
+#include "dpd/InflectionTemplates.h"
 
 #include <QHash>
 #include <QSet>

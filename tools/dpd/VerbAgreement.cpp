@@ -1,6 +1,6 @@
-#include "VerbAgreement.h"
+#include "dpd/VerbAgreement.h"
 
-#include "TemplateTables.h"
+#include "dpd/TemplateTables.h"
 #include "core/DictionaryEntry.h"
 #include "inflection/VerbParadigm.h"
 #include "pali/PaliText.h"

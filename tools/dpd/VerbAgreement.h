@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DpdEntry.h"
-#include "InflectionTemplates.h"
-#include "TemplateAgreement.h"
+#include "dpd/DpdEntry.h"
+#include "dpd/InflectionTemplates.h"
+#include "dpd/TemplateAgreement.h"
 #include "core/DictionaryEntry.h"
 #include "storage/Database.h"
 

@@ -1,5 +1,5 @@
-#include "DpdMapping.h"
-#include "Voice.h"
+#include "dpd/DpdMapping.h"
+#include "dpd/Voice.h"
 
 namespace kelvara::dpd {
 

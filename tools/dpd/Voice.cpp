@@ -1,4 +1,4 @@
-#include "Voice.h"
+#include "dpd/Voice.h"
 
 #include <QRegularExpression>
 #include <QSet>

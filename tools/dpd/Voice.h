@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DpdEntry.h"
+#include "dpd/DpdEntry.h"
 
 // The voice of a DPD verb form or past participle, which DPD's part of speech does not give: it is
 // read from the English meaning, the way a reader of the entry tells it.

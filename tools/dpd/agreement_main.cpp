@@ -2,12 +2,12 @@
 // imported noun, adjective and participle (and the paradigm screen over the imported verbs), run
 // in a folder that holds the built databases:
 //   kelvara-dpd-agreement --dpd DIR [--templates FILE] [--verbs N] [--worst N] [--differences]
-#include "DpdImport.h"
-#include "DpdPackage.h"
-#include "InflectionTemplates.h"
-#include "TemplateAgreement.h"
-#include "TemplateTables.h"
-#include "VerbAgreement.h"
+#include "dpd/DpdImport.h"
+#include "dpd/DpdPackage.h"
+#include "dpd/InflectionTemplates.h"
+#include "dpd/TemplateAgreement.h"
+#include "dpd/TemplateTables.h"
+#include "dpd/VerbAgreement.h"
 #include "core/DictionaryEntry.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"

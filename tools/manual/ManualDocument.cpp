@@ -1,4 +1,4 @@
-#include "ManualDocument.h"
+#include "manual/ManualDocument.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 //
 // Usage: kelvara-manual-pdf --out FILE.PDF CHAPTER.md...
 
-#include "ManualDocument.h"
+#include "manual/ManualDocument.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ScreenshotSession.h"
+#include "screenshots/ScreenshotSession.h"
 
 #include "storage/Database.h"
 #include "inflection/DeclensionDialog.h"

@@ -5,7 +5,7 @@
 //
 // Usage: kelvara-screenshots --data DATA_DIR --out OUT_DIR
 
-#include "ScreenshotSession.h"
+#include "screenshots/ScreenshotSession.h"
 
 #include <QApplication>
 #include <QStringList>
