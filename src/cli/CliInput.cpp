@@ -3,9 +3,9 @@
 #include "core/EntryLookup.h"
 #include "core/WordLength.h"
 
-#include "storage/Database.h"
 #include "pali/PaliText.h"
 #include "pali/TypingComposition.h"
+#include "storage/Database.h"
 
 #include <QDir>
 #include <algorithm>
@@ -31,19 +31,19 @@ QString typedWord(const QString& arg, bool literal) {
 }
 
 namespace {
-QString g_startingFolder;
+QString startingFolderPath;
 } // namespace
 
 void setStartingFolder(const QString& folder) {
-    g_startingFolder = folder;
+    startingFolderPath = folder;
 }
 
 QString fileArgument(const QString& arg) {
     // Where the tool stayed in the folder it was started in, the name stands as the user gave it.
-    if (g_startingFolder.isEmpty() || QDir(g_startingFolder) == QDir::current()) {
+    if (startingFolderPath.isEmpty() || QDir(startingFolderPath) == QDir::current()) {
         return arg;
     }
-    return QDir(g_startingFolder).absoluteFilePath(arg);
+    return QDir(startingFolderPath).absoluteFilePath(arg);
 }
 
 QString plainText(const QString& arg) {

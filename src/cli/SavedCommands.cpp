@@ -32,7 +32,7 @@ struct LoadedList {
 
 void runSavedList(const Invocation&, CliOutput& out) {
     LoadedList saved;
-    const TableModel& grid = saved.list.adoSaved();
+    const TableModel& grid = saved.list.model();
     QJsonArray rows;
     QVector<QStringList> lines;
     for (int row = 0; row < grid.rowCount(); ++row) {
@@ -74,7 +74,7 @@ void runSavedDelete(const Invocation& invocation, CliOutput& out) {
     const qint16 id = int16Argument(invocation.args[0], QStringLiteral("ID"));
     LoadedList saved;
     // An identifier with no row is a row the user cannot select: nothing is deleted.
-    const int row = findRow(saved.list.adoSaved(), kSavedWordID, id);
+    const int row = findRow(saved.list.model(), kSavedWordID, id);
     if (row < 0) {
         throw refusalError(QStringLiteral("saved delete: no saved word has the identifier %1").arg(id));
     }
@@ -98,7 +98,7 @@ void runSavedExport(const Invocation& invocation, CliOutput& out) {
         out.addMessages(refused);
         return;
     }
-    out.addMessages(saved.list.ExportSavedList(fileArgument(invocation.args[0])));
+    out.addMessages(saved.list.exportSavedList(fileArgument(invocation.args[0])));
 }
 
 void runSavedExportCards(const Invocation& invocation, CliOutput& out) {

@@ -45,9 +45,9 @@ void runUsage(const Invocation& invocation, CliOutput& out) {
         rows.append(object);
         lines.append(line);
     }
-    out.setText(QStringLiteral("word"), usage.state().strWord);
+    out.setText(QStringLiteral("word"), usage.state().word);
     out.set(QStringLiteral("rows"), rows);
-    out.addLine(QStringLiteral("Usage of ") + out.shown(usage.state().strWord));
+    out.addLine(QStringLiteral("Usage of ") + out.shown(usage.state().word));
     out.addTable(lines);
     out.addMessages(messages);
 }

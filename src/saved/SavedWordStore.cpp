@@ -9,7 +9,7 @@ namespace kelvara {
 
 namespace {
 
-qint16 maxSavedID(const Database& db) {
+qint16 maxSavedId(const Database& db) {
     const Rows rows = db.query(QStringLiteral("select max(SavedWordID) as maxSWID from SavedWord"));
     if (rows.isEmpty() || rows[0][0].isNull()) {
         return 0;
@@ -19,12 +19,12 @@ qint16 maxSavedID(const Database& db) {
 
 } // namespace
 
-qint16 readMaxSavedID() {
+qint16 readMaxSavedId() {
     const Database db(kAncillaryFile);
-    return maxSavedID(db);
+    return maxSavedId(db);
 }
 
-std::optional<qint16> insertSavedWord(const DictionaryEntry& entry, qint16 keptMaxID) {
+std::optional<qint16> insertSavedWord(const DictionaryEntry& entry, qint16 keptMaxId) {
     QVariantList params{QVariant()};
     for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {
         QVariant value = entry.values[static_cast<size_t>(field)];
@@ -53,7 +53,7 @@ std::optional<qint16> insertSavedWord(const DictionaryEntry& entry, qint16 keptM
     Database db(kAncillaryFile);
     std::optional<qint16> id;
     db.inTransaction([&] {
-        const int next = std::max(maxSavedID(db), keptMaxID) + 1;
+        const int next = std::max(maxSavedId(db), keptMaxId) + 1;
         if (next > std::numeric_limits<qint16>::max()) {
             return;
         }

@@ -12,15 +12,15 @@ namespace kelvara {
 // The saved-word table of Ancillary.mdb. Each call opens its own connection.
 
 // The highest SavedWordID (0 for an empty list).
-qint16 readMaxSavedID();
+qint16 readMaxSavedId();
 
 // Adds one row with the entry's twelve values, all bound, and returns its identifier; nothing when
 // the list is full. The identifier is taken inside the insert's own transaction: one more than the
-// highest in the table or than `keptMaxID` (the caller's counter), whichever is higher, so programs
+// highest in the table or than `keptMaxId` (the caller's counter), whichever is higher, so programs
 // saving at the same time never take the same one. Grammar, InflectInfo, BaseWord, BaseDefn and
 // FuncStem keep a null; a null Defn is stored as 0 and a null in any other text column as empty
 // text, since those columns always hold a value.
-std::optional<qint16> insertSavedWord(const DictionaryEntry& entry, qint16 keptMaxID);
+std::optional<qint16> insertSavedWord(const DictionaryEntry& entry, qint16 keptMaxId);
 
 // Deletes the row with identifier `id`, if it is still there.
 void deleteSavedWord(qint16 id);

@@ -46,7 +46,7 @@ CanonTotals readCanonTotals(const Database& canon, const QStringList& forms) {
     QStringList words;
     QSet<QString> seen;
     for (const QString& form : forms) {
-        const QString word = UsageWordState::derive(form).strWord;
+        const QString word = UsageWordState::derive(form).word;
         counted.insert(form, word);
         if (!word.isEmpty() && !seen.contains(word)) {
             seen.insert(word);

@@ -1,10 +1,10 @@
 #include "saved/SavedWordList.h"
-#include "storage/Database.h"
-#include "storage/DatabaseError.h"
-#include "storage/Schema.h"
 #include "saved/SavedListExport.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordStore.h"
+#include "storage/Database.h"
+#include "storage/DatabaseError.h"
+#include "storage/Schema.h"
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
 #include "support/ToolProcess.h"
@@ -29,6 +29,15 @@ DictionaryEntry dhamma() {
                             .regular = QStringLiteral("Y")}); // Grammar, InflectInfo, BaseWord, BaseDefn null
 }
 
+// The identifiers of the list's rows, in the grid's order.
+QList<int> savedIds(const SavedWordList& list) {
+    QList<int> ids;
+    for (int row = 0; row < list.model().rowCount(); ++row) {
+        ids.append(list.model().value(row, QStringLiteral("SavedWordID")).toInt());
+    }
+    return ids;
+}
+
 class SavedWordListTest : public ::testing::Test {
 protected:
     void SetUp() override { m_folder.createAncillary(); }
@@ -43,25 +52,29 @@ protected:
 TEST_F(SavedWordListTest, IdentifiersCountFromTheHighestAndRestartAfterDeleteList) {
     SavedWordList list;
     list.load();
-    EXPECT_EQ(list.intMaxSavedID, 0);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(list.AddSavedWord(dhamma()).isEmpty());
+        EXPECT_TRUE(list.addSavedWord(dhamma()).isEmpty());
     }
-    EXPECT_EQ(list.adoSaved().rowCount(), 5); // the grid shows each new row at once
+    EXPECT_EQ(list.model().rowCount(), 5);                  // the grid shows each new row at once
+    EXPECT_EQ(savedIds(list), (QList<int>{1, 2, 3, 4, 5})); // an empty list counts from 0
     list.rowChanged(4);
-    EXPECT_EQ(list.intSelectedSavedID, 5);
     EXPECT_TRUE(list.deleteRow().isEmpty());
-    EXPECT_EQ(list.adoSaved().rowCount(), 4);
-    list.AddSavedWord(dhamma());
-    EXPECT_EQ(list.adoSaved().value(4, QStringLiteral("SavedWordID")).toInt(), 6); // 5 is not reused
+    EXPECT_EQ(savedIds(list), (QList<int>{1, 2, 3, 4})); // the selected row held identifier 5
+    EXPECT_EQ(list.model().rowCount(), 4);
+    list.addSavedWord(dhamma());
+    EXPECT_EQ(list.model().value(4, QStringLiteral("SavedWordID")).toInt(), 6); // 5 is not reused
 
     SavedWordList restarted;
     restarted.load();
-    EXPECT_EQ(restarted.intMaxSavedID, 6);
+    // The highest identifier read at start (6) is kept when its row goes: the next is 7.
+    restarted.rowChanged(4);
+    EXPECT_TRUE(restarted.deleteRow().isEmpty());
+    EXPECT_TRUE(restarted.addSavedWord(dhamma()).isEmpty());
+    EXPECT_EQ(savedIds(restarted), (QList<int>{1, 2, 3, 4, 7}));
     restarted.deleteList();
-    EXPECT_EQ(restarted.intMaxSavedID, 0);
-    restarted.AddSavedWord(dhamma());
-    EXPECT_EQ(restarted.adoSaved().value(0, QStringLiteral("SavedWordID")).toInt(), 1);
+    // The count starts again from 0.
+    restarted.addSavedWord(dhamma());
+    EXPECT_EQ(restarted.model().value(0, QStringLiteral("SavedWordID")).toInt(), 1);
 }
 
 TEST_F(SavedWordListTest, ValuesAreStoredAsGivenWithNullsKept) {
@@ -70,8 +83,8 @@ TEST_F(SavedWordListTest, ValuesAreStoredAsGivenWithNullsKept) {
     DictionaryEntry entry = dhamma();
     entry[DictionaryEntry::Pali] = QStringLiteral("it's"); // any column may hold an apostrophe
     entry[DictionaryEntry::Source] = QVariant();           // a null text that must hold a value
-    list.AddSavedWord(entry);
-    const TableModel& grid = list.adoSaved();
+    list.addSavedWord(entry);
+    const TableModel& grid = list.model();
     EXPECT_EQ(grid.value(0, QStringLiteral("Pali")).toString(), QStringLiteral("it's"));
     EXPECT_EQ(grid.value(0, QStringLiteral("Meaning")).toString(),
               QStringLiteral("the teaching's word, \"truth\""));
@@ -90,35 +103,37 @@ TEST_F(SavedWordListTest, FullListRefusesAndWritesNothing) {
     m_folder.addRows(kAncillaryFile, {{QStringLiteral("SavedWord"), {last}}});
     SavedWordList list;
     list.load();
-    EXPECT_EQ(list.intMaxSavedID, 32767);
-    const Messages messages = list.AddSavedWord(dhamma());
+    EXPECT_EQ(savedIds(list), QList<int>{32767});
+    const Messages messages = list.addSavedWord(dhamma());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].title, texts::kListFullTitle);
-    EXPECT_EQ(list.adoSaved().rowCount(), 1);
-    EXPECT_EQ(list.intMaxSavedID, 32767);
+    EXPECT_EQ(list.model().rowCount(), 1);
+    // The refusal changed nothing: the list is still full.
+    EXPECT_EQ(list.addSavedWord(dhamma()), messages);
+    EXPECT_EQ(savedIds(list), QList<int>{32767});
 }
 
 TEST_F(SavedWordListTest, DeleteRowNeedsASelectionAndIgnoresAnEmptyList) {
     SavedWordList list;
     list.load();
     EXPECT_TRUE(list.deleteRow().isEmpty()); // empty list: nothing, no message
-    list.AddSavedWord(dhamma());
+    list.addSavedWord(dhamma());
     list.rowChanged(0);
     list.activated();
     const Messages refused = list.deleteRow();
     ASSERT_EQ(refused.size(), 1);
     EXPECT_EQ(refused[0], (Message{texts::kSelectWordToDelete, texts::kSelectItem}));
-    EXPECT_EQ(list.adoSaved().rowCount(), 1);
+    EXPECT_EQ(list.model().rowCount(), 1);
     list.rowChanged(0);
     list.deleteRow();
-    EXPECT_EQ(list.adoSaved().rowCount(), 0);
+    EXPECT_EQ(list.model().rowCount(), 0);
     EXPECT_EQ(list.exportRefusal(), (Messages{{texts::kNothingToSave, texts::kOops}}));
 }
 
 TEST_F(SavedWordListTest, ExportWritesTheExactBytes) {
     SavedWordList list;
     list.load();
-    list.AddSavedWord(dhamma());
+    list.addSavedWord(dhamma());
     DictionaryEntry second = dhamma();
     second[DictionaryEntry::Pali] = QStringLiteral("ka") + QChar(0xA4) + QChar(0xA4) + QChar(0xE0); // kaññā
     second[DictionaryEntry::Defn] = 2;
@@ -126,9 +141,9 @@ TEST_F(SavedWordListTest, ExportWritesTheExactBytes) {
     second[DictionaryEntry::BaseWord] = QStringLiteral("a,b");
     second[DictionaryEntry::BaseDefn] = -3;
     second[DictionaryEntry::Meaning] = QStringLiteral("one's");
-    list.AddSavedWord(second);
+    list.addSavedWord(second);
     EXPECT_TRUE(list.exportRefusal().isEmpty());
-    const Messages done = list.ExportSavedList(m_folder.filePath(QStringLiteral("out.TXT")));
+    const Messages done = list.exportSavedList(m_folder.filePath(QStringLiteral("out.TXT")));
     EXPECT_EQ(done, (Messages{{texts::kFileExported, texts::kDone}}));
     const QByteArray expected =
         "\"Pali\",\"Defn\",\"NoAccentSort\",\"Grammar\",\"Meaning\",\"Source\",\"InflectGroup\","
@@ -148,8 +163,8 @@ TEST_F(SavedWordListTest, ExportReplacesAnExistingFileWhole) {
     }
     SavedWordList list;
     list.load();
-    list.AddSavedWord(dhamma());
-    list.ExportSavedList(m_folder.filePath(QStringLiteral("list.txt")));
+    list.addSavedWord(dhamma());
+    list.exportSavedList(m_folder.filePath(QStringLiteral("list.txt")));
     const QByteArray written = readFile(QStringLiteral("list.txt"));
     EXPECT_TRUE(written.startsWith("\"Pali\""));
     EXPECT_FALSE(written.contains("xxx"));
@@ -159,9 +174,9 @@ TEST_F(SavedWordListTest, ExportReplacesAnExistingFileWhole) {
 TEST_F(SavedWordListTest, ExportToAFolderThatCannotBeWrittenIsAnError) {
     SavedWordList list;
     list.load();
-    list.AddSavedWord(dhamma());
+    list.addSavedWord(dhamma());
     try {
-        list.ExportSavedList(m_folder.filePath(QStringLiteral("no/such/folder/list.txt")));
+        list.exportSavedList(m_folder.filePath(QStringLiteral("no/such/folder/list.txt")));
         FAIL() << "the export reported success";
     } catch (const DatabaseError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("list.txt")));
@@ -173,7 +188,7 @@ TEST_F(SavedWordListTest, ExportRefusesTheDatabaseFiles) {
     m_folder.createDictionary();
     SavedWordList list;
     list.load();
-    list.AddSavedWord(dhamma());
+    list.addSavedWord(dhamma());
     ASSERT_TRUE(
         QFile::link(m_folder.filePath(kAncillaryFile), m_folder.filePath(QStringLiteral("link.TXT"))));
     const QByteArray before = readFile(kAncillaryFile);
@@ -181,13 +196,13 @@ TEST_F(SavedWordListTest, ExportRefusesTheDatabaseFiles) {
          {QString(kAncillaryFile), QString(kDictionaryFile), QStringLiteral("./") + kAncillaryFile,
           m_folder.filePath(QStringLiteral("sub/../") + kAncillaryFile), QStringLiteral("link.TXT")}) {
         QDir(m_folder.path()).mkpath(QStringLiteral("sub"));
-        const Messages refused = list.ExportSavedList(target);
+        const Messages refused = list.exportSavedList(target);
         ASSERT_EQ(refused.size(), 1) << target.toStdString();
         EXPECT_EQ(refused[0], (Message{texts::kOwnDatabaseFile, texts::kOwnDatabaseFileTitle}));
         EXPECT_FALSE(refused[0].done());
     }
     EXPECT_EQ(readFile(kAncillaryFile), before);
-    EXPECT_EQ(list.adoSaved().rowCount(), 1);
+    EXPECT_EQ(list.model().rowCount(), 1);
 }
 
 // A write error is never lost in a buffer: a device that takes no bytes fails the export, naming
@@ -195,9 +210,9 @@ TEST_F(SavedWordListTest, ExportRefusesTheDatabaseFiles) {
 TEST_F(SavedWordListTest, ExportToAFullDeviceIsAnError) {
     SavedWordList list;
     list.load();
-    list.AddSavedWord(dhamma());
+    list.addSavedWord(dhamma());
     try {
-        list.ExportSavedList(QStringLiteral("/dev/full"));
+        list.exportSavedList(QStringLiteral("/dev/full"));
         FAIL() << "the export to /dev/full reported success";
     } catch (const DatabaseError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("/dev/full")));
@@ -217,11 +232,11 @@ TEST_F(SavedWordListTest, DeleteListKeepsABackupOfWhatItRemoves) {
     }
     SavedWordList list;
     list.load();
-    list.AddSavedWord(dhamma());
-    list.AddSavedWord(dhamma());
-    const QByteArray expected = formatSavedList(list.adoSaved().rows());
+    list.addSavedWord(dhamma());
+    list.addSavedWord(dhamma());
+    const QByteArray expected = formatSavedList(list.model().rows());
     list.deleteList();
-    EXPECT_EQ(list.adoSaved().rowCount(), 0);
+    EXPECT_EQ(list.model().rowCount(), 0);
 
     const QStringList backups =
         folder.entryList({QStringLiteral("SavedWord-backup-*.TXT")}, QDir::Files, QDir::Name);
@@ -240,20 +255,20 @@ TEST_F(SavedWordListTest, DeleteListKeepsABackupOfWhatItRemoves) {
 TEST_F(SavedWordListTest, IdentifierIsTakenFromTheTableAtTheMomentOfSaving) {
     SavedWordList window;
     window.load();
-    window.AddSavedWord(dhamma()); // 1
+    window.addSavedWord(dhamma()); // 1
     SavedWordList other;
     other.load();
-    other.AddSavedWord(dhamma()); // 2, unseen by `window`
-    other.AddSavedWord(dhamma()); // 3
-    EXPECT_TRUE(window.AddSavedWord(dhamma()).isEmpty());
-    EXPECT_EQ(window.intMaxSavedID, 4);
-    EXPECT_EQ(window.adoSaved().rowCount(), 4);
+    other.addSavedWord(dhamma()); // 2, unseen by `window`
+    other.addSavedWord(dhamma()); // 3
+    EXPECT_TRUE(window.addSavedWord(dhamma()).isEmpty());
+    EXPECT_EQ(savedIds(window), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(window.model().rowCount(), 4);
 
     // The counter kept after deletions is higher than the table's highest: it wins.
     window.rowChanged(3);
     window.deleteRow();
-    EXPECT_TRUE(window.AddSavedWord(dhamma()).isEmpty());
-    EXPECT_EQ(window.adoSaved().value(3, QStringLiteral("SavedWordID")).toInt(), 5);
+    EXPECT_TRUE(window.addSavedWord(dhamma()).isEmpty());
+    EXPECT_EQ(window.model().value(3, QStringLiteral("SavedWordID")).toInt(), 5);
 }
 
 } // namespace
@@ -265,18 +280,18 @@ namespace {
 TEST_F(SavedWordListTest, DeleteListBacksUpTheRowsItDeletesNotTheRowsTheGridShowed) {
     SavedWordList window;
     window.load();
-    window.AddSavedWord(dhamma());
+    window.addSavedWord(dhamma());
     SavedWordList other;
     other.load();
     for (int n = 0; n < 3; ++n) {
-        other.AddSavedWord(dhamma()); // 2 to 4, unseen by `window`
+        other.addSavedWord(dhamma()); // 2 to 4, unseen by `window`
     }
-    ASSERT_EQ(window.adoSaved().rowCount(), 1);
+    ASSERT_EQ(window.model().rowCount(), 1);
     const QByteArray expected =
         formatSavedList(Database(kAncillaryFile).query(QStringLiteral("select * from SavedWord")));
 
     window.deleteList();
-    EXPECT_EQ(window.adoSaved().rowCount(), 0);
+    EXPECT_EQ(window.model().rowCount(), 0);
     const QStringList backups =
         QDir(m_folder.path()).entryList({QStringLiteral("SavedWord-backup-*.TXT")}, QDir::Files);
     ASSERT_EQ(backups.size(), 1);
@@ -286,8 +301,8 @@ TEST_F(SavedWordListTest, DeleteListBacksUpTheRowsItDeletesNotTheRowsTheGridShow
 TEST_F(SavedWordListTest, DeleteListWhoseBackupFailsDeletesNothing) {
     SavedWordList list;
     list.load();
-    list.AddSavedWord(dhamma());
-    list.AddSavedWord(dhamma());
+    list.addSavedWord(dhamma());
+    list.addSavedWord(dhamma());
     int handedOver = 0;
     EXPECT_THROW(deleteAllSavedWords([&](const Rows& rows) {
                      handedOver = rows.count();
@@ -307,11 +322,11 @@ TEST_F(SavedWordListTest, ExportThatFillsTheDiskGivesTheSystemsReason) {
     SavedWordList list;
     list.load();
     for (int n = 0; n < 200; ++n) {
-        list.AddSavedWord(dhamma());
+        list.addSavedWord(dhamma());
     }
     const QString target = QDir(disk.path()).filePath(QStringLiteral("words.TXT"));
     try {
-        list.ExportSavedList(target);
+        list.exportSavedList(target);
         FAIL() << "an export larger than the space left was reported done";
     } catch (const DatabaseError& error) {
         EXPECT_EQ(error.message(),

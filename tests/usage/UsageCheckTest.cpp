@@ -78,19 +78,19 @@ class UsageState : public ::testing::TestWithParam<StateCase> {};
 TEST_P(UsageState, DerivesTheWordAndItsParts) {
     const StateCase& c = GetParam();
     const UsageWordState state = UsageWordState::derive(c.given);
-    EXPECT_EQ(state.strWord, c.word);
-    EXPECT_EQ(state.strFirstLetter, c.first);
-    EXPECT_EQ(state.strLastLetter, c.last);
-    EXPECT_EQ(state.strStem, c.stem);
-    EXPECT_EQ(state.strMiddle, c.middle);
-    EXPECT_EQ(state.blnLongFirst, c.longFirst);
-    EXPECT_EQ(state.strLongFirst, c.longLetter);
-    EXPECT_EQ(state.strAltStem, QString()) << "set only by the sandhi check";
+    EXPECT_EQ(state.word, c.word);
+    EXPECT_EQ(state.firstLetter, c.first);
+    EXPECT_EQ(state.lastLetter, c.last);
+    EXPECT_EQ(state.stem, c.stem);
+    EXPECT_EQ(state.middle, c.middle);
+    EXPECT_EQ(state.longFirst, c.longFirst);
+    EXPECT_EQ(state.longFirstLetter, c.longLetter);
+    EXPECT_EQ(state.altStem, QString()) << "set only by the sandhi check";
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, UsageState, ::testing::ValuesIn(kStateCases), caseName);
 
-// ---- IsSandhiVariant on its own: the candidate table ----
+// ---- isSandhiVariant on its own: the candidate table ----
 
 TEST(SandhiCandidates, TableHoldsFortyEightCandidatesForNineLetters) {
     qsizetype count = 0;
@@ -117,19 +117,19 @@ TEST(SandhiCandidates, EveryLastLetterAcceptsItsTailsAndNoOthers) {
         const SandhiStems stems{u"sab"_s, {}, letter, false};
         for (const QString& tail : tails) {
             const bool expected = acceptedCandidates(letter).contains(letter + tail);
-            EXPECT_EQ(IsSandhiVariant(u"sab"_s + tail, stems), expected)
+            EXPECT_EQ(isSandhiVariant(u"sab"_s + tail, stems), expected)
                 << "last letter " << letter.toStdString() << ", tail '" << tail.toStdString() << "'";
         }
     }
     // No "aati": after a short final vowel, ti only follows the long one.
-    EXPECT_FALSE(IsSandhiVariant(u"sabati"_s, {u"sab"_s, {}, u"a"_s, false}));
-    EXPECT_TRUE(IsSandhiVariant(u"sab\u00e0ti"_s, {u"sab"_s, {}, u"a"_s, false}));
+    EXPECT_FALSE(isSandhiVariant(u"sabati"_s, {u"sab"_s, {}, u"a"_s, false}));
+    EXPECT_TRUE(isSandhiVariant(u"sab\u00e0ti"_s, {u"sab"_s, {}, u"a"_s, false}));
 }
 
 TEST(SandhiCandidates, LetterOutsideTheTableAcceptsNothing) {
     EXPECT_TRUE(acceptedCandidates(u"n"_s).isEmpty());
     for (const QString& form : {u"sabn"_s, u"sabnn"_s, u"saba"_s}) {
-        EXPECT_FALSE(IsSandhiVariant(form, {u"sab"_s, {}, u"n"_s, false})) << form.toStdString();
+        EXPECT_FALSE(isSandhiVariant(form, {u"sab"_s, {}, u"n"_s, false})) << form.toStdString();
     }
 }
 
@@ -171,7 +171,7 @@ class SandhiVariant : public ::testing::TestWithParam<VariantCase> {};
 
 TEST_P(SandhiVariant, JudgesTheTailAfterTheStem) {
     const VariantCase& c = GetParam();
-    EXPECT_EQ(UsageCheck(c.word).IsSandhiVariant(c.form), c.accepted);
+    EXPECT_EQ(UsageCheck(c.word).isSandhiVariant(c.form), c.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SandhiVariant, ::testing::ValuesIn(kVariantCases), caseName);
@@ -358,7 +358,7 @@ TEST_P(UsageOverCanon, ShortWordsAreRefusedAndTheChartStays) {
     // Three characters are enough.
     UsageCheck usage(u"ito"_s);
     EXPECT_TRUE(usage.checkSandhiVariations().isEmpty());
-    EXPECT_EQ(usage.state().strAltStem, u"\u00e3t"_s);
+    EXPECT_EQ(usage.state().altStem, u"\u00e3t"_s);
 }
 
 TEST_P(UsageOverCanon, ChecksCanBeRepeated) {
