@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 #include "core/TableModel.h"
-#include "core/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 #include "core/WordLength.h"
 #include "storage/DatabaseError.h"
 #include "lookup/LookupTexts.h"
