@@ -22,7 +22,7 @@ QStringList shownColumns() {
 
 void runUsage(const Invocation& invocation, CliOutput& out) {
     // As the usage screen does when it opens for the form, and when its button is pressed.
-    UsageCheck usage(typedWord(invocation.args[0], out.mode().literal));
+    UsageCheck usage(invocation.files, typedWord(invocation.args[0], out.mode().literal));
     usage.countExactForm();
     Messages messages;
     if (invocation.hasFlag(kSandhiOption)) {

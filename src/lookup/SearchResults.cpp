@@ -37,7 +37,7 @@ Messages SearchResults::load(const SearchSettings& settings) {
     } else {
         m_adoSearchResults.setHeadings(entryHeadings());
         const Statement statement = buildSearchStatement(settings);
-        m_adoSearchResults.setSource(kDictionaryFile, statement.sql, statement.params);
+        m_adoSearchResults.setSource(DataFiles(QDir::current()), kDictionaryFile, statement.sql, statement.params);
     }
     lngRecordCount = m_adoSearchResults.rowCount();
     blnWordSelected = false;

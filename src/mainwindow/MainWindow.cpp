@@ -50,7 +50,7 @@ MainWindow::MainWindow(const DataFiles& files, QWidget* parent) : QWidget(parent
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(texts::kMainCaption);
     setFont(uiFont());
-    m_savedWords = new SavedWordList(this);
+    m_savedWords = new SavedWordList(m_files, this);
     buildControls();
 
     // Loading, in order: the saved-word grid's source, the selection flag and the highest saved

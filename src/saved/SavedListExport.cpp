@@ -59,13 +59,13 @@ QByteArray formatSavedList(const Rows& rows) {
     return out;
 }
 
-bool isDatabaseFile(const QString& fileName) {
+bool isDatabaseFile(const QDir& folder, const QString& fileName) {
     const QString target = QFileInfo(fileName).canonicalFilePath();
     if (target.isEmpty()) {
         return false; // not there yet, so not one of ours
     }
     for (const QString& database : {kDictionaryFile, kCanonWordFile, kAncillaryFile}) {
-        if (QFileInfo(QDir::current(), database).canonicalFilePath() == target) {
+        if (QFileInfo(folder, database).canonicalFilePath() == target) {
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #include "storage/Database.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 
 namespace kelvara {
@@ -13,9 +14,9 @@ namespace kelvara {
 // every line ends with CR LF.
 QByteArray formatSavedList(const Rows& rows);
 
-// True when `fileName` names one of the three database files of the working directory (compared as
-// canonical paths, so another spelling or a link to one counts too). Such a target is refused.
-bool isDatabaseFile(const QString& fileName);
+// True when `fileName` names one of the three database files of the data folder `folder` (compared
+// as canonical paths, so another spelling or a link to one counts too). Such a target is refused.
+bool isDatabaseFile(const QDir& folder, const QString& fileName);
 
 // Writes `bytes` to `fileName` through a temporary file renamed over it, so a failure never leaves
 // a half-written or empty file in place of the old one. Every write is checked as it happens (no

@@ -12,19 +12,20 @@
 
 namespace kelvara {
 
-SavedWordList::SavedWordList(QObject* parent) : QObject(parent), m_model(this) {}
+SavedWordList::SavedWordList(const DataFiles& files, QObject* parent)
+    : QObject(parent), m_files(files), m_model(this) {}
 
 void SavedWordList::load() {
-    m_model.setSource(kAncillaryFile, QStringLiteral("SavedWord"));
+    m_model.setSource(m_files, kAncillaryFile, QStringLiteral("SavedWord"));
     m_rowSelected = false;
-    m_maxSavedId = readMaxSavedId();
+    m_maxSavedId = readMaxSavedId(m_files);
 }
 
 Messages SavedWordList::addSavedWord(const DictionaryEntry& entry) {
     if (m_maxSavedId >= std::numeric_limits<qint16>::max()) {
         return {Message::refusal(texts::kListFull, texts::kListFullTitle)};
     }
-    const std::optional<qint16> id = insertSavedWord(entry, m_maxSavedId);
+    const std::optional<qint16> id = insertSavedWord(m_files, entry, m_maxSavedId);
     if (!id) {
         return {Message::refusal(texts::kListFull, texts::kListFullTitle)};
     }
@@ -49,7 +50,7 @@ Messages SavedWordList::deleteRow() {
     if (!m_rowSelected) {
         return {Message::refusal(texts::kSelectWordToDelete, texts::kSelectItem)};
     }
-    deleteSavedWord(m_selectedSavedId);
+    deleteSavedWord(m_files, m_selectedSavedId);
     m_model.refresh();
     return {};
 }
@@ -61,7 +62,7 @@ void SavedWordList::deleteList() {
     // A way back: the rows go to a backup file before they are deleted, in the same transaction, so
     // a word another program saved after the grid was read is backed up too. If the backup cannot
     // be written, the error ends the action and the list stays.
-    deleteAllSavedWords([](const Rows& rows) { backUpSavedList(rows, QDir::current()); });
+    deleteAllSavedWords(m_files, [this](const Rows& rows) { backUpSavedList(rows, m_files.folder()); });
     m_model.refresh();
     m_maxSavedId = 0;
 }
@@ -74,7 +75,7 @@ Messages SavedWordList::exportRefusal() const {
 }
 
 Messages SavedWordList::exportSavedList(const QString& fileName) {
-    if (isDatabaseFile(fileName)) {
+    if (isDatabaseFile(m_files.folder(), fileName)) {
         return {Message::refusal(texts::kOwnDatabaseFile, texts::kOwnDatabaseFileTitle)};
     }
     writeExportFile(fileName, formatSavedList(m_model.rows()));
@@ -83,7 +84,7 @@ Messages SavedWordList::exportSavedList(const QString& fileName) {
 }
 
 Messages SavedWordList::exportFlashcards(const QString& fileName) {
-    if (isDatabaseFile(fileName)) {
+    if (isDatabaseFile(m_files.folder(), fileName)) {
         return {Message::refusal(texts::kOwnDatabaseFile, texts::kOwnDatabaseFileTitle)};
     }
     writeExportFile(fileName, formatFlashcards(m_model.rows()));

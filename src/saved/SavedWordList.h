@@ -3,6 +3,7 @@
 #include "core/DictionaryEntry.h"
 #include "core/Message.h"
 #include "core/TableModel.h"
+#include "storage/DataFiles.h"
 
 #include <QObject>
 
@@ -14,7 +15,8 @@ namespace kelvara {
 class SavedWordList : public QObject {
     Q_OBJECT
 public:
-    explicit SavedWordList(QObject* parent = nullptr);
+    // The list kept in the Ancillary.mdb of `files`.
+    explicit SavedWordList(const DataFiles& files, QObject* parent = nullptr);
 
     // Start-up: switches the data source on, clears the selection flag, reads the highest identifier.
     void load();
@@ -33,8 +35,8 @@ public:
     }
 
     Messages deleteRow();
-    // Delete List: writes the list as the file holds it now to a backup file in the working
-    // directory and empties it, in one transaction; then re-reads the grid.
+    // Delete List: writes the list as the file holds it now to a backup file in the data folder
+    // and empties it, in one transaction; then re-reads the grid.
     void deleteList();
 
     // Export List before the dialog: the refusal for an empty list, or nothing.
@@ -58,6 +60,7 @@ Q_SIGNALS:
     void movedToFirstRow();
 
 private:
+    DataFiles m_files;
     TableModel m_model;
     // The identifier of the last word saved, never lower than the highest at start-up; 0 after Delete List.
     qint16 m_maxSavedId = 0;

@@ -19,12 +19,13 @@ qint16 maxSavedId(const Database& db) {
 
 } // namespace
 
-qint16 readMaxSavedId() {
-    const Database db(kAncillaryFile);
+qint16 readMaxSavedId(const DataFiles& files) {
+    const Database db = files.ancillary();
     return maxSavedId(db);
 }
 
-std::optional<qint16> insertSavedWord(const DictionaryEntry& entry, qint16 keptMaxId) {
+std::optional<qint16> insertSavedWord(const DataFiles& files, const DictionaryEntry& entry,
+                                      qint16 keptMaxId) {
     QVariantList params{QVariant()};
     for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {
         QVariant value = entry.values[static_cast<size_t>(field)];
@@ -50,7 +51,7 @@ std::optional<qint16> insertSavedWord(const DictionaryEntry& entry, qint16 keptM
         }
         params.append(value);
     }
-    Database db(kAncillaryFile);
+    Database db = files.ancillary();
     std::optional<qint16> id;
     db.inTransaction([&] {
         const int next = std::max(maxSavedId(db), keptMaxId) + 1;
@@ -68,13 +69,13 @@ std::optional<qint16> insertSavedWord(const DictionaryEntry& entry, qint16 keptM
     return id;
 }
 
-void deleteSavedWord(qint16 id) {
-    const Database db(kAncillaryFile);
+void deleteSavedWord(const DataFiles& files, qint16 id) {
+    const Database db = files.ancillary();
     db.execute(QStringLiteral("delete from SavedWord where SavedWordID = ?"), {id});
 }
 
-void deleteAllSavedWords(const std::function<void(const Rows&)>& backUp) {
-    Database db(kAncillaryFile);
+void deleteAllSavedWords(const DataFiles& files, const std::function<void(const Rows&)>& backUp) {
+    Database db = files.ancillary();
     db.inTransaction([&] {
         const Rows rows = db.query(QStringLiteral("select * from SavedWord"));
         if (rows.isEmpty()) {

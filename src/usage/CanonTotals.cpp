@@ -1,5 +1,6 @@
 #include "usage/CanonTotals.h"
 
+#include "storage/DataFiles.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 #include "usage/UsageCheck.h"
@@ -61,11 +62,11 @@ CanonTotals readCanonTotals(const Database& canon, const QStringList& forms) {
     return result;
 }
 
-std::optional<CanonTotals> readCanonTotals(const QStringList& forms) {
-    if (!QFileInfo(QDir::current(), kCanonWordFile).isFile()) {
+std::optional<CanonTotals> readCanonTotals(const DataFiles& files, const QStringList& forms) {
+    if (!QFileInfo(files.path(kCanonWordFile)).isFile()) {
         return std::nullopt;
     }
-    const Database canon(kCanonWordFile);
+    const Database canon = files.canonWord();
     if (!canon.hasTable(QStringLiteral("CanonWord"))) {
         return std::nullopt;
     }

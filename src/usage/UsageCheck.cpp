@@ -55,7 +55,8 @@ SandhiStems UsageWordState::sandhiStems() const {
     return {stem, longFirst ? longFirstLetter + middle : QString(), lastLetter, longFirst};
 }
 
-UsageCheck::UsageCheck(const QString& usageWord) : m_state(UsageWordState::derive(usageWord)) {}
+UsageCheck::UsageCheck(const DataFiles& files, const QString& usageWord)
+    : m_files(files), m_state(UsageWordState::derive(usageWord)) {}
 
 const QString& UsageCheck::trigramTable() {
     static const QString name = QStringLiteral("CanonWordTrigram");
@@ -166,7 +167,7 @@ Messages UsageCheck::checkSandhiVariations() {
     }
     Statement query;
     {
-        const Database canon(kCanonWordFile);
+        const Database canon = m_files.canonWord();
         query = sandhiQueryFor(canon);
     }
     fillCanonWordFound(query, true);
@@ -185,7 +186,7 @@ bool UsageCheck::isSandhiVariant(const QString& form) const {
 int UsageCheck::fillCanonWordFound(const Statement& query, bool sandhiFilter) {
     Rows found;
     {
-        const Database canon(kCanonWordFile);
+        const Database canon = m_files.canonWord();
         found = canon.query(query.sql, query.params);
     }
     QVector<QVariantList> inserts;
@@ -206,7 +207,7 @@ int UsageCheck::fillCanonWordFound(const Statement& query, bool sandhiFilter) {
         }
         inserts.append(std::move(values));
     }
-    Database ancillary(kAncillaryFile);
+    Database ancillary = m_files.ancillary();
     ancillary.inTransaction([&] {
         ancillary.execute(QStringLiteral("delete from CanonWordFound"));
         ancillary.executeMany(kInsertFound, inserts);

@@ -2,6 +2,7 @@
 
 #include "core/Message.h"
 #include "core/Statement.h"
+#include "storage/DataFiles.h"
 #include "storage/Database.h"
 #include "usage/SandhiVariants.h"
 
@@ -29,10 +30,10 @@ struct UsageWordState {
 
 // The engine of the usage screen: the exact-form count at load, the sandhi check, and the fill of
 // CanonWordFound that both use. It reads CanonWord.mdb and writes CanonWordFound in Ancillary.mdb,
-// in the working directory, opening its own connection for each operation.
+// those of `files`, opening its own connection for each operation.
 class UsageCheck {
 public:
-    explicit UsageCheck(const QString& usageWord);
+    UsageCheck(const DataFiles& files, const QString& usageWord);
 
     const UsageWordState& state() const { return m_state; }
 
@@ -76,6 +77,7 @@ private:
     // The stem and, for a word with a short first vowel, the stem with that vowel lengthened.
     QStringList searchedStems() const;
 
+    DataFiles m_files;
     UsageWordState m_state;
     Rows m_chart;
 };

@@ -45,7 +45,7 @@ public:
 } // namespace
 
 UsageDialog::UsageDialog(const QString& word, const DataFiles& files, QWidget* owner)
-    : QDialog(owner), m_files(files), m_usage(word) {
+    : QDialog(owner), m_files(files), m_usage(files, word) {
     setObjectName(QStringLiteral("frmCheckUsage"));
     setWindowTitle(texts::kUsageCaption);
     setFont(uiFont());
@@ -87,7 +87,7 @@ UsageDialog::UsageDialog(const QString& word, const DataFiles& files, QWidget* o
     // placed, and the grid reads CanonWordFound.
     m_usage.countExactForm();
     placeWindow(this, Centring::UsageScreen);
-    m_chartModel.setSource(kAncillaryFile, QStringLiteral("CanonWordFound"));
+    m_chartModel.setSource(m_files, kAncillaryFile, QStringLiteral("CanonWordFound"));
 
     connectGuarded(m_sandhiButton, &QPushButton::clicked, this, &UsageDialog::onSandhiClicked);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);

@@ -211,7 +211,7 @@ TEST_F(NounDeclensionTest, EntryWithMissingFieldsOpensEmpty) {
 }
 
 TEST_F(NounDeclensionTest, SaveWordLabelsTheFormAndKeepsTheEntrysOwnFields) {
-    SavedWordList saved;
+    SavedWordList saved(m_folder.files());
     saved.load();
     DictionaryEntry participle = noun(QStringLiteral("adj.a"));
     participle[DictionaryEntry::BaseWord] = QStringLiteral("gacchati");
@@ -239,7 +239,7 @@ TEST_F(NounDeclensionTest, SaveWordLabelsTheFormAndKeepsTheEntrysOwnFields) {
 }
 
 TEST_F(NounDeclensionTest, SavedDescriptionIsCutToTwoHundredCharacters) {
-    SavedWordList saved;
+    SavedWordList saved(m_folder.files());
     saved.load();
     for (const QVariant& meaning : {QVariant(QString(300, QChar(u'x'))), QVariant()}) {
         DictionaryEntry entry = noun(QStringLiteral("masc.a"));

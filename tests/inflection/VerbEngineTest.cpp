@@ -604,7 +604,7 @@ protected:
         const TableModel& grid = m_saved.model();
         return DictionaryEntry::fromRow(grid.rows(), grid.rowCount() - 1);
     }
-    SavedWordList m_saved;
+    SavedWordList m_saved{m_folder.files()};
 };
 
 TEST_F(VerbSaveTest, SavingNeedsAPersonAndThenSavesTheEntrysOwnDataWithTheDescription) {
@@ -707,7 +707,7 @@ TEST_F(VerbSaveTest, FindSourceEntryFallsBackWhenNoPresentListBeginsWithADiction
                                                        QString(), QString(), QString()}));
 
     // The description and meaning are cut to 200 characters.
-    SavedWordList saved;
+    SavedWordList saved(m_folder.files());
     saved.load();
     paradigm.selectPerson(1, 0);
     paradigm.saveWord(saved);
@@ -728,7 +728,7 @@ TEST_F(VerbSaveTest, TheSavedMeaningIsCutTo200Characters) {
     const DictionaryEntry head =
         verb(u"pacati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"pacati"_s, 1, u"pac"_s, u"Y"_s, longMeaning);
     createVerbFiles(folder, {head}, {ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s)});
-    SavedWordList saved;
+    SavedWordList saved(m_folder.files());
     saved.load();
     VerbParadigm paradigm;
     paradigm.open(head);

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kelvara;
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(SavedWordListTest, IdentifiersCountFromTheHighestAndRestartAfterDeleteList) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(list.addSavedWord(dhamma()).isEmpty());
@@ -64,7 +65,7 @@ TEST_F(SavedWordListTest, IdentifiersCountFromTheHighestAndRestartAfterDeleteLis
     list.addSavedWord(dhamma());
     EXPECT_EQ(list.model().value(4, QStringLiteral("SavedWordID")).toInt(), 6); // 5 is not reused
 
-    SavedWordList restarted;
+    SavedWordList restarted(m_folder.files());
     restarted.load();
     // The highest identifier read at start (6) is kept when its row goes: the next is 7.
     restarted.rowChanged(4);
@@ -78,7 +79,7 @@ TEST_F(SavedWordListTest, IdentifiersCountFromTheHighestAndRestartAfterDeleteLis
 }
 
 TEST_F(SavedWordListTest, ValuesAreStoredAsGivenWithNullsKept) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     DictionaryEntry entry = dhamma();
     entry[DictionaryEntry::Pali] = QStringLiteral("it's"); // any column may hold an apostrophe
@@ -101,7 +102,7 @@ TEST_F(SavedWordListTest, FullListRefusesAndWritesNothing) {
     last[0] = 32767;
     last[1] = QStringLiteral("last");
     m_folder.addRows(kAncillaryFile, {{QStringLiteral("SavedWord"), {last}}});
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     EXPECT_EQ(savedIds(list), QList<int>{32767});
     const Messages messages = list.addSavedWord(dhamma());
@@ -114,7 +115,7 @@ TEST_F(SavedWordListTest, FullListRefusesAndWritesNothing) {
 }
 
 TEST_F(SavedWordListTest, DeleteRowNeedsASelectionAndIgnoresAnEmptyList) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     EXPECT_TRUE(list.deleteRow().isEmpty()); // empty list: nothing, no message
     list.addSavedWord(dhamma());
@@ -131,7 +132,7 @@ TEST_F(SavedWordListTest, DeleteRowNeedsASelectionAndIgnoresAnEmptyList) {
 }
 
 TEST_F(SavedWordListTest, ExportWritesTheExactBytes) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     list.addSavedWord(dhamma());
     DictionaryEntry second = dhamma();
@@ -161,7 +162,7 @@ TEST_F(SavedWordListTest, ExportReplacesAnExistingFileWhole) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(5000, 'x'));
     }
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     list.addSavedWord(dhamma());
     list.exportSavedList(m_folder.filePath(QStringLiteral("list.txt")));
@@ -172,7 +173,7 @@ TEST_F(SavedWordListTest, ExportReplacesAnExistingFileWhole) {
 }
 
 TEST_F(SavedWordListTest, ExportToAFolderThatCannotBeWrittenIsAnError) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     list.addSavedWord(dhamma());
     try {
@@ -186,7 +187,7 @@ TEST_F(SavedWordListTest, ExportToAFolderThatCannotBeWrittenIsAnError) {
 // Export never writes over the program's own database files, however the name is spelt.
 TEST_F(SavedWordListTest, ExportRefusesTheDatabaseFiles) {
     m_folder.createDictionary();
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     list.addSavedWord(dhamma());
     ASSERT_TRUE(
@@ -208,7 +209,7 @@ TEST_F(SavedWordListTest, ExportRefusesTheDatabaseFiles) {
 // A write error is never lost in a buffer: a device that takes no bytes fails the export, naming
 // the file and the reason.
 TEST_F(SavedWordListTest, ExportToAFullDeviceIsAnError) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     list.addSavedWord(dhamma());
     try {
@@ -221,6 +222,26 @@ TEST_F(SavedWordListTest, ExportToAFullDeviceIsAnError) {
     }
 }
 
+// The list works on the folder it was given, wherever the process stands: its rows, the refusal
+// of its own database files, and the backup of Delete List.
+TEST_F(SavedWordListTest, WorksInItsDataFolderWhateverTheWorkingDirectory) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path())); // the fixture puts the old one back
+    SavedWordList list(m_folder.files());
+    list.load();
+    EXPECT_TRUE(list.addSavedWord(dhamma()).isEmpty());
+    EXPECT_EQ(savedIds(list), QList<int>{1});
+    EXPECT_EQ(list.exportSavedList(m_folder.filePath(kAncillaryFile)),
+              (Messages{{texts::kOwnDatabaseFile, texts::kOwnDatabaseFileTitle}}));
+    list.deleteList();
+    EXPECT_EQ(QDir(m_folder.path()).entryList({QStringLiteral("SavedWord-backup-*.TXT")}).size(), 1);
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_EQ(Database(kAncillaryFile, QDir(m_folder.path()))
+                  .query(QStringLiteral("select * from SavedWord"))
+                  .count(),
+              0);
+}
+
 // Delete List writes the list it removes to a backup in the export format first, and keeps the
 // ten newest backups.
 TEST_F(SavedWordListTest, DeleteListKeepsABackupOfWhatItRemoves) {
@@ -230,7 +251,7 @@ TEST_F(SavedWordListTest, DeleteListKeepsABackupOfWhatItRemoves) {
             QStringLiteral("SavedWord-backup-20000101-000000-%1.TXT").arg(n, 3, 10, QChar(u'0'))));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     }
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     list.addSavedWord(dhamma());
     list.addSavedWord(dhamma());
@@ -253,10 +274,10 @@ TEST_F(SavedWordListTest, DeleteListKeepsABackupOfWhatItRemoves) {
 // Another program saved words since this list was loaded: the next identifier comes from the table
 // (or from the list's own counter when that is higher), so nothing collides and nothing is lost.
 TEST_F(SavedWordListTest, IdentifierIsTakenFromTheTableAtTheMomentOfSaving) {
-    SavedWordList window;
+    SavedWordList window(m_folder.files());
     window.load();
     window.addSavedWord(dhamma()); // 1
-    SavedWordList other;
+    SavedWordList other(m_folder.files());
     other.load();
     other.addSavedWord(dhamma()); // 2, unseen by `window`
     other.addSavedWord(dhamma()); // 3
@@ -278,10 +299,10 @@ namespace {
 // Words another program saved after the window read its grid are backed up with the rest, and a
 // backup that cannot be written leaves every word in the list.
 TEST_F(SavedWordListTest, DeleteListBacksUpTheRowsItDeletesNotTheRowsTheGridShowed) {
-    SavedWordList window;
+    SavedWordList window(m_folder.files());
     window.load();
     window.addSavedWord(dhamma());
-    SavedWordList other;
+    SavedWordList other(m_folder.files());
     other.load();
     for (int n = 0; n < 3; ++n) {
         other.addSavedWord(dhamma()); // 2 to 4, unseen by `window`
@@ -299,15 +320,16 @@ TEST_F(SavedWordListTest, DeleteListBacksUpTheRowsItDeletesNotTheRowsTheGridShow
 }
 
 TEST_F(SavedWordListTest, DeleteListWhoseBackupFailsDeletesNothing) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     list.addSavedWord(dhamma());
     list.addSavedWord(dhamma());
     int handedOver = 0;
-    EXPECT_THROW(deleteAllSavedWords([&](const Rows& rows) {
-                     handedOver = rows.count();
-                     throw DatabaseError(QStringLiteral("the backup cannot be written"));
-                 }),
+    EXPECT_THROW(deleteAllSavedWords(m_folder.files(),
+                                     [&](const Rows& rows) {
+                                         handedOver = rows.count();
+                                         throw DatabaseError(QStringLiteral("the backup cannot be written"));
+                                     }),
                  DatabaseError);
     EXPECT_EQ(handedOver, 2);
     EXPECT_EQ(Database(kAncillaryFile).query(QStringLiteral("select * from SavedWord")).count(), 2);
@@ -319,7 +341,7 @@ TEST_F(SavedWordListTest, ExportThatFillsTheDiskGivesTheSystemsReason) {
     if (disk.path().isEmpty() || !disk.fill(8192)) {
         GTEST_SKIP() << "mounting a small tmpfs needs root and mount(8)";
     }
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     for (int n = 0; n < 200; ++n) {
         list.addSavedWord(dhamma());
