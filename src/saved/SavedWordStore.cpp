@@ -63,7 +63,8 @@ std::optional<qint16> insertSavedWord(const DataFiles& files, const DictionaryEn
         db.execute(
             QStringLiteral("INSERT INTO SavedWord (SavedWordID, pali, defn, noAccentSort, grammar, meaning, "
                            "source, inflectGroup, inflectInfo, baseword, basedefn, funcstem, regular ) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "VALUES (") +
+                placeholders(params.size()) + u')',
             params);
     });
     return id;

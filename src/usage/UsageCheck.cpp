@@ -15,10 +15,11 @@ namespace {
 
 const QString kSelectCounts = QStringLiteral("select PaliWord, Digha, Majjhima, Samyutta, "
                                              "Anguttara, Khuddaka, Vinaya, Abhidhamma ");
-const QString kInsertFound = QStringLiteral("insert into CanonWordFound (PaliWord, Total, Digha, Majjhima, "
-                                            "Samyutta, Anguttara, Khuddaka, Vinaya, Abhidhamma) values "
-                                            "(?, ?, ?, ?, ?, ?, ?, ?, ?)");
 constexpr int kCountColumns = 7;
+// The word, its total and its seven counts.
+const QString kInsertFound = QStringLiteral("insert into CanonWordFound (PaliWord, Total, Digha, Majjhima, "
+                                            "Samyutta, Anguttara, Khuddaka, Vinaya, Abhidhamma) values (") +
+                             placeholders(2 + kCountColumns) + u')';
 
 bool hasLikeWildcard(const QString& text) {
     return text.contains(u'%') || text.contains(u'_');
