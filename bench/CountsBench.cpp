@@ -46,7 +46,7 @@ private:
 
 // Every form of the declension screen of the word's entry with Defn 1 (the first role).
 QStringList declensionForms(const QString& pali) {
-    const std::optional<DictionaryEntry> entry = findDictionaryEntry(pali, 1);
+    const std::optional<DictionaryEntry> entry = findDictionaryEntry(DataFiles(QDir::current()), pali, 1);
     if (!entry) {
         return {};
     }
@@ -57,7 +57,7 @@ QStringList declensionForms(const QString& pali) {
 
 // Every form of the conjugation screen when it opens.
 QStringList paradigmForms(const QString& pali) {
-    const std::optional<DictionaryEntry> entry = findDictionaryEntry(pali, 1);
+    const std::optional<DictionaryEntry> entry = findDictionaryEntry(DataFiles(QDir::current()), pali, 1);
     if (!entry) {
         return {};
     }
@@ -73,7 +73,7 @@ void runTotals(benchmark::State& state, const QStringList& forms) {
     }
     qint64 attested = 0;
     for (auto _ : state) {
-        const std::optional<CanonTotals> totals = readCanonTotals(forms);
+        const std::optional<CanonTotals> totals = readCanonTotals(DataFiles(QDir::current()), forms);
         attested = 0;
         for (const qint64 total : *totals) {
             attested += total > 0 ? 1 : 0;

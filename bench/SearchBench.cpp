@@ -116,7 +116,7 @@ private:
                                         .arg(e.defn)
                                         .arg(n % 997);
             rows.append(
-                {e.pali, e.defn, StripAccents(e.pali), QLatin1StringView(kGrammar[n % 8]).toString(), meaning,
+                {e.pali, e.defn, stripAccents(e.pali), QLatin1StringView(kGrammar[n % 8]).toString(), meaning,
                  QStringLiteral("DPD"), QLatin1StringView(kGroup[n % 6]).toString(),
                  n % 3 == 0 ? QVariant(QStringLiteral("a masc")) : QVariant(QMetaType(QMetaType::QString)),
                  n % 4 == 0 ? QVariant(e.pali.left(3)) : QVariant(QMetaType(QMetaType::QString)),
@@ -159,7 +159,7 @@ qsizetype expectedCount(const SearchSettings& settings) {
         if (settings.ignoreAccents) {
             const auto& entries = folder.entries();
             return std::count_if(entries.begin(), entries.end(), [&settings](const Entry& e) {
-                return StripAccents(e.pali).startsWith(settings.text);
+                return stripAccents(e.pali).startsWith(settings.text);
             });
         }
         return folder.startingWith(settings.text);

@@ -60,7 +60,7 @@ private:
 void runSandhiCheck(benchmark::State& state, const QString& word, bool indexed) {
     CanonFolders& folders = CanonFolders::instance();
     QDir::setCurrent(indexed ? folders.indexed() : folders.plain());
-    UsageCheck usage(word);
+    UsageCheck usage(DataFiles(QDir::current()), word);
     usage.countExactForm();
     for (auto _ : state) {
         benchmark::DoNotOptimize(usage.checkSandhiVariations());

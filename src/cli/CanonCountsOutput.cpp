@@ -7,8 +7,8 @@
 
 namespace kelvara::cli {
 
-void addCanonCounts(CliOutput& out, const QStringList& forms) {
-    const std::optional<CanonTotals> totals = readCanonTotals(forms);
+void addCanonCounts(CliOutput& out, const DataFiles& files, const QStringList& forms) {
+    const std::optional<CanonTotals> totals = readCanonTotals(files, forms);
     if (!totals) {
         out.set(QStringLiteral("counts"), QJsonValue(QJsonValue::Null));
         out.addLine(texts::kCanonCountsUnavailable);

@@ -3,9 +3,9 @@
 #include "core/EntryLookup.h"
 #include "core/WordLength.h"
 
-#include "storage/Database.h"
 #include "pali/PaliText.h"
 #include "pali/TypingComposition.h"
+#include "storage/Database.h"
 
 #include <QDir>
 #include <algorithm>
@@ -31,19 +31,19 @@ QString typedWord(const QString& arg, bool literal) {
 }
 
 namespace {
-QString g_startingFolder;
+QString startingFolderPath;
 } // namespace
 
 void setStartingFolder(const QString& folder) {
-    g_startingFolder = folder;
+    startingFolderPath = folder;
 }
 
 QString fileArgument(const QString& arg) {
     // Where the tool stayed in the folder it was started in, the name stands as the user gave it.
-    if (g_startingFolder.isEmpty() || QDir(g_startingFolder) == QDir::current()) {
+    if (startingFolderPath.isEmpty() || QDir(startingFolderPath) == QDir::current()) {
         return arg;
     }
-    return QDir(g_startingFolder).absoluteFilePath(arg);
+    return QDir(startingFolderPath).absoluteFilePath(arg);
 }
 
 QString plainText(const QString& arg) {
@@ -74,10 +74,10 @@ CliError noEntryError(const CliOutput& out, const QString& pali, int defn) {
         QStringLiteral("no entry %1 %2 in %3").arg(out.shown(pali), QString::number(defn), kDictionaryFile));
 }
 
-DictionaryEntry entryArgument(const QStringList& args, int first, const CliOutput& out) {
+DictionaryEntry entryArgument(const DataFiles& files, const QStringList& args, int first, const CliOutput& out) {
     const QString pali = typedWord(args[first], out.mode().literal);
     const qint16 defn = int16Argument(args[first + 1], QStringLiteral("DEFN"));
-    std::optional<DictionaryEntry> entry = findDictionaryEntry(pali, defn);
+    std::optional<DictionaryEntry> entry = findDictionaryEntry(files, pali, defn);
     if (!entry) {
         throw noEntryError(out, pali, defn);
     }

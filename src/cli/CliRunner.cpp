@@ -1,8 +1,8 @@
 #include "cli/CliRunner.h"
 
 #include "cli/CliError.h"
-#include "storage/DatabaseError.h"
 #include "lookup/LookupTexts.h"
+#include "storage/DatabaseError.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -85,7 +85,8 @@ const Command& findCommand(const CommandTable& commands, const QStringList& args
 // global option there is refused, as is any other "--" word the command does not declare; a lone
 // "--" ends the options, so that an argument may itself begin with "--".
 Invocation readCommandLine(const Command& command, const QStringList& given, const CommandTable& commands) {
-    Invocation invocation{{}, commands, {}, command.name};
+    // The tool works in the data folder it chose at start, which is then the working directory.
+    Invocation invocation{{}, commands, {}, command.name, DataFiles(QDir::current())};
     bool optionsEnded = false;
     for (qsizetype i = 0; i < given.size(); ++i) {
         const QString& arg = given[i];

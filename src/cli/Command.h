@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliOutput.h"
+#include "storage/DataFiles.h"
 
 #include <QHash>
 #include <QString>
@@ -20,6 +21,7 @@ struct Invocation {
     const CommandTable& commands;
     QHash<QString, QString> options; // option name ("--type") -> value, for the options given
     QString commandName;             // as the table names it, for messages
+    DataFiles files;                 // the databases of the data folder the tool works in
 
     // The value given for `name`, or `fallback` when the option was not given.
     QString option(const QString& name, const QString& fallback) const {

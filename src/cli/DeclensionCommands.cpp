@@ -18,7 +18,7 @@ const QString kSaveOption = QStringLiteral("--save");
 void runDecline(const Invocation& invocation, CliOutput& out) {
     // The screen loads for any entry, whatever Inflect would decide for it.
     NounDeclension declension;
-    Messages messages = declension.load(entryArgument(invocation.args, 0, out));
+    Messages messages = declension.load(entryArgument(invocation.files, invocation.args, 0, out));
     messages = openingMessages(messages, declension.allForms().isEmpty());
     if (invocation.options.contains(kRoleOption)) {
         const int role = indexArgument(invocation.option(kRoleOption, {}), QStringLiteral("--role"), 0,
@@ -35,7 +35,7 @@ void runDecline(const Invocation& invocation, CliOutput& out) {
             indexArgument(save[1], QStringLiteral("--save ROW"), 0,
                           static_cast<int>(declension.lstDeclined()[static_cast<size_t>(list)].size()) - 1);
         declension.selectForm(list, row);
-        SavedWordList saved;
+        SavedWordList saved(invocation.files);
         saved.load();
         messages += declension.saveWord(saved);
     }
@@ -70,7 +70,7 @@ void runDecline(const Invocation& invocation, CliOutput& out) {
     out.addLine(QStringLiteral("group: ") + out.shown(declension.strCurrentGroup));
     out.addTable(lines);
     if (invocation.hasFlag(kCountsOption)) {
-        addCanonCounts(out, declension.allForms());
+        addCanonCounts(out, invocation.files, declension.allForms());
     }
     out.addMessages(messages);
 }

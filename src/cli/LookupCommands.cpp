@@ -89,7 +89,7 @@ QString screenName(InflectScreen screen) {
 }
 
 void runInflect(const Invocation& invocation, CliOutput& out) {
-    DictionaryEntry entry = entryArgument(invocation.args, 0, out);
+    DictionaryEntry entry = entryArgument(invocation.files, invocation.args, 0, out);
     // As Inflect does for that row once the user has selected it on the results screen.
     const InflectDecision decision = decideInflect(true, entry);
     const QString screen = screenName(decision.opens);

@@ -26,13 +26,13 @@ int findRow(const TableModel& grid, const QString& column, qint16 value) {
 
 // The saved-word list as the main window holds it after start-up.
 struct LoadedList {
-    LoadedList() { list.load(); }
+    explicit LoadedList(const DataFiles& files) : list(files) { list.load(); }
     SavedWordList list;
 };
 
-void runSavedList(const Invocation&, CliOutput& out) {
-    LoadedList saved;
-    const TableModel& grid = saved.list.adoSaved();
+void runSavedList(const Invocation& invocation, CliOutput& out) {
+    LoadedList saved(invocation.files);
+    const TableModel& grid = saved.list.model();
     QJsonArray rows;
     QVector<QStringList> lines;
     for (int row = 0; row < grid.rowCount(); ++row) {
@@ -66,15 +66,15 @@ void runSavedAdd(const Invocation& invocation, CliOutput& out) {
         throw noEntryError(out, pali, defn);
     }
     results.rowChanged(row);
-    LoadedList saved;
+    LoadedList saved(invocation.files);
     out.addMessages(results.saveWord(saved.list));
 }
 
 void runSavedDelete(const Invocation& invocation, CliOutput& out) {
     const qint16 id = int16Argument(invocation.args[0], QStringLiteral("ID"));
-    LoadedList saved;
+    LoadedList saved(invocation.files);
     // An identifier with no row is a row the user cannot select: nothing is deleted.
-    const int row = findRow(saved.list.adoSaved(), kSavedWordID, id);
+    const int row = findRow(saved.list.model(), kSavedWordID, id);
     if (row < 0) {
         throw refusalError(QStringLiteral("saved delete: no saved word has the identifier %1").arg(id));
     }
@@ -82,8 +82,8 @@ void runSavedDelete(const Invocation& invocation, CliOutput& out) {
     out.addMessages(saved.list.deleteRow());
 }
 
-void runSavedClear(const Invocation&, CliOutput& out) {
-    LoadedList saved;
+void runSavedClear(const Invocation& invocation, CliOutput& out) {
+    LoadedList saved(invocation.files);
     saved.list.deleteList();
     out.addMessages({});
 }
@@ -92,20 +92,20 @@ void runSavedExport(const Invocation& invocation, CliOutput& out) {
     if (invocation.args[0].isEmpty()) {
         throw usageError(QStringLiteral("saved export: FILE must name a file"));
     }
-    LoadedList saved;
+    LoadedList saved(invocation.files);
     const Messages refused = saved.list.exportRefusal();
     if (!refused.isEmpty()) {
         out.addMessages(refused);
         return;
     }
-    out.addMessages(saved.list.ExportSavedList(fileArgument(invocation.args[0])));
+    out.addMessages(saved.list.exportSavedList(fileArgument(invocation.args[0])));
 }
 
 void runSavedExportCards(const Invocation& invocation, CliOutput& out) {
     if (invocation.args[0].isEmpty()) {
         throw usageError(QStringLiteral("saved export-cards: FILE must name a file"));
     }
-    LoadedList saved;
+    LoadedList saved(invocation.files);
     const Messages refused = saved.list.exportRefusal();
     if (!refused.isEmpty()) {
         out.addMessages(refused);

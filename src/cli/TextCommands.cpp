@@ -21,11 +21,11 @@ void runCompose(const Invocation& invocation, CliOutput& out) {
 }
 
 void runStrip(const Invocation& invocation, CliOutput& out) {
-    printText(out, StripAccents(plainText(invocation.args[0])));
+    printText(out, stripAccents(plainText(invocation.args[0])));
 }
 
 void runCodes(const Invocation& invocation, CliOutput& out) {
-    printText(out, AccentsToCodes(plainText(invocation.args[0])));
+    printText(out, accentsToCodes(plainText(invocation.args[0])));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ QStringList shownColumns() {
 
 void runUsage(const Invocation& invocation, CliOutput& out) {
     // As the usage screen does when it opens for the form, and when its button is pressed.
-    UsageCheck usage(typedWord(invocation.args[0], out.mode().literal));
+    UsageCheck usage(invocation.files, typedWord(invocation.args[0], out.mode().literal));
     usage.countExactForm();
     Messages messages;
     if (invocation.hasFlag(kSandhiOption)) {
@@ -45,9 +45,9 @@ void runUsage(const Invocation& invocation, CliOutput& out) {
         rows.append(object);
         lines.append(line);
     }
-    out.setText(QStringLiteral("word"), usage.state().strWord);
+    out.setText(QStringLiteral("word"), usage.state().word);
     out.set(QStringLiteral("rows"), rows);
-    out.addLine(QStringLiteral("Usage of ") + out.shown(usage.state().strWord));
+    out.addLine(QStringLiteral("Usage of ") + out.shown(usage.state().word));
     out.addTable(lines);
     out.addMessages(messages);
 }

@@ -48,7 +48,7 @@ std::pair<int, int> listAndRow(const Invocation& invocation, const QString& opti
 void runParadigm(const Invocation& invocation, CliOutput& out) {
     // The screen loads for any entry, whatever Inflect would decide for it.
     VerbParadigm paradigm;
-    Messages messages = paradigm.open(entryArgument(invocation.args, 0, out));
+    Messages messages = paradigm.open(entryArgument(invocation.files, invocation.args, 0, out));
     messages = openingMessages(messages, paradigm.allForms().isEmpty());
     if (invocation.options.contains(kConjugateOption)) {
         const auto [list, row] = listAndRow(invocation, kConjugateOption, kFiniteListCount, [&](int l) {
@@ -62,7 +62,7 @@ void runParadigm(const Invocation& invocation, CliOutput& out) {
             return static_cast<int>(paradigm.lstConjugated[l].rows.size());
         });
         paradigm.selectPerson(person, row);
-        SavedWordList saved;
+        SavedWordList saved(invocation.files);
         saved.load();
         messages += paradigm.saveWord(saved);
     }
@@ -117,7 +117,7 @@ void runParadigm(const Invocation& invocation, CliOutput& out) {
     out.addLine(paradigm.lblVerbConjugated);
     out.addTable(personLines);
     if (invocation.hasFlag(kCountsOption)) {
-        addCanonCounts(out, paradigm.allForms());
+        addCanonCounts(out, invocation.files, paradigm.allForms());
     }
     out.addMessages(messages);
 }

@@ -6,7 +6,9 @@ namespace kelvara {
 
 TableModel::TableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TableModel::setSource(const QString& fileName, const QString& statement, const QVariantList& params) {
+void TableModel::setSource(const DataFiles& files, const QString& fileName, const QString& statement,
+                           const QVariantList& params) {
+    m_folder = files.folder();
     m_fileName = fileName;
     const bool wholeTable = !statement.trimmed().contains(QChar(u' '));
     m_statement = wholeTable ? QStringLiteral("select * from ") + statement.trimmed() : statement;
@@ -17,7 +19,7 @@ void TableModel::setSource(const QString& fileName, const QString& statement, co
 void TableModel::refresh() {
     Rows rows;
     if (!m_statement.isEmpty()) {
-        const Database db(m_fileName);
+        const Database db(m_fileName, m_folder);
         rows = db.query(m_statement, m_params);
     }
     beginResetModel();

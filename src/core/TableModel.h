@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/DataFiles.h"
 #include "storage/Database.h"
 
 #include <QAbstractTableModel>
@@ -14,9 +15,10 @@ class TableModel : public QAbstractTableModel {
 public:
     explicit TableModel(QObject* parent = nullptr);
 
-    // Sets the file and statement (a table named in full becomes "select * from <table>") and
-    // reads it.
-    void setSource(const QString& fileName, const QString& statement, const QVariantList& params = {});
+    // Sets the file (`fileName` among `files`) and statement (a table named in full becomes
+    // "select * from <table>") and reads it.
+    void setSource(const DataFiles& files, const QString& fileName, const QString& statement,
+                   const QVariantList& params = {});
     // Reads the source again; the model is reset.
     void refresh();
     // Shows rows an engine has put together instead of a statement's result (there is then no
@@ -37,6 +39,7 @@ public:
     const Rows& rows() const { return m_rows; }
 
 private:
+    QDir m_folder;
     QString m_fileName;
     QString m_statement;
     QVariantList m_params;

@@ -1,5 +1,6 @@
 #include "inflection/CanonCountNotes.h"
 
+#include "storage/DataFiles.h"
 #include "usage/CanonTotals.h"
 #include "widgets/OneLineList.h"
 
@@ -15,7 +16,7 @@ void showCanonCounts(const QVector<OneLineList*>& lists) {
     if (forms.isEmpty()) {
         return;
     }
-    const std::optional<CanonTotals> totals = readCanonTotals(forms);
+    const std::optional<CanonTotals> totals = readCanonTotals(DataFiles(QDir::current()), forms);
     if (!totals) {
         return;
     }

@@ -172,13 +172,13 @@ Messages NounDeclension::saveWord(SavedWordList& saved) const {
             .left(texts::kMaxSavedMeaning);
     DictionaryEntry row = m_entry;
     row[DictionaryEntry::Pali] = form;
-    row[DictionaryEntry::NoAccentSort] = StripAccents(form);
+    row[DictionaryEntry::NoAccentSort] = stripAccents(form);
     row[DictionaryEntry::Meaning] = description;
-    const Messages refused = saved.AddSavedWord(row);
+    const Messages refused = saved.addSavedWord(row);
     if (!refused.isEmpty()) {
         return refused;
     }
-    return {{AccentsToCodes(form) + texts::kAddedSuffix, texts::kWordAdded}};
+    return {{accentsToCodes(form) + texts::kAddedSuffix, texts::kWordAdded}};
 }
 
 UsageRequest NounDeclension::checkUsage() const {

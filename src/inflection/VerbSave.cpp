@@ -102,7 +102,7 @@ Messages VerbParadigm::saveWord(SavedWordList& saved) const {
     DictionaryEntry entry;
     entry[DictionaryEntry::Pali] = form;
     entry[DictionaryEntry::Defn] = source.defn;
-    entry[DictionaryEntry::NoAccentSort] = StripAccents(form);
+    entry[DictionaryEntry::NoAccentSort] = stripAccents(form);
     entry[DictionaryEntry::Grammar] = source.grammar;
     entry[DictionaryEntry::Meaning] = meaning;
     entry[DictionaryEntry::Source] = source.source;
@@ -113,11 +113,11 @@ Messages VerbParadigm::saveWord(SavedWordList& saved) const {
     entry[DictionaryEntry::FuncStem] = source.funcStem;
     entry[DictionaryEntry::Regular] = source.regular;
 
-    const Messages refused = saved.AddSavedWord(entry);
+    const Messages refused = saved.addSavedWord(entry);
     if (!refused.isEmpty()) {
         return refused;
     }
-    return {{AccentsToCodes(form) + texts::kAddedSuffix, texts::kWordAdded}};
+    return {{accentsToCodes(form) + texts::kAddedSuffix, texts::kWordAdded}};
 }
 
 UsageRequest VerbParadigm::checkUsage() const {

@@ -1,5 +1,6 @@
 #include "lookup/FormLookup.h"
 
+#include "storage/DataFiles.h"
 #include "storage/Database.h"
 #include "lookup/InflectionCandidates.h"
 #include "lookup/LookupTexts.h"
@@ -196,7 +197,7 @@ FormLookupResult FormLookup::lookup(const QString& form) {
     }
     words.removeDuplicates();
     // Ranked without counts when CanonWord.mdb is not there.
-    const CanonTotals counts = readCanonTotals(words).value_or(CanonTotals());
+    const CanonTotals counts = readCanonTotals(DataFiles(QDir::current()), words).value_or(CanonTotals());
     for (FormOf& row : result.rows) {
         row.canonCount = counts.value(row.entry[DictionaryEntry::Pali].toString());
     }

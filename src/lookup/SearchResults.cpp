@@ -37,7 +37,7 @@ Messages SearchResults::load(const SearchSettings& settings) {
     } else {
         m_adoSearchResults.setHeadings(entryHeadings());
         const Statement statement = buildSearchStatement(settings);
-        m_adoSearchResults.setSource(kDictionaryFile, statement.sql, statement.params);
+        m_adoSearchResults.setSource(DataFiles(QDir::current()), kDictionaryFile, statement.sql, statement.params);
     }
     lngRecordCount = m_adoSearchResults.rowCount();
     blnWordSelected = false;
@@ -90,11 +90,11 @@ Messages SearchResults::saveWord(SavedWordList& saved) const {
     if (!blnWordSelected) {
         return {Message::refusal(texts::kSelectWordToSave, texts::kWhatWord)};
     }
-    const Messages refused = saved.AddSavedWord(m_selected);
+    const Messages refused = saved.addSavedWord(m_selected);
     if (!refused.isEmpty()) {
         return refused;
     }
-    return {{AccentsToCodes(m_selected[DictionaryEntry::Pali].toString()) + texts::kAddedSuffix,
+    return {{accentsToCodes(m_selected[DictionaryEntry::Pali].toString()) + texts::kAddedSuffix,
              texts::kWordAdded}};
 }
 

@@ -9,7 +9,7 @@ namespace kelvara {
 Statement buildSearchStatement(const SearchSettings& settings) {
     QString sql = kEntrySelect + QStringLiteral("where ");
     sql += settings.ignoreAccents ? QStringLiteral("noAccentSort ") : QStringLiteral("pali ");
-    const QString value = settings.ignoreAccents ? StripAccents(settings.text) : settings.text;
+    const QString value = settings.ignoreAccents ? stripAccents(settings.text) : settings.text;
     QString pattern;
     switch (settings.type) {
     case SearchType::Front:

@@ -20,7 +20,7 @@ struct SearchSettings {
 // The dictionary query for a search. The search value is bound, never written into the text: in
 // the three LIKE types it becomes the pattern V%, %V or %V% (so '%' and '_' typed by the user keep
 // their wildcard meaning); in the exact type it is compared by equality. With accents ignored the
-// value is StripAccents of the text, compared with NoAccentSort. Rows come in the dictionary's
+// value is stripAccents of the text, compared with NoAccentSort. Rows come in the dictionary's
 // stored order.
 Statement buildSearchStatement(const SearchSettings& settings);
 

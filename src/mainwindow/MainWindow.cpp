@@ -50,7 +50,7 @@ MainWindow::MainWindow(const DataFiles& files, QWidget* parent) : QWidget(parent
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(texts::kMainCaption);
     setFont(uiFont());
-    m_savedWords = new SavedWordList(this);
+    m_savedWords = new SavedWordList(m_files, this);
     buildControls();
 
     // Loading, in order: the saved-word grid's source, the selection flag and the highest saved
@@ -160,13 +160,13 @@ void MainWindow::buildControls() {
 
     // Saved-word area: label and buttons on one line, the grid below across the window.
     m_savedPanel = new SavedWordsPanel(*m_savedWords, this);
-    lblSavedWords = m_savedPanel->lblSavedWords;
-    cmdExport = m_savedPanel->cmdExport;
-    cmdExportCards = m_savedPanel->cmdExportCards;
-    cmdDeleteRow = m_savedPanel->cmdDeleteRow;
-    cmdDeleteList = m_savedPanel->cmdDeleteList;
-    dgdSaved = m_savedPanel->dgdSaved;
-    adoSaved = &m_savedWords->adoSaved();
+    lblSavedWords = m_savedPanel->findChild<QLabel*>(QStringLiteral("lblSavedWords"));
+    cmdExport = m_savedPanel->findChild<QPushButton*>(QStringLiteral("cmdExport"));
+    cmdExportCards = m_savedPanel->findChild<QPushButton*>(QStringLiteral("cmdExportCards"));
+    cmdDeleteRow = m_savedPanel->findChild<QPushButton*>(QStringLiteral("cmdDeleteRow"));
+    cmdDeleteList = m_savedPanel->findChild<QPushButton*>(QStringLiteral("cmdDeleteList"));
+    dgdSaved = m_savedPanel->findChild<DataGrid*>(QStringLiteral("dgdSaved"));
+    adoSaved = &m_savedWords->model();
     adoSaved->setObjectName(QStringLiteral("adoSaved"));
     mainLayout->addWidget(m_savedPanel, 1);
 
@@ -214,14 +214,6 @@ void MainWindow::changeEvent(QEvent* event) {
 
 QString MainWindow::searchText() const {
     return txtSearchString->csxText();
-}
-
-bool MainWindow::savedRowSelected() const {
-    return m_savedWords->blnSavedRowSelected;
-}
-
-qint16 MainWindow::intMaxSavedID() const {
-    return m_savedWords->intMaxSavedID;
 }
 
 SearchType MainWindow::searchType() const {

@@ -41,10 +41,6 @@ public:
 
     // The saved-word list shown in the lower half; the screens that save words add to it.
     SavedWordList& savedWords() { return *m_savedWords; }
-    // Whether a saved row has been selected since the window was last activated.
-    bool savedRowSelected() const;
-    // Highest SavedWordID in use; raised by one after each save.
-    qint16 intMaxSavedID() const;
 
     // Runs `screen` modally over this window, then makes this window the active one again (the
     // platform may leave no window active once a dialog closes). Returns the screen's result.

@@ -21,11 +21,11 @@ template <typename Replace> QString mapLetters(const QString& text, Replace repl
 
 } // namespace
 
-QString StripAccents(const QString& text) {
+QString stripAccents(const QString& text) {
     return mapLetters(text, [](QString& out, const PaliLetter& l) { out.append(l.plain); });
 }
 
-QString AccentsToCodes(const QString& text) {
+QString accentsToCodes(const QString& text) {
     return mapLetters(text, [](QString& out, const PaliLetter& l) { out.append(QLatin1StringView(l.code)); });
 }
 

@@ -6,10 +6,10 @@ namespace kelvara {
 
 // Each of the ten Pali letters replaced by its plain letter (ā → a, ṇ → n); everything else,
 // capitals included, is kept.
-QString StripAccents(const QString& text);
+QString stripAccents(const QString& text);
 
 // Each of the ten Pali letters replaced by its two-character typing code (ā → aa, ṅ → "n).
-QString AccentsToCodes(const QString& text);
+QString accentsToCodes(const QString& text);
 
 // Stored (CSX+) text as it is shown: the ten letters become their Unicode Pali letters.
 QString toDisplay(const QString& csx);

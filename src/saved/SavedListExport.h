@@ -3,6 +3,7 @@
 #include "storage/Database.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 
 namespace kelvara {
@@ -13,16 +14,13 @@ namespace kelvara {
 // every line ends with CR LF.
 QByteArray formatSavedList(const Rows& rows);
 
-// True when `fileName` names one of the three database files of the working directory (compared as
-// canonical paths, so another spelling or a link to one counts too). Such a target is refused.
-bool isDatabaseFile(const QString& fileName);
+// True when `fileName` names one of the three database files of the data folder `folder` (compared
+// as canonical paths, so another spelling or a link to one counts too). Such a target is refused.
+bool isDatabaseFile(const QDir& folder, const QString& fileName);
 
-// Writes `bytes` to `fileName` through a temporary file renamed over it, so a failure never leaves
-// a half-written or empty file in place of the old one. Every write is checked as it happens (no
-// buffer can hide a full disk), and a full disk is reported with the system's reason. A target that
-// exists and is not an ordinary file (a device, a pipe) is written directly; a pipe that no program
-// reads from is refused rather than waited on. A failure is a DatabaseError naming the file and the
-// reason.
+// Writes `bytes` to `fileName` with writeFileSafely, so a failure never leaves a half-written or
+// empty file in place of the old one. A failure is a DatabaseError naming the file and the
+// system's reason.
 void writeExportFile(const QString& fileName, const QByteArray& bytes);
 
 } // namespace kelvara

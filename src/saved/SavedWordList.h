@@ -3,6 +3,7 @@
 #include "core/DictionaryEntry.h"
 #include "core/Message.h"
 #include "core/TableModel.h"
+#include "storage/DataFiles.h"
 
 #include <QObject>
 
@@ -14,7 +15,8 @@ namespace kelvara {
 class SavedWordList : public QObject {
     Q_OBJECT
 public:
-    explicit SavedWordList(QObject* parent = nullptr);
+    // The list kept in the Ancillary.mdb of `files`.
+    explicit SavedWordList(const DataFiles& files, QObject* parent = nullptr);
 
     // Start-up: switches the data source on, clears the selection flag, reads the highest identifier.
     void load();
@@ -22,37 +24,34 @@ public:
     // Adds the entry as a new row with the next identifier, re-reads the grid and sets the counter to
     // the identifier used. A full list (identifier 32767 in use) is refused with a message and
     // nothing written.
-    Messages AddSavedWord(const DictionaryEntry& entry);
+    Messages addSavedWord(const DictionaryEntry& entry);
 
     // The grid made `row` current.
     void rowChanged(int row);
     // The main window became active: the user must select a row again.
     void activated() {
-        blnSavedRowSelected = false;
+        m_rowSelected = false;
         Q_EMIT selectionForgotten();
     }
 
     Messages deleteRow();
-    // Delete List: writes the list as the file holds it now to a backup file in the working
-    // directory and empties it, in one transaction; then re-reads the grid.
+    // Delete List: writes the list as the file holds it now to a backup file in the data folder
+    // and empties it, in one transaction; then re-reads the grid.
     void deleteList();
 
     // Export List before the dialog: the refusal for an empty list, or nothing.
     Messages exportRefusal() const;
     // Writes the list to `fileName` and returns the confirmation; a target that is one of the
     // database files is refused.
-    Messages ExportSavedList(const QString& fileName);
+    Messages exportSavedList(const QString& fileName);
     // Export for Flashcards: writes the list to `fileName` as a flashcard file (formatFlashcards)
     // through the same safe write, and returns the confirmation; a database file is refused as for
     // Export List. The grid's current row stays where it is.
     Messages exportFlashcards(const QString& fileName);
 
-    TableModel& adoSaved() { return m_adoSaved; }
-    const TableModel& adoSaved() const { return m_adoSaved; }
-
-    qint16 intMaxSavedID = 0;
-    bool blnSavedRowSelected = false;
-    qint16 intSelectedSavedID = 0;
+    // The grid's data source: SavedWord, select * order.
+    TableModel& model() { return m_model; }
+    const TableModel& model() const { return m_model; }
 
 Q_SIGNALS:
     // No saved row counts as selected any more; the grid shows none selected either.
@@ -61,7 +60,12 @@ Q_SIGNALS:
     void movedToFirstRow();
 
 private:
-    TableModel m_adoSaved;
+    DataFiles m_files;
+    TableModel m_model;
+    // The identifier of the last word saved, never lower than the highest at start-up; 0 after Delete List.
+    qint16 m_maxSavedId = 0;
+    bool m_rowSelected = false;
+    qint16 m_selectedSavedId = 0;
 };
 
 } // namespace kelvara

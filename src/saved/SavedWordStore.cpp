@@ -9,7 +9,7 @@ namespace kelvara {
 
 namespace {
 
-qint16 maxSavedID(const Database& db) {
+qint16 maxSavedId(const Database& db) {
     const Rows rows = db.query(QStringLiteral("select max(SavedWordID) as maxSWID from SavedWord"));
     if (rows.isEmpty() || rows[0][0].isNull()) {
         return 0;
@@ -19,12 +19,13 @@ qint16 maxSavedID(const Database& db) {
 
 } // namespace
 
-qint16 readMaxSavedID() {
-    const Database db(kAncillaryFile);
-    return maxSavedID(db);
+qint16 readMaxSavedId(const DataFiles& files) {
+    const Database db = files.ancillary();
+    return maxSavedId(db);
 }
 
-std::optional<qint16> insertSavedWord(const DictionaryEntry& entry, qint16 keptMaxID) {
+std::optional<qint16> insertSavedWord(const DataFiles& files, const DictionaryEntry& entry,
+                                      qint16 keptMaxId) {
     QVariantList params{QVariant()};
     for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {
         QVariant value = entry.values[static_cast<size_t>(field)];
@@ -50,10 +51,10 @@ std::optional<qint16> insertSavedWord(const DictionaryEntry& entry, qint16 keptM
         }
         params.append(value);
     }
-    Database db(kAncillaryFile);
+    Database db = files.ancillary();
     std::optional<qint16> id;
     db.inTransaction([&] {
-        const int next = std::max(maxSavedID(db), keptMaxID) + 1;
+        const int next = std::max(maxSavedId(db), keptMaxId) + 1;
         if (next > std::numeric_limits<qint16>::max()) {
             return;
         }
@@ -62,19 +63,20 @@ std::optional<qint16> insertSavedWord(const DictionaryEntry& entry, qint16 keptM
         db.execute(
             QStringLiteral("INSERT INTO SavedWord (SavedWordID, pali, defn, noAccentSort, grammar, meaning, "
                            "source, inflectGroup, inflectInfo, baseword, basedefn, funcstem, regular ) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "VALUES (") +
+                placeholders(params.size()) + u')',
             params);
     });
     return id;
 }
 
-void deleteSavedWord(qint16 id) {
-    const Database db(kAncillaryFile);
+void deleteSavedWord(const DataFiles& files, qint16 id) {
+    const Database db = files.ancillary();
     db.execute(QStringLiteral("delete from SavedWord where SavedWordID = ?"), {id});
 }
 
-void deleteAllSavedWords(const std::function<void(const Rows&)>& backUp) {
-    Database db(kAncillaryFile);
+void deleteAllSavedWords(const DataFiles& files, const std::function<void(const Rows&)>& backUp) {
+    Database db = files.ancillary();
     db.inTransaction([&] {
         const Rows rows = db.query(QStringLiteral("select * from SavedWord"));
         if (rows.isEmpty()) {

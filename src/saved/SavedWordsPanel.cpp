@@ -29,53 +29,54 @@ SavedWordsPanel::SavedWordsPanel(SavedWordList& list, QWidget* parent) : QWidget
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* row = new QHBoxLayout;
-    lblSavedWords = new QLabel(texts::kSavedWordsLabel, this);
-    lblSavedWords->setObjectName(QStringLiteral("lblSavedWords"));
+    m_savedWordsLabel = new QLabel(texts::kSavedWordsLabel, this);
+    m_savedWordsLabel->setObjectName(QStringLiteral("lblSavedWords"));
     QFont italic = uiFont(kSavedWordsLabelPointSize);
     italic.setItalic(true);
-    lblSavedWords->setFont(italic);
-    cmdExport = makeCommandButton(texts::kExportButton, QStringLiteral("cmdExport"), this);
-    cmdExportCards = makeCommandButton(texts::kFlashcardButton, QStringLiteral("cmdExportCards"), this);
-    cmdDeleteRow = makeCommandButton(texts::kDeleteRowButton, QStringLiteral("cmdDeleteRow"), this);
-    cmdDeleteList = makeCommandButton(texts::kDeleteListButton, QStringLiteral("cmdDeleteList"), this);
-    row->addWidget(lblSavedWords);
+    m_savedWordsLabel->setFont(italic);
+    m_exportButton = makeCommandButton(texts::kExportButton, QStringLiteral("cmdExport"), this);
+    m_exportCardsButton = makeCommandButton(texts::kFlashcardButton, QStringLiteral("cmdExportCards"), this);
+    m_deleteRowButton = makeCommandButton(texts::kDeleteRowButton, QStringLiteral("cmdDeleteRow"), this);
+    m_deleteListButton = makeCommandButton(texts::kDeleteListButton, QStringLiteral("cmdDeleteList"), this);
+    row->addWidget(m_savedWordsLabel);
     row->addStretch();
-    row->addWidget(cmdExport);
-    row->addWidget(cmdExportCards);
-    row->addWidget(cmdDeleteRow);
-    row->addWidget(cmdDeleteList);
+    row->addWidget(m_exportButton);
+    row->addWidget(m_exportCardsButton);
+    row->addWidget(m_deleteRowButton);
+    row->addWidget(m_deleteListButton);
     layout->addLayout(row);
 
     // Pali a fifth of the width, Defn a twenty-fifth, Grammar a fifth, Meaning the rest.
-    dgdSaved = new DataGrid(&list.adoSaved(), kPaliSavedGridPointSize,
-                            {{QStringLiteral("Pali"), 0.2},
-                             {QStringLiteral("Defn"), 0.04},
-                             {QStringLiteral("Grammar"), 0.2},
-                             {QStringLiteral("Meaning"), 0}},
-                            this);
-    dgdSaved->setObjectName(QStringLiteral("dgdSaved"));
-    dgdSaved->setMinimumHeight(kSavedGridMinHeight);
-    layout->addWidget(dgdSaved, 1);
+    m_savedGrid = new DataGrid(&list.model(), kPaliSavedGridPointSize,
+                               {{QStringLiteral("Pali"), 0.2},
+                                {QStringLiteral("Defn"), 0.04},
+                                {QStringLiteral("Grammar"), 0.2},
+                                {QStringLiteral("Meaning"), 0}},
+                               this);
+    m_savedGrid->setObjectName(QStringLiteral("dgdSaved"));
+    m_savedGrid->setMinimumHeight(kSavedGridMinHeight);
+    layout->addWidget(m_savedGrid, 1);
 
-    connectGuarded(dgdSaved, &DataGrid::rowChosen, this, [this](int chosen) { m_list.rowChanged(chosen); });
+    connectGuarded(m_savedGrid, &DataGrid::rowChosen, this,
+                   [this](int chosen) { m_list.rowChanged(chosen); });
     connectGuarded(&list, &SavedWordList::movedToFirstRow, this, [this] {
-        if (m_list.adoSaved().rowCount() > 0) {
-            dgdSaved->setCurrentIndex(
-                m_list.adoSaved().index(0, m_list.adoSaved().columnIndex(QStringLiteral("Pali"))));
+        if (m_list.model().rowCount() > 0) {
+            m_savedGrid->setCurrentIndex(
+                m_list.model().index(0, m_list.model().columnIndex(QStringLiteral("Pali"))));
         }
     });
-    connect(&list, &SavedWordList::selectionForgotten, dgdSaved, &QAbstractItemView::clearSelection);
-    connectGuarded(cmdExport, &QPushButton::clicked, this, &SavedWordsPanel::cmdExport_Click);
-    connectGuarded(cmdExportCards, &QPushButton::clicked, this, &SavedWordsPanel::cmdExportCards_Click);
-    connectGuarded(cmdDeleteRow, &QPushButton::clicked, this, &SavedWordsPanel::cmdDeleteRow_Click);
-    connectGuarded(cmdDeleteList, &QPushButton::clicked, this, &SavedWordsPanel::cmdDeleteList_Click);
+    connect(&list, &SavedWordList::selectionForgotten, m_savedGrid, &QAbstractItemView::clearSelection);
+    connectGuarded(m_exportButton, &QPushButton::clicked, this, &SavedWordsPanel::onExportClicked);
+    connectGuarded(m_exportCardsButton, &QPushButton::clicked, this, &SavedWordsPanel::onExportCardsClicked);
+    connectGuarded(m_deleteRowButton, &QPushButton::clicked, this, &SavedWordsPanel::onDeleteRowClicked);
+    connectGuarded(m_deleteListButton, &QPushButton::clicked, this, &SavedWordsPanel::onDeleteListClicked);
 }
 
-void SavedWordsPanel::cmdExport_Click() {
-    exportWith(&SavedWordList::ExportSavedList);
+void SavedWordsPanel::onExportClicked() {
+    exportWith(&SavedWordList::exportSavedList);
 }
 
-void SavedWordsPanel::cmdExportCards_Click() {
+void SavedWordsPanel::onExportCardsClicked() {
     exportWith(&SavedWordList::exportFlashcards);
 }
 
@@ -92,11 +93,11 @@ void SavedWordsPanel::exportWith(Messages (SavedWordList::*write)(const QString&
     showMessages((m_list.*write)(fileName));
 }
 
-void SavedWordsPanel::cmdDeleteRow_Click() {
+void SavedWordsPanel::onDeleteRowClicked() {
     showMessages(m_list.deleteRow());
 }
 
-void SavedWordsPanel::cmdDeleteList_Click() {
+void SavedWordsPanel::onDeleteListClicked() {
     m_list.deleteList();
 }
 

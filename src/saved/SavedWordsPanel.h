@@ -20,22 +20,21 @@ class SavedWordsPanel : public QWidget {
 public:
     SavedWordsPanel(SavedWordList& list, QWidget* parent);
 
-    QLabel* lblSavedWords = nullptr;
-    QPushButton* cmdExport = nullptr;
-    QPushButton* cmdExportCards = nullptr;
-    QPushButton* cmdDeleteRow = nullptr;
-    QPushButton* cmdDeleteList = nullptr;
-    DataGrid* dgdSaved = nullptr;
-
 private:
-    void cmdExport_Click();
-    void cmdExportCards_Click();
+    void onExportClicked();
+    void onExportCardsClicked();
     // Both exports: the list's refusal, else the file dialog, then `write` into the chosen file.
     void exportWith(Messages (SavedWordList::*write)(const QString&));
-    void cmdDeleteRow_Click();
-    void cmdDeleteList_Click();
+    void onDeleteRowClicked();
+    void onDeleteListClicked();
 
     SavedWordList& m_list;
+    QLabel* m_savedWordsLabel = nullptr;
+    QPushButton* m_exportButton = nullptr;
+    QPushButton* m_exportCardsButton = nullptr;
+    QPushButton* m_deleteRowButton = nullptr;
+    QPushButton* m_deleteListButton = nullptr;
+    DataGrid* m_savedGrid = nullptr;
 };
 
 } // namespace kelvara

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <filesystem>
 
 namespace kelvara {
@@ -41,8 +40,10 @@ QString newFileName(const QString& name) {
 // journals SQLite would roll back into the next file of that name); the caller holds the folder's
 // lock, so no live program is writing them.
 void removeLeftovers(QDir folder, const QString& name) {
+    // writeFileSafely writes "<target>.XXXXXX" first: the last pattern is what it leaves when killed.
     const QStringList patterns{name + QStringLiteral(".new"), name + QStringLiteral(".new-*"),
-                               name + QStringLiteral(".*.new"), name + QStringLiteral(".*.new-*")};
+                               name + QStringLiteral(".*.new"), name + QStringLiteral(".*.new-*"),
+                               name + QStringLiteral(".*.new.*")};
     QStringList remaining;
     for (const QString& file : folder.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System)) {
         if (!folder.remove(file)) {
@@ -75,36 +76,35 @@ void renameOver(const QString& from, const QString& to) {
     }
 }
 
-// Copied block by block without a write buffer, so that a full disk shows on the write that
-// failed rather than being lost when the file closes.
+// Copied block by block through writeFileSafely, so that a full disk shows on the write that
+// failed, and a copy cut short never takes the new file's name.
 void copyFile(const QString& from, const QString& to) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) {
         throw DatabaseError(QStringLiteral("Cannot read %1: %2").arg(from, source.errorString()));
     }
-    QFile target(to);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(to, target.errorString()));
-    }
-    constexpr qint64 kBlock = 1 << 20;
-    while (!source.atEnd()) {
-        const QByteArray block = source.read(kBlock);
-        if (block.isEmpty() && source.error() != QFileDevice::NoError) {
-            throw DatabaseError(QStringLiteral("Cannot read %1: %2").arg(from, source.errorString()));
+    const QString reason = writeFileSafely(to, [&](QFileDevice& target) {
+        constexpr qint64 kBlock = 1 << 20;
+        while (!source.atEnd()) {
+            const QByteArray block = source.read(kBlock);
+            if (block.isEmpty() && source.error() != QFileDevice::NoError) {
+                throw DatabaseError(QStringLiteral("Cannot read %1: %2").arg(from, source.errorString()));
+            }
+            if (QString failed = writeWhole(target, block); !failed.isEmpty()) {
+                return failed;
+            }
         }
-        if (const QString reason = writeWhole(target, block); !reason.isEmpty()) {
-            throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(to, reason));
+        if (target.size() != source.size()) {
+            return QStringLiteral("it holds %1 of %2 bytes").arg(target.size()).arg(source.size());
         }
-    }
-    if (target.size() != source.size()) {
-        throw DatabaseError(QStringLiteral("Cannot write %1: it holds %2 of %3 bytes")
-                                .arg(to)
-                                .arg(target.size())
-                                .arg(source.size()));
+        return QString();
+    });
+    if (!reason.isEmpty()) {
+        throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(to, reason));
     }
     // An installed copy is read-only for the user; the user's copy is theirs.
-    target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                          QFileDevice::ReadOther);
+    QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                  QFileDevice::ReadOther);
 }
 
 // The read-only tables of `sourcePath` replace those of Ancillary.mdb in `to`, in one transaction,
@@ -138,16 +138,8 @@ QString readDataStamp(const QString& folder) {
 void writeDataStamp(const QString& folder, const QString& stamp) {
     const QString path = QDir(folder).filePath(kDataStampFile);
     // Written to a temporary file and renamed, so that a full disk cannot leave half a stamp.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    }
-    if (const QString reason = writeWhole(file, stamp.toLatin1()); !reason.isEmpty()) {
-        file.cancelWriting();
+    if (const QString reason = writeFileSafely(path, stamp.toLatin1()); !reason.isEmpty()) {
         throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
-    }
-    if (!file.commit()) {
-        throw DatabaseError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "usage/CanonTotals.h"
 
+#include "storage/DataFiles.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 #include "usage/UsageCheck.h"
@@ -46,7 +47,7 @@ CanonTotals readCanonTotals(const Database& canon, const QStringList& forms) {
     QStringList words;
     QSet<QString> seen;
     for (const QString& form : forms) {
-        const QString word = UsageWordState::derive(form).strWord;
+        const QString word = UsageWordState::derive(form).word;
         counted.insert(form, word);
         if (!word.isEmpty() && !seen.contains(word)) {
             seen.insert(word);
@@ -61,11 +62,11 @@ CanonTotals readCanonTotals(const Database& canon, const QStringList& forms) {
     return result;
 }
 
-std::optional<CanonTotals> readCanonTotals(const QStringList& forms) {
-    if (!QFileInfo(QDir::current(), kCanonWordFile).isFile()) {
+std::optional<CanonTotals> readCanonTotals(const DataFiles& files, const QStringList& forms) {
+    if (!QFileInfo(files.path(kCanonWordFile)).isFile()) {
         return std::nullopt;
     }
-    const Database canon(kCanonWordFile);
+    const Database canon = files.canonWord();
     if (!canon.hasTable(QStringLiteral("CanonWord"))) {
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 namespace kelvara {
 
 class Database;
+class DataFiles;
 
 // How often each of a screen's forms occurs in the Canon, read from CanonWord.mdb with one
 // statement (more only beyond kMaxFormsPerStatement distinct words). Each form is counted as the
@@ -17,9 +18,9 @@ class Database;
 // form that CanonWord lacks has 0. A null count reads as 0; a form stored twice adds up both rows.
 using CanonTotals = QHash<QString, qint64>;
 
-// From CanonWord.mdb in the working directory. std::nullopt when the counts are unavailable: the
-// file is not there, or it holds no CanonWord table. Any other failure is a DatabaseError.
-std::optional<CanonTotals> readCanonTotals(const QStringList& forms);
+// From the CanonWord.mdb of `files`. std::nullopt when the counts are unavailable: the file is not
+// there, or it holds no CanonWord table. Any other failure is a DatabaseError.
+std::optional<CanonTotals> readCanonTotals(const DataFiles& files, const QStringList& forms);
 
 // The same on a database already open that holds the CanonWord table.
 CanonTotals readCanonTotals(const Database& canon, const QStringList& forms);

@@ -62,7 +62,7 @@ const QStringList& candidateLastLetters() {
     return letters;
 }
 
-bool IsSandhiVariant(const QString& form, const SandhiStems& stems) {
+bool isSandhiVariant(const QString& form, const SandhiStems& stems) {
     const QStringList& accepted = acceptedCandidates(stems.lastLetter);
     if (accepted.isEmpty()) {
         return false;

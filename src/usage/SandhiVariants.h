@@ -26,6 +26,6 @@ const QStringList& candidateLastLetters();
 // included), or, when the stem is absent and the first vowel may be long, of the lengthened stem.
 // A form holding neither (found only because LIKE folds ASCII case) is judged as though the stem
 // stood at position 0, so its tail starts one character before the stem's length.
-bool IsSandhiVariant(const QString& form, const SandhiStems& stems);
+bool isSandhiVariant(const QString& form, const SandhiStems& stems);
 
 } // namespace kelvara

@@ -15,10 +15,11 @@ namespace {
 
 const QString kSelectCounts = QStringLiteral("select PaliWord, Digha, Majjhima, Samyutta, "
                                              "Anguttara, Khuddaka, Vinaya, Abhidhamma ");
-const QString kInsertFound = QStringLiteral("insert into CanonWordFound (PaliWord, Total, Digha, Majjhima, "
-                                            "Samyutta, Anguttara, Khuddaka, Vinaya, Abhidhamma) values "
-                                            "(?, ?, ?, ?, ?, ?, ?, ?, ?)");
 constexpr int kCountColumns = 7;
+// The word, its total and its seven counts.
+const QString kInsertFound = QStringLiteral("insert into CanonWordFound (PaliWord, Total, Digha, Majjhima, "
+                                            "Samyutta, Anguttara, Khuddaka, Vinaya, Abhidhamma) values (") +
+                             placeholders(2 + kCountColumns) + u')';
 
 bool hasLikeWildcard(const QString& text) {
     return text.contains(u'%') || text.contains(u'_');
@@ -33,29 +34,30 @@ UsageWordState UsageWordState::derive(const QString& usageWord) {
         // Only the first character is looked at: the last one goes whatever it is.
         word = word.mid(1, word.size() - 2);
     }
-    state.strWord = word;
+    state.word = word;
     if (!word.isEmpty()) {
-        state.strFirstLetter = word.left(1);
-        state.strLastLetter = word.right(1);
-        state.strStem = word.left(word.size() - 1);
-        state.strMiddle = word.size() > 2 ? word.mid(1, word.size() - 2) : QString();
+        state.firstLetter = word.left(1);
+        state.lastLetter = word.right(1);
+        state.stem = word.left(word.size() - 1);
+        state.middle = word.size() > 2 ? word.mid(1, word.size() - 2) : QString();
     }
-    if (state.strFirstLetter == QLatin1StringView("a")) {
-        state.strLongFirst = QStringLiteral("\u00e0");
-    } else if (state.strFirstLetter == QLatin1StringView("i")) {
-        state.strLongFirst = QStringLiteral("\u00e3");
-    } else if (state.strFirstLetter == QLatin1StringView("u")) {
-        state.strLongFirst = QStringLiteral("\u00e5");
+    if (state.firstLetter == QLatin1StringView("a")) {
+        state.longFirstLetter = QStringLiteral("\u00e0");
+    } else if (state.firstLetter == QLatin1StringView("i")) {
+        state.longFirstLetter = QStringLiteral("\u00e3");
+    } else if (state.firstLetter == QLatin1StringView("u")) {
+        state.longFirstLetter = QStringLiteral("\u00e5");
     }
-    state.blnLongFirst = !state.strLongFirst.isEmpty();
+    state.longFirst = !state.longFirstLetter.isEmpty();
     return state;
 }
 
 SandhiStems UsageWordState::sandhiStems() const {
-    return {strStem, blnLongFirst ? strLongFirst + strMiddle : QString(), strLastLetter, blnLongFirst};
+    return {stem, longFirst ? longFirstLetter + middle : QString(), lastLetter, longFirst};
 }
 
-UsageCheck::UsageCheck(const QString& usageWord) : m_state(UsageWordState::derive(usageWord)) {}
+UsageCheck::UsageCheck(const DataFiles& files, const QString& usageWord)
+    : m_files(files), m_state(UsageWordState::derive(usageWord)) {}
 
 const QString& UsageCheck::trigramTable() {
     static const QString name = QStringLiteral("CanonWordTrigram");
@@ -63,11 +65,11 @@ const QString& UsageCheck::trigramTable() {
 }
 
 Statement UsageCheck::exactQuery() const {
-    return {kSelectCounts + QStringLiteral("from CanonWord where paliword = ?"), {m_state.strWord}};
+    return {kSelectCounts + QStringLiteral("from CanonWord where paliword = ?"), {m_state.word}};
 }
 
 int UsageCheck::countExactForm() {
-    return FillCanonWordFound(exactQuery(), false);
+    return fillCanonWordFound(exactQuery(), false);
 }
 
 QStringList UsageCheck::searchedStems() const {
@@ -99,7 +101,7 @@ Statement UsageCheck::sandhiQuery() const {
     if (!stemHasCapital) {
         QStringList endings;
         for (const QString& stem : stems) {
-            for (const QString& candidate : acceptedCandidates(m_state.strLastLetter)) {
+            for (const QString& candidate : acceptedCandidates(m_state.lastLetter)) {
                 endings.append(QStringLiteral("paliword like ?"));
                 query.params.append(QStringLiteral("%") + stem + candidate.mid(1));
             }
@@ -158,18 +160,18 @@ Statement UsageCheck::indexedSandhiQuery(const Database& canon) const {
 }
 
 Messages UsageCheck::checkSandhiVariations() {
-    if (m_state.strWord.size() <= 2) {
+    if (m_state.word.size() <= 2) {
         return {Message::refusal(texts::kTooShortText, texts::kTooShortTitle)};
     }
-    if (m_state.blnLongFirst) {
-        m_state.strAltStem = m_state.strLongFirst + m_state.strMiddle;
+    if (m_state.longFirst) {
+        m_state.altStem = m_state.longFirstLetter + m_state.middle;
     }
     Statement query;
     {
-        const Database canon(kCanonWordFile);
+        const Database canon = m_files.canonWord();
         query = sandhiQueryFor(canon);
     }
-    FillCanonWordFound(query, true);
+    fillCanonWordFound(query, true);
     return {};
 }
 
@@ -178,20 +180,20 @@ Statement UsageCheck::sandhiQueryFor(const Database& canon) const {
     return indexed.sql.isEmpty() ? sandhiQuery() : indexed;
 }
 
-bool UsageCheck::IsSandhiVariant(const QString& form) const {
-    return kelvara::IsSandhiVariant(form, m_state.sandhiStems());
+bool UsageCheck::isSandhiVariant(const QString& form) const {
+    return kelvara::isSandhiVariant(form, m_state.sandhiStems());
 }
 
-int UsageCheck::FillCanonWordFound(const Statement& query, bool blnSandhiFilter) {
+int UsageCheck::fillCanonWordFound(const Statement& query, bool sandhiFilter) {
     Rows found;
     {
-        const Database canon(kCanonWordFile);
+        const Database canon = m_files.canonWord();
         found = canon.query(query.sql, query.params);
     }
     QVector<QVariantList> inserts;
     for (const QVector<QVariant>& row : found.values) {
         const QString word = row[0].toString();
-        if (blnSandhiFilter && !IsSandhiVariant(word)) {
+        if (sandhiFilter && !isSandhiVariant(word)) {
             continue;
         }
         std::array<qint64, kCountColumns> counts{};
@@ -206,7 +208,7 @@ int UsageCheck::FillCanonWordFound(const Statement& query, bool blnSandhiFilter)
         }
         inserts.append(std::move(values));
     }
-    Database ancillary(kAncillaryFile);
+    Database ancillary = m_files.ancillary();
     ancillary.inTransaction([&] {
         ancillary.execute(QStringLiteral("delete from CanonWordFound"));
         ancillary.executeMany(kInsertFound, inserts);

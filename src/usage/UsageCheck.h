@@ -2,6 +2,7 @@
 
 #include "core/Message.h"
 #include "core/Statement.h"
+#include "storage/DataFiles.h"
 #include "storage/Database.h"
 #include "usage/SandhiVariants.h"
 
@@ -14,14 +15,14 @@ class Database;
 
 // The usage screen's state, derived once from the handed-over word when the screen loads.
 struct UsageWordState {
-    QString strWord;        // the word trimmed; a leading "(" removes the first and the last character
-    QString strFirstLetter; // empty for an empty word
-    QString strLastLetter;
-    QString strStem;           // strWord less its last character
-    QString strMiddle;         // strWord less its first and last characters
-    bool blnLongFirst = false; // first letter is exactly "a", "i" or "u"
-    QString strLongFirst;      // "à", "ã" or "å" when blnLongFirst
-    QString strAltStem;        // strLongFirst + strMiddle; set by the sandhi check when blnLongFirst
+    QString word;        // the word trimmed; a leading "(" removes the first and the last character
+    QString firstLetter; // empty for an empty word
+    QString lastLetter;
+    QString stem;            // word less its last character
+    QString middle;          // word less its first and last characters
+    bool longFirst = false;  // first letter is exactly "a", "i" or "u"
+    QString longFirstLetter; // "à", "ã" or "å" when longFirst
+    QString altStem;         // longFirstLetter + middle; set by the sandhi check when longFirst
 
     static UsageWordState derive(const QString& usageWord);
     SandhiStems sandhiStems() const;
@@ -29,15 +30,15 @@ struct UsageWordState {
 
 // The engine of the usage screen: the exact-form count at load, the sandhi check, and the fill of
 // CanonWordFound that both use. It reads CanonWord.mdb and writes CanonWordFound in Ancillary.mdb,
-// in the working directory, opening its own connection for each operation.
+// those of `files`, opening its own connection for each operation.
 class UsageCheck {
 public:
-    explicit UsageCheck(const QString& usageWord);
+    UsageCheck(const DataFiles& files, const QString& usageWord);
 
     const UsageWordState& state() const { return m_state; }
 
     // The queries below select from CanonWord PaliWord and the seven counts, in the table's order.
-    // The statement that counts exactly strWord.
+    // The statement that counts exactly word.
     Statement exactQuery() const;
     // Loading: CanonWordFound gets the exact form's row, if CanonWord holds it. Returns the rows put in.
     int countExactForm();
@@ -53,13 +54,13 @@ public:
     // can answer it, else sandhiQuery() itself. Both give the same rows in the same order.
     Statement sandhiQueryFor(const Database& canon) const;
 
-    bool IsSandhiVariant(const QString& form) const;
+    bool isSandhiVariant(const QString& form) const;
 
     // Empties CanonWordFound and puts in each row of `query` that passes (every row when
-    // blnSandhiFilter is false), in the order the query gives them, with the total of its seven
+    // sandhiFilter is false), in the order the query gives them, with the total of its seven
     // counts; a null count reads as 0. One transaction, which also reads the table back into
     // chart(). Returns the number of rows put in.
-    int FillCanonWordFound(const Statement& query, bool blnSandhiFilter);
+    int fillCanonWordFound(const Statement& query, bool sandhiFilter);
 
     // CanonWordFound as the last fill left it, read inside that fill's transaction (select * order),
     // so another program's fill cannot slip in between. Empty before the first fill.
@@ -76,6 +77,7 @@ private:
     // The stem and, for a word with a short first vowel, the stem with that vowel lengthened.
     QStringList searchedStems() const;
 
+    DataFiles m_files;
     UsageWordState m_state;
     Rows m_chart;
 };

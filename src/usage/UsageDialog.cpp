@@ -45,7 +45,7 @@ public:
 } // namespace
 
 UsageDialog::UsageDialog(const QString& word, const DataFiles& files, QWidget* owner)
-    : QDialog(owner), m_files(files), m_usage(word) {
+    : QDialog(owner), m_files(files), m_usage(files, word) {
     setObjectName(QStringLiteral("frmCheckUsage"));
     setWindowTitle(texts::kUsageCaption);
     setFont(uiFont());
@@ -60,24 +60,24 @@ UsageDialog::UsageDialog(const QString& word, const DataFiles& files, QWidget* o
         }
     }
     shown.last().share = 0;
-    dgdCheckUsage = new DataGrid(&m_adoCheckUsage, kPaliResultsGridPointSize, shown, this);
-    dgdCheckUsage->setObjectName(QStringLiteral("dgdCheckUsage"));
+    m_chartGrid = new DataGrid(&m_chartModel, kPaliResultsGridPointSize, shown, this);
+    m_chartGrid->setObjectName(QStringLiteral("dgdCheckUsage"));
 
-    fraNote = makeNoteFrame(texts::kUsageNoteFrame, QStringLiteral("fraNote"), texts::kUsageNote,
-                            QStringLiteral("lblNote"), lblNote, this);
-    fraSandhi = makeNoteFrame(texts::kSandhiFrame, QStringLiteral("fraSandhi"), texts::kSandhiNote,
-                              QStringLiteral("lblSandhi"), lblSandhi, this);
-    cmdSandhi = makeCommandButton(texts::kSandhiButton, QStringLiteral("cmdSandhi"), this);
-    cmdClose = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
+    m_noteFrame = makeNoteFrame(texts::kUsageNoteFrame, QStringLiteral("fraNote"), texts::kUsageNote,
+                                QStringLiteral("lblNote"), m_noteLabel, this);
+    m_sandhiFrame = makeNoteFrame(texts::kSandhiFrame, QStringLiteral("fraSandhi"), texts::kSandhiNote,
+                                  QStringLiteral("lblSandhi"), m_sandhiLabel, this);
+    m_sandhiButton = makeCommandButton(texts::kSandhiButton, QStringLiteral("cmdSandhi"), this);
+    m_closeButton = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(dgdCheckUsage, 1);
-    layout->addWidget(fraNote);
-    layout->addWidget(fraSandhi);
+    layout->addWidget(m_chartGrid, 1);
+    layout->addWidget(m_noteFrame);
+    layout->addWidget(m_sandhiFrame);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSandhi);
+    buttons->addWidget(m_sandhiButton);
     buttons->addStretch();
-    buttons->addWidget(cmdClose);
+    buttons->addWidget(m_closeButton);
     layout->addLayout(buttons);
     // Wide enough for every heading of the chart.
     setMinimumWidth(960);
@@ -87,13 +87,13 @@ UsageDialog::UsageDialog(const QString& word, const DataFiles& files, QWidget* o
     // placed, and the grid reads CanonWordFound.
     m_usage.countExactForm();
     placeWindow(this, Centring::UsageScreen);
-    m_adoCheckUsage.setSource(kAncillaryFile, QStringLiteral("CanonWordFound"));
+    m_chartModel.setSource(m_files, kAncillaryFile, QStringLiteral("CanonWordFound"));
 
-    connectGuarded(cmdSandhi, &QPushButton::clicked, this, &UsageDialog::cmdSandhi_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connectGuarded(m_sandhiButton, &QPushButton::clicked, this, &UsageDialog::onSandhiClicked);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void UsageDialog::cmdSandhi_Click() {
+void UsageDialog::onSandhiClicked() {
     Messages messages;
     {
         const BusyCursor busy;
@@ -102,7 +102,7 @@ void UsageDialog::cmdSandhi_Click() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         messages = m_usage.checkSandhiVariations();
         if (messages.isEmpty()) {
-            m_adoCheckUsage.refresh();
+            m_chartModel.refresh();
         }
     }
     showMessages(messages);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/TableModel.h"
-#include "usage/UsageCheck.h"
 #include "storage/DataFiles.h"
+#include "usage/UsageCheck.h"
 
 #include <QDialog>
 
@@ -22,22 +22,19 @@ class UsageDialog : public QDialog {
 public:
     UsageDialog(const QString& word, const DataFiles& files, QWidget* owner);
 
-    const UsageCheck& usage() const { return m_usage; }
-
-    DataGrid* dgdCheckUsage = nullptr;
-    QGroupBox* fraNote = nullptr;
-    QLabel* lblNote = nullptr;
-    QGroupBox* fraSandhi = nullptr;
-    QLabel* lblSandhi = nullptr;
-    QPushButton* cmdSandhi = nullptr;
-    QPushButton* cmdClose = nullptr;
-
 private:
-    void cmdSandhi_Click();
+    void onSandhiClicked();
 
     DataFiles m_files;
     UsageCheck m_usage;
-    TableModel m_adoCheckUsage;
+    TableModel m_chartModel;
+    DataGrid* m_chartGrid = nullptr;
+    QGroupBox* m_noteFrame = nullptr;
+    QLabel* m_noteLabel = nullptr;
+    QGroupBox* m_sandhiFrame = nullptr;
+    QLabel* m_sandhiLabel = nullptr;
+    QPushButton* m_sandhiButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
 };
 
 } // namespace kelvara

@@ -8,7 +8,7 @@
 namespace kelvara::FileDialog {
 
 namespace {
-std::optional<QString> g_nextAnswer;
+std::optional<QString> pendingAnswer;
 }
 
 QString startFolder() {
@@ -17,13 +17,13 @@ QString startFolder() {
 }
 
 void setNextFileName(std::optional<QString> answer) {
-    g_nextAnswer = std::move(answer);
+    pendingAnswer = std::move(answer);
 }
 
 QString getSaveFileName(QWidget* parent, const QString& filter) {
-    if (g_nextAnswer) {
-        const QString answer = *g_nextAnswer;
-        g_nextAnswer.reset();
+    if (pendingAnswer) {
+        const QString answer = *pendingAnswer;
+        pendingAnswer.reset();
         return answer;
     }
     // Qt's save dialog asks before replacing a file, only accepts an existing folder, adds no

@@ -1,6 +1,6 @@
 #include "widgets/ScreenPlacement.h"
 
-#include "core/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -61,7 +61,7 @@ protected:
 TEST_F(TableModelTest, ShowsUnicodeAndKeepsStoredValues) {
     addSavedWords({{1, QStringLiteral("k") + QChar(0xE0), 3}});
     TableModel model;
-    model.setSource(kAncillaryFile, QStringLiteral("SavedWord"));
+    model.setSource(DataFiles(QDir(m_dir.path())), kAncillaryFile, QStringLiteral("SavedWord"));
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.columnCount(), 13);
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Pali"));
@@ -90,15 +90,15 @@ TEST_F(TableModelTest, KeepsTheItemModelContract) {
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
 
     addSavedWords({{1, QStringLiteral("dhamma"), 1}, {2, QStringLiteral("k") + QChar(0xE0), QVariant()}});
-    model.setSource(kAncillaryFile, QStringLiteral("SavedWord"));
+    model.setSource(DataFiles(QDir(m_dir.path())), kAncillaryFile, QStringLiteral("SavedWord"));
     EXPECT_EQ(model.rowCount(), 2);
     EXPECT_FALSE(model.data(model.index(5, 0)).isValid());
     EXPECT_FALSE(model.data(model.index(0, 99)).isValid());
     EXPECT_FALSE(model.index(0, 0).parent().isValid());
     EXPECT_EQ(model.rowCount(model.index(0, 0)), 0) << "a table's cells have no children";
 
-    model.setSource(kAncillaryFile, QStringLiteral("select Pali, Defn from SavedWord where SavedWordID > ?"),
-                    {1});
+    model.setSource(DataFiles(QDir(m_dir.path())), kAncillaryFile,
+                    QStringLiteral("select Pali, Defn from SavedWord where SavedWordID > ?"), {1});
     model.setHeadings({QStringLiteral("Word"), QStringLiteral("Number")});
     EXPECT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Word"));

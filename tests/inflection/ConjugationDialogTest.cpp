@@ -8,6 +8,7 @@
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
 #include "support/EntryBuilders.h"
+#include "support/Controls.h"
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
@@ -207,7 +208,8 @@ void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
         QString usageWord;
         const ModalAction usage = whenModalOpens<UsageDialog>([&](UsageDialog& shown) {
             usageOpened = shown.parentWidget() == &screen;
-            usageWord = shown.usage().state().strWord;
+            const QAbstractItemModel* chart = control<DataGrid>(shown, u"dgdCheckUsage"_s)->model();
+            usageWord = chart->index(0, 0).data(Qt::EditRole).toString();
             shown.close();
         });
         QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "support/Controls.h"
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
@@ -132,10 +133,10 @@ void DeclensionDialogTest::opensFromInflectAndDeclinesAcrossRoles() {
     QCOMPARE(QApplication::activeModalWidget(), &found);
 
     const QString femAcc = fromDisplay(u"kusalaṃ"_s);
-    QCOMPARE(m_sink->messages, (Messages{{AccentsToCodes(femAcc) + u" added"_s, u"Word added"_s},
+    QCOMPARE(m_sink->messages, (Messages{{accentsToCodes(femAcc) + u" added"_s, u"Word added"_s},
                                          {texts::kSelectWordToSave, texts::kWhatWord},
                                          {u"kusalaani added"_s, u"Word added"_s}}));
-    const TableModel& saved = m_main->savedWords().adoSaved();
+    const TableModel& saved = m_main->savedWords().model();
     QCOMPARE(saved.rowCount(), 2);
     QCOMPARE(saved.value(0, u"Pali"_s).toString(), femAcc);
     QVERIFY(saved.value(0, u"Meaning"_s).toString().startsWith(u"[fem sg acc.] wholesome"_s));
@@ -177,13 +178,13 @@ void DeclensionDialogTest::checkUsageCountsTheSelectedFormInTheCanon() {
     QWidget* owner = nullptr;
     QStringList forms;
     const ModalAction readChart = whenModalOpens<UsageDialog>([&](UsageDialog& usage) {
-        word = usage.usage().state().strWord;
+        const QAbstractItemModel* chart = control<DataGrid>(usage, u"dgdCheckUsage"_s)->model();
+        word = chart->index(0, 0).data(Qt::EditRole).toString();
         owner = usage.parentWidget();
-        const QAbstractItemModel* chart = usage.dgdCheckUsage->model();
         for (int row = 0; row < chart->rowCount(); ++row) {
             forms << chart->index(row, 0).data().toString();
         }
-        QTest::mouseClick(usage.cmdClose, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(usage, u"cmdClose"_s), Qt::LeftButton);
     });
     QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
     QCOMPARE(word, u"dhammo"_s);

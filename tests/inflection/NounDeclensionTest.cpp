@@ -211,7 +211,7 @@ TEST_F(NounDeclensionTest, EntryWithMissingFieldsOpensEmpty) {
 }
 
 TEST_F(NounDeclensionTest, SaveWordLabelsTheFormAndKeepsTheEntrysOwnFields) {
-    SavedWordList saved;
+    SavedWordList saved(m_folder.files());
     saved.load();
     DictionaryEntry participle = noun(QStringLiteral("adj.a"));
     participle[DictionaryEntry::BaseWord] = QStringLiteral("gacchati");
@@ -226,7 +226,7 @@ TEST_F(NounDeclensionTest, SaveWordLabelsTheFormAndKeepsTheEntrysOwnFields) {
                          texts::kWordAdded}}));
     d.selectForm(47, 0);
     d.saveWord(saved);
-    const TableModel& grid = saved.adoSaved();
+    const TableModel& grid = saved.model();
     ASSERT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(grid.value(0, QStringLiteral("Pali")).toString(), QStringLiteral("(dhammatthaü)"));
     EXPECT_EQ(grid.value(0, QStringLiteral("NoAccentSort")).toString(), QStringLiteral("(dhammattham)"));
@@ -239,7 +239,7 @@ TEST_F(NounDeclensionTest, SaveWordLabelsTheFormAndKeepsTheEntrysOwnFields) {
 }
 
 TEST_F(NounDeclensionTest, SavedDescriptionIsCutToTwoHundredCharacters) {
-    SavedWordList saved;
+    SavedWordList saved(m_folder.files());
     saved.load();
     for (const QVariant& meaning : {QVariant(QString(300, QChar(u'x'))), QVariant()}) {
         DictionaryEntry entry = noun(QStringLiteral("masc.a"));
@@ -249,10 +249,10 @@ TEST_F(NounDeclensionTest, SavedDescriptionIsCutToTwoHundredCharacters) {
         d.selectForm(0, 0);
         d.saveWord(saved);
     }
-    const QString cut = saved.adoSaved().value(0, QStringLiteral("Meaning")).toString();
+    const QString cut = saved.model().value(0, QStringLiteral("Meaning")).toString();
     EXPECT_EQ(cut.size(), 200);
     EXPECT_TRUE(cut.startsWith(QStringLiteral("[masc sg nom.] xxx")));
-    EXPECT_EQ(saved.adoSaved().value(1, QStringLiteral("Meaning")).toString(),
+    EXPECT_EQ(saved.model().value(1, QStringLiteral("Meaning")).toString(),
               QStringLiteral("[masc sg nom.] "));
 }
 

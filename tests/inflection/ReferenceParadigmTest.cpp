@@ -47,7 +47,7 @@ QStringList shown(const QStringList& csx) {
 
 DictionaryEntry entry(const QString& word, int defn) {
     const std::optional<DictionaryEntry> found =
-        findDictionaryEntry(fromDisplay(word), static_cast<qint16>(defn));
+        findDictionaryEntry(DataFiles(QDir::current()), fromDisplay(word), static_cast<qint16>(defn));
     if (!found) {
         ADD_FAILURE() << "no dictionary entry " << word.toStdString() << " " << defn;
         return {};

@@ -601,10 +601,10 @@ protected:
     }
     // The last saved row as an entry.
     DictionaryEntry lastSaved() const {
-        const TableModel& grid = m_saved.adoSaved();
+        const TableModel& grid = m_saved.model();
         return DictionaryEntry::fromRow(grid.rows(), grid.rowCount() - 1);
     }
-    SavedWordList m_saved;
+    SavedWordList m_saved{m_folder.files()};
 };
 
 TEST_F(VerbSaveTest, SavingNeedsAPersonAndThenSavesTheEntrysOwnDataWithTheDescription) {
@@ -613,7 +613,7 @@ TEST_F(VerbSaveTest, SavingNeedsAPersonAndThenSavesTheEntrysOwnDataWithTheDescri
     EXPECT_EQ(paradigm.saveWord(m_saved), (Messages{{texts::kSelectWordToSave, texts::kWhatWord}}));
     EXPECT_EQ(paradigm.checkUsage().messages, (Messages{{texts::kSelectBeforeCheckUsage, QString()}}));
     EXPECT_FALSE(paradigm.checkUsage().word.has_value());
-    EXPECT_EQ(m_saved.adoSaved().rowCount(), 0);
+    EXPECT_EQ(m_saved.model().rowCount(), 0);
 
     paradigm.selectPerson(4, 0);
     EXPECT_EQ(paradigm.checkUsage().word, pali(u"(gacchāmi)"_s));
@@ -661,7 +661,7 @@ TEST_F(VerbSaveTest, FindSourceEntryTakesTheFormsEntryOrAPresentEntryOrTheFallba
         const DictionaryEntry saved = lastSaved();
         EXPECT_FALSE(saved[DictionaryEntry::Grammar].isNull());
         EXPECT_FALSE(saved[DictionaryEntry::FuncStem].isNull());
-        const QByteArray line = formatSavedList(m_saved.adoSaved().rows()).split('\n').value(1);
+        const QByteArray line = formatSavedList(m_saved.model().rows()).split('\n').value(1);
         EXPECT_EQ(line.count("#NULL#"), 0) << line.toStdString();
     }
 
@@ -707,18 +707,18 @@ TEST_F(VerbSaveTest, FindSourceEntryFallsBackWhenNoPresentListBeginsWithADiction
                                                        QString(), QString(), QString()}));
 
     // The description and meaning are cut to 200 characters.
-    SavedWordList saved;
+    SavedWordList saved(m_folder.files());
     saved.load();
     paradigm.selectPerson(1, 0);
     paradigm.saveWord(saved);
-    const QString meaning = saved.adoSaved().value(0, u"Meaning"_s).toString();
+    const QString meaning = saved.model().value(0, u"Meaning"_s).toString();
     EXPECT_EQ(meaning, u"[Active Present 3rd pers plur.]  for atthi-1"_s);
-    EXPECT_EQ(saved.adoSaved().value(0, u"Defn"_s).toInt(), 0);
+    EXPECT_EQ(saved.model().value(0, u"Defn"_s).toInt(), 0);
     // The fallback's text values are empty text, not missing: the export line shows "" for each.
     for (const QString& column : {u"Grammar"_s, u"Source"_s, u"InflectInfo"_s, u"FuncStem"_s, u"Regular"_s}) {
-        EXPECT_FALSE(saved.adoSaved().value(0, column).isNull()) << column.toStdString();
+        EXPECT_FALSE(saved.model().value(0, column).isNull()) << column.toStdString();
     }
-    const QByteArray line = formatSavedList(saved.adoSaved().rows()).split('\n').value(1);
+    const QByteArray line = formatSavedList(saved.model().rows()).split('\n').value(1);
     EXPECT_EQ(line.count("#NULL#"), 0) << line.toStdString();
 }
 
@@ -728,14 +728,14 @@ TEST_F(VerbSaveTest, TheSavedMeaningIsCutTo200Characters) {
     const DictionaryEntry head =
         verb(u"pacati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"pacati"_s, 1, u"pac"_s, u"Y"_s, longMeaning);
     createVerbFiles(folder, {head}, {ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s)});
-    SavedWordList saved;
+    SavedWordList saved(m_folder.files());
     saved.load();
     VerbParadigm paradigm;
     paradigm.open(head);
     paradigm.selectPerson(0, 0);
     paradigm.saveWord(saved);
     const QString prefix = u"[Active Present 3rd pers sing.] "_s;
-    EXPECT_EQ(saved.adoSaved().value(0, u"Meaning"_s).toString(),
+    EXPECT_EQ(saved.model().value(0, u"Meaning"_s).toString(),
               prefix + longMeaning.left(200 - prefix.size()));
 }
 

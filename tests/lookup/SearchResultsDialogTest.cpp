@@ -242,7 +242,7 @@ void SearchResultsDialogTest::saveWordNeedsASelectionThenAddsTheEntry() {
     // The confirmation gives the word in typing codes.
     QCOMPARE(m_sink->messages, (Messages{{u"dhaata added"_s, u"Word added"_s}}));
     QCOMPARE(m_main->adoSaved->rowCount(), 1);
-    QCOMPARE(m_main->intMaxSavedID(), 1);
+    QCOMPARE(m_main->adoSaved->value(0, u"SavedWordID"_s).toInt(), 1);
     QCOMPARE(m_main->adoSaved->value(0, u"Pali"_s).toString(), fromDisplay(u"dhāta"_s));
     QVERIFY(m_main->adoSaved->value(0, u"BaseWord"_s).isNull());
     // The screen keeps its selection; a second save adds a second row.

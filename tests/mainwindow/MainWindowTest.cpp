@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 #include "core/TableModel.h"
-#include "core/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 #include "core/WordLength.h"
 #include "storage/DatabaseError.h"
 #include "lookup/LookupTexts.h"
@@ -160,7 +160,7 @@ void MainWindowTest::startsWithItsInitialSettings() {
     QCOMPARE(entries, (QStringList{u"All words"_s, u"Nouns & Adjectives"_s, u"Verbs"_s,
                                    u"Participles/Verbals"_s, u"Indeclinables"_s}));
     QVERIFY(window().lstIncludeWords->isEditable());
-    QVERIFY(!window().savedRowSelected());
+    QVERIFY(!window().dgdSaved->selectionModel()->hasSelection());
 
     // The legend: ten letters, each shown in Unicode with its code.
     QStringList legend;
@@ -250,8 +250,11 @@ void MainWindowTest::readsTheHighestSavedID() {
     }
     m_folder->addRows(kAncillaryFile, {{u"SavedWord"_s, rows}});
     m_window = std::make_unique<MainWindow>(m_folder->files());
-    QCOMPARE(window().intMaxSavedID(), static_cast<qint16>(expected));
     QCOMPARE(window().adoSaved->rowCount(), ids.size());
+    // The highest identifier read at start decides the next one, even once those rows are gone.
+    m_folder->files().ancillary().execute(u"delete from SavedWord"_s);
+    QVERIFY(window().savedWords().addSavedWord(dictionaryEntry({.pali = u"dhamma"_s, .defn = 1})).isEmpty());
+    QCOMPARE(window().adoSaved->value(0, u"SavedWordID"_s).toInt(), expected + 1);
 }
 
 void MainWindowTest::missingAncillaryFileIsAnError() {
@@ -365,19 +368,25 @@ void MainWindowTest::enterInTheBoxStartsNoSearch() {
 
 void MainWindowTest::activationClearsTheSavedRowFlag() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
-    window().savedWords().AddSavedWord(dictionaryEntry({.pali = u"dhamma"_s, .defn = 1}));
+    window().savedWords().addSavedWord(dictionaryEntry({.pali = u"dhamma"_s, .defn = 1}));
     showActive(m_window.get());
     DataGrid* grid = window().dgdSaved;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(0, 1)).center());
-    QVERIFY(window().savedRowSelected());
     QVERIFY(grid->selectionModel()->hasSelection());
     QWidget other;
     showActive(&other);
     showActive(m_window.get());
-    QVERIFY(!window().savedRowSelected());
-    // What the user sees agrees with what Delete Row will do: no row shows as selected.
+    // Delete Row asks for a row again, and the row stays.
+    QCOMPARE(window().savedWords().deleteRow(), (Messages{{texts::kSelectWordToDelete, texts::kSelectItem}}));
+    QCOMPARE(window().adoSaved->rowCount(), 1);
+    // What the user sees agrees with what Delete Row did: no row shows as selected.
     QVERIFY(!grid->selectionModel()->hasSelection());
+    // Once the row is chosen again, Delete Row removes it.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 1)).center());
+    QVERIFY(window().savedWords().deleteRow().isEmpty());
+    QCOMPARE(window().adoSaved->rowCount(), 0);
 }
 
 // The window keeps the size its controls need, so it offers no Maximize button.
@@ -398,6 +407,7 @@ void MainWindowTest::helpOpensModallyAndClosesBack_data() {
 void MainWindowTest::helpOpensModallyAndClosesBack() {
     QFETCH(bool, byTitleBar);
     m_window = std::make_unique<MainWindow>(m_folder->files());
+    window().savedWords().addSavedWord(dictionaryEntry({.pali = u"dhamma"_s, .defn = 1}));
     showActive(m_window.get());
     // Checked from inside the dialog's own event loop; the dialog is closed whatever is found, so a
     // failure cannot leave the test waiting.
@@ -417,7 +427,7 @@ void MainWindowTest::helpOpensModallyAndClosesBack() {
         // The screen takes the activation from the main window.
         helpActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == opened; });
         mainActive = window().isActiveWindow();
-        window().savedWords().blnSavedRowSelected = true;
+        window().savedWords().rowChanged(0);
         auto* help = qobject_cast<HelpDialog*>(opened.data());
         if (help && !byTitleBar) {
             QTest::mouseClick(help->cmdClose, Qt::LeftButton);
@@ -438,7 +448,8 @@ void MainWindowTest::helpOpensModallyAndClosesBack() {
     QVERIFY(!QApplication::activeModalWidget());
     // The main window is active again and has forgotten the saved row.
     QTRY_VERIFY(window().isActiveWindow());
-    QVERIFY(!window().savedRowSelected());
+    QCOMPARE(window().savedWords().deleteRow(), (Messages{{texts::kSelectWordToDelete, texts::kSelectItem}}));
+    QCOMPARE(window().adoSaved->rowCount(), 1);
 }
 
 void MainWindowTest::closeEndsTheProgram() {

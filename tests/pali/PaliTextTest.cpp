@@ -29,8 +29,8 @@ class Conversions : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(Conversions, StripAndCodes) {
     const ConversionCase& c = GetParam();
-    EXPECT_EQ(StripAccents(c.input), c.stripped);
-    EXPECT_EQ(AccentsToCodes(c.input), c.codes);
+    EXPECT_EQ(stripAccents(c.input), c.stripped);
+    EXPECT_EQ(accentsToCodes(c.input), c.codes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

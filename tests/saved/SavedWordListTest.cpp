@@ -1,10 +1,10 @@
 #include "saved/SavedWordList.h"
-#include "storage/Database.h"
-#include "storage/DatabaseError.h"
-#include "storage/Schema.h"
 #include "saved/SavedListExport.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordStore.h"
+#include "storage/Database.h"
+#include "storage/DatabaseError.h"
+#include "storage/Schema.h"
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
 #include "support/ToolProcess.h"
@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kelvara;
@@ -29,6 +30,15 @@ DictionaryEntry dhamma() {
                             .regular = QStringLiteral("Y")}); // Grammar, InflectInfo, BaseWord, BaseDefn null
 }
 
+// The identifiers of the list's rows, in the grid's order.
+QList<int> savedIds(const SavedWordList& list) {
+    QList<int> ids;
+    for (int row = 0; row < list.model().rowCount(); ++row) {
+        ids.append(list.model().value(row, QStringLiteral("SavedWordID")).toInt());
+    }
+    return ids;
+}
+
 class SavedWordListTest : public ::testing::Test {
 protected:
     void SetUp() override { m_folder.createAncillary(); }
@@ -41,37 +51,41 @@ protected:
 };
 
 TEST_F(SavedWordListTest, IdentifiersCountFromTheHighestAndRestartAfterDeleteList) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
-    EXPECT_EQ(list.intMaxSavedID, 0);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(list.AddSavedWord(dhamma()).isEmpty());
+        EXPECT_TRUE(list.addSavedWord(dhamma()).isEmpty());
     }
-    EXPECT_EQ(list.adoSaved().rowCount(), 5); // the grid shows each new row at once
+    EXPECT_EQ(list.model().rowCount(), 5);                  // the grid shows each new row at once
+    EXPECT_EQ(savedIds(list), (QList<int>{1, 2, 3, 4, 5})); // an empty list counts from 0
     list.rowChanged(4);
-    EXPECT_EQ(list.intSelectedSavedID, 5);
     EXPECT_TRUE(list.deleteRow().isEmpty());
-    EXPECT_EQ(list.adoSaved().rowCount(), 4);
-    list.AddSavedWord(dhamma());
-    EXPECT_EQ(list.adoSaved().value(4, QStringLiteral("SavedWordID")).toInt(), 6); // 5 is not reused
+    EXPECT_EQ(savedIds(list), (QList<int>{1, 2, 3, 4})); // the selected row held identifier 5
+    EXPECT_EQ(list.model().rowCount(), 4);
+    list.addSavedWord(dhamma());
+    EXPECT_EQ(list.model().value(4, QStringLiteral("SavedWordID")).toInt(), 6); // 5 is not reused
 
-    SavedWordList restarted;
+    SavedWordList restarted(m_folder.files());
     restarted.load();
-    EXPECT_EQ(restarted.intMaxSavedID, 6);
+    // The highest identifier read at start (6) is kept when its row goes: the next is 7.
+    restarted.rowChanged(4);
+    EXPECT_TRUE(restarted.deleteRow().isEmpty());
+    EXPECT_TRUE(restarted.addSavedWord(dhamma()).isEmpty());
+    EXPECT_EQ(savedIds(restarted), (QList<int>{1, 2, 3, 4, 7}));
     restarted.deleteList();
-    EXPECT_EQ(restarted.intMaxSavedID, 0);
-    restarted.AddSavedWord(dhamma());
-    EXPECT_EQ(restarted.adoSaved().value(0, QStringLiteral("SavedWordID")).toInt(), 1);
+    // The count starts again from 0.
+    restarted.addSavedWord(dhamma());
+    EXPECT_EQ(restarted.model().value(0, QStringLiteral("SavedWordID")).toInt(), 1);
 }
 
 TEST_F(SavedWordListTest, ValuesAreStoredAsGivenWithNullsKept) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     DictionaryEntry entry = dhamma();
     entry[DictionaryEntry::Pali] = QStringLiteral("it's"); // any column may hold an apostrophe
     entry[DictionaryEntry::Source] = QVariant();           // a null text that must hold a value
-    list.AddSavedWord(entry);
-    const TableModel& grid = list.adoSaved();
+    list.addSavedWord(entry);
+    const TableModel& grid = list.model();
     EXPECT_EQ(grid.value(0, QStringLiteral("Pali")).toString(), QStringLiteral("it's"));
     EXPECT_EQ(grid.value(0, QStringLiteral("Meaning")).toString(),
               QStringLiteral("the teaching's word, \"truth\""));
@@ -88,37 +102,39 @@ TEST_F(SavedWordListTest, FullListRefusesAndWritesNothing) {
     last[0] = 32767;
     last[1] = QStringLiteral("last");
     m_folder.addRows(kAncillaryFile, {{QStringLiteral("SavedWord"), {last}}});
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
-    EXPECT_EQ(list.intMaxSavedID, 32767);
-    const Messages messages = list.AddSavedWord(dhamma());
+    EXPECT_EQ(savedIds(list), QList<int>{32767});
+    const Messages messages = list.addSavedWord(dhamma());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].title, texts::kListFullTitle);
-    EXPECT_EQ(list.adoSaved().rowCount(), 1);
-    EXPECT_EQ(list.intMaxSavedID, 32767);
+    EXPECT_EQ(list.model().rowCount(), 1);
+    // The refusal changed nothing: the list is still full.
+    EXPECT_EQ(list.addSavedWord(dhamma()), messages);
+    EXPECT_EQ(savedIds(list), QList<int>{32767});
 }
 
 TEST_F(SavedWordListTest, DeleteRowNeedsASelectionAndIgnoresAnEmptyList) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     EXPECT_TRUE(list.deleteRow().isEmpty()); // empty list: nothing, no message
-    list.AddSavedWord(dhamma());
+    list.addSavedWord(dhamma());
     list.rowChanged(0);
     list.activated();
     const Messages refused = list.deleteRow();
     ASSERT_EQ(refused.size(), 1);
     EXPECT_EQ(refused[0], (Message{texts::kSelectWordToDelete, texts::kSelectItem}));
-    EXPECT_EQ(list.adoSaved().rowCount(), 1);
+    EXPECT_EQ(list.model().rowCount(), 1);
     list.rowChanged(0);
     list.deleteRow();
-    EXPECT_EQ(list.adoSaved().rowCount(), 0);
+    EXPECT_EQ(list.model().rowCount(), 0);
     EXPECT_EQ(list.exportRefusal(), (Messages{{texts::kNothingToSave, texts::kOops}}));
 }
 
 TEST_F(SavedWordListTest, ExportWritesTheExactBytes) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
-    list.AddSavedWord(dhamma());
+    list.addSavedWord(dhamma());
     DictionaryEntry second = dhamma();
     second[DictionaryEntry::Pali] = QStringLiteral("ka") + QChar(0xA4) + QChar(0xA4) + QChar(0xE0); // kaññā
     second[DictionaryEntry::Defn] = 2;
@@ -126,9 +142,9 @@ TEST_F(SavedWordListTest, ExportWritesTheExactBytes) {
     second[DictionaryEntry::BaseWord] = QStringLiteral("a,b");
     second[DictionaryEntry::BaseDefn] = -3;
     second[DictionaryEntry::Meaning] = QStringLiteral("one's");
-    list.AddSavedWord(second);
+    list.addSavedWord(second);
     EXPECT_TRUE(list.exportRefusal().isEmpty());
-    const Messages done = list.ExportSavedList(m_folder.filePath(QStringLiteral("out.TXT")));
+    const Messages done = list.exportSavedList(m_folder.filePath(QStringLiteral("out.TXT")));
     EXPECT_EQ(done, (Messages{{texts::kFileExported, texts::kDone}}));
     const QByteArray expected =
         "\"Pali\",\"Defn\",\"NoAccentSort\",\"Grammar\",\"Meaning\",\"Source\",\"InflectGroup\","
@@ -146,10 +162,10 @@ TEST_F(SavedWordListTest, ExportReplacesAnExistingFileWhole) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(5000, 'x'));
     }
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
-    list.AddSavedWord(dhamma());
-    list.ExportSavedList(m_folder.filePath(QStringLiteral("list.txt")));
+    list.addSavedWord(dhamma());
+    list.exportSavedList(m_folder.filePath(QStringLiteral("list.txt")));
     const QByteArray written = readFile(QStringLiteral("list.txt"));
     EXPECT_TRUE(written.startsWith("\"Pali\""));
     EXPECT_FALSE(written.contains("xxx"));
@@ -157,11 +173,11 @@ TEST_F(SavedWordListTest, ExportReplacesAnExistingFileWhole) {
 }
 
 TEST_F(SavedWordListTest, ExportToAFolderThatCannotBeWrittenIsAnError) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
-    list.AddSavedWord(dhamma());
+    list.addSavedWord(dhamma());
     try {
-        list.ExportSavedList(m_folder.filePath(QStringLiteral("no/such/folder/list.txt")));
+        list.exportSavedList(m_folder.filePath(QStringLiteral("no/such/folder/list.txt")));
         FAIL() << "the export reported success";
     } catch (const DatabaseError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("list.txt")));
@@ -171,9 +187,9 @@ TEST_F(SavedWordListTest, ExportToAFolderThatCannotBeWrittenIsAnError) {
 // Export never writes over the program's own database files, however the name is spelt.
 TEST_F(SavedWordListTest, ExportRefusesTheDatabaseFiles) {
     m_folder.createDictionary();
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
-    list.AddSavedWord(dhamma());
+    list.addSavedWord(dhamma());
     ASSERT_TRUE(
         QFile::link(m_folder.filePath(kAncillaryFile), m_folder.filePath(QStringLiteral("link.TXT"))));
     const QByteArray before = readFile(kAncillaryFile);
@@ -181,29 +197,49 @@ TEST_F(SavedWordListTest, ExportRefusesTheDatabaseFiles) {
          {QString(kAncillaryFile), QString(kDictionaryFile), QStringLiteral("./") + kAncillaryFile,
           m_folder.filePath(QStringLiteral("sub/../") + kAncillaryFile), QStringLiteral("link.TXT")}) {
         QDir(m_folder.path()).mkpath(QStringLiteral("sub"));
-        const Messages refused = list.ExportSavedList(target);
+        const Messages refused = list.exportSavedList(target);
         ASSERT_EQ(refused.size(), 1) << target.toStdString();
         EXPECT_EQ(refused[0], (Message{texts::kOwnDatabaseFile, texts::kOwnDatabaseFileTitle}));
         EXPECT_FALSE(refused[0].done());
     }
     EXPECT_EQ(readFile(kAncillaryFile), before);
-    EXPECT_EQ(list.adoSaved().rowCount(), 1);
+    EXPECT_EQ(list.model().rowCount(), 1);
 }
 
 // A write error is never lost in a buffer: a device that takes no bytes fails the export, naming
 // the file and the reason.
 TEST_F(SavedWordListTest, ExportToAFullDeviceIsAnError) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
-    list.AddSavedWord(dhamma());
+    list.addSavedWord(dhamma());
     try {
-        list.ExportSavedList(QStringLiteral("/dev/full"));
+        list.exportSavedList(QStringLiteral("/dev/full"));
         FAIL() << "the export to /dev/full reported success";
     } catch (const DatabaseError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("/dev/full")));
         EXPECT_TRUE(error.message().contains(QStringLiteral("No space left")))
             << error.message().toStdString();
     }
+}
+
+// The list works on the folder it was given, wherever the process stands: its rows, the refusal
+// of its own database files, and the backup of Delete List.
+TEST_F(SavedWordListTest, WorksInItsDataFolderWhateverTheWorkingDirectory) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path())); // the fixture puts the old one back
+    SavedWordList list(m_folder.files());
+    list.load();
+    EXPECT_TRUE(list.addSavedWord(dhamma()).isEmpty());
+    EXPECT_EQ(savedIds(list), QList<int>{1});
+    EXPECT_EQ(list.exportSavedList(m_folder.filePath(kAncillaryFile)),
+              (Messages{{texts::kOwnDatabaseFile, texts::kOwnDatabaseFileTitle}}));
+    list.deleteList();
+    EXPECT_EQ(QDir(m_folder.path()).entryList({QStringLiteral("SavedWord-backup-*.TXT")}).size(), 1);
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_EQ(Database(kAncillaryFile, QDir(m_folder.path()))
+                  .query(QStringLiteral("select * from SavedWord"))
+                  .count(),
+              0);
 }
 
 // Delete List writes the list it removes to a backup in the export format first, and keeps the
@@ -215,13 +251,13 @@ TEST_F(SavedWordListTest, DeleteListKeepsABackupOfWhatItRemoves) {
             QStringLiteral("SavedWord-backup-20000101-000000-%1.TXT").arg(n, 3, 10, QChar(u'0'))));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     }
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
-    list.AddSavedWord(dhamma());
-    list.AddSavedWord(dhamma());
-    const QByteArray expected = formatSavedList(list.adoSaved().rows());
+    list.addSavedWord(dhamma());
+    list.addSavedWord(dhamma());
+    const QByteArray expected = formatSavedList(list.model().rows());
     list.deleteList();
-    EXPECT_EQ(list.adoSaved().rowCount(), 0);
+    EXPECT_EQ(list.model().rowCount(), 0);
 
     const QStringList backups =
         folder.entryList({QStringLiteral("SavedWord-backup-*.TXT")}, QDir::Files, QDir::Name);
@@ -238,22 +274,22 @@ TEST_F(SavedWordListTest, DeleteListKeepsABackupOfWhatItRemoves) {
 // Another program saved words since this list was loaded: the next identifier comes from the table
 // (or from the list's own counter when that is higher), so nothing collides and nothing is lost.
 TEST_F(SavedWordListTest, IdentifierIsTakenFromTheTableAtTheMomentOfSaving) {
-    SavedWordList window;
+    SavedWordList window(m_folder.files());
     window.load();
-    window.AddSavedWord(dhamma()); // 1
-    SavedWordList other;
+    window.addSavedWord(dhamma()); // 1
+    SavedWordList other(m_folder.files());
     other.load();
-    other.AddSavedWord(dhamma()); // 2, unseen by `window`
-    other.AddSavedWord(dhamma()); // 3
-    EXPECT_TRUE(window.AddSavedWord(dhamma()).isEmpty());
-    EXPECT_EQ(window.intMaxSavedID, 4);
-    EXPECT_EQ(window.adoSaved().rowCount(), 4);
+    other.addSavedWord(dhamma()); // 2, unseen by `window`
+    other.addSavedWord(dhamma()); // 3
+    EXPECT_TRUE(window.addSavedWord(dhamma()).isEmpty());
+    EXPECT_EQ(savedIds(window), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(window.model().rowCount(), 4);
 
     // The counter kept after deletions is higher than the table's highest: it wins.
     window.rowChanged(3);
     window.deleteRow();
-    EXPECT_TRUE(window.AddSavedWord(dhamma()).isEmpty());
-    EXPECT_EQ(window.adoSaved().value(3, QStringLiteral("SavedWordID")).toInt(), 5);
+    EXPECT_TRUE(window.addSavedWord(dhamma()).isEmpty());
+    EXPECT_EQ(window.model().value(3, QStringLiteral("SavedWordID")).toInt(), 5);
 }
 
 } // namespace
@@ -263,20 +299,20 @@ namespace {
 // Words another program saved after the window read its grid are backed up with the rest, and a
 // backup that cannot be written leaves every word in the list.
 TEST_F(SavedWordListTest, DeleteListBacksUpTheRowsItDeletesNotTheRowsTheGridShowed) {
-    SavedWordList window;
+    SavedWordList window(m_folder.files());
     window.load();
-    window.AddSavedWord(dhamma());
-    SavedWordList other;
+    window.addSavedWord(dhamma());
+    SavedWordList other(m_folder.files());
     other.load();
     for (int n = 0; n < 3; ++n) {
-        other.AddSavedWord(dhamma()); // 2 to 4, unseen by `window`
+        other.addSavedWord(dhamma()); // 2 to 4, unseen by `window`
     }
-    ASSERT_EQ(window.adoSaved().rowCount(), 1);
+    ASSERT_EQ(window.model().rowCount(), 1);
     const QByteArray expected =
         formatSavedList(Database(kAncillaryFile).query(QStringLiteral("select * from SavedWord")));
 
     window.deleteList();
-    EXPECT_EQ(window.adoSaved().rowCount(), 0);
+    EXPECT_EQ(window.model().rowCount(), 0);
     const QStringList backups =
         QDir(m_folder.path()).entryList({QStringLiteral("SavedWord-backup-*.TXT")}, QDir::Files);
     ASSERT_EQ(backups.size(), 1);
@@ -284,15 +320,16 @@ TEST_F(SavedWordListTest, DeleteListBacksUpTheRowsItDeletesNotTheRowsTheGridShow
 }
 
 TEST_F(SavedWordListTest, DeleteListWhoseBackupFailsDeletesNothing) {
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
-    list.AddSavedWord(dhamma());
-    list.AddSavedWord(dhamma());
+    list.addSavedWord(dhamma());
+    list.addSavedWord(dhamma());
     int handedOver = 0;
-    EXPECT_THROW(deleteAllSavedWords([&](const Rows& rows) {
-                     handedOver = rows.count();
-                     throw DatabaseError(QStringLiteral("the backup cannot be written"));
-                 }),
+    EXPECT_THROW(deleteAllSavedWords(m_folder.files(),
+                                     [&](const Rows& rows) {
+                                         handedOver = rows.count();
+                                         throw DatabaseError(QStringLiteral("the backup cannot be written"));
+                                     }),
                  DatabaseError);
     EXPECT_EQ(handedOver, 2);
     EXPECT_EQ(Database(kAncillaryFile).query(QStringLiteral("select * from SavedWord")).count(), 2);
@@ -304,14 +341,14 @@ TEST_F(SavedWordListTest, ExportThatFillsTheDiskGivesTheSystemsReason) {
     if (disk.path().isEmpty() || !disk.fill(8192)) {
         GTEST_SKIP() << "mounting a small tmpfs needs root and mount(8)";
     }
-    SavedWordList list;
+    SavedWordList list(m_folder.files());
     list.load();
     for (int n = 0; n < 200; ++n) {
-        list.AddSavedWord(dhamma());
+        list.addSavedWord(dhamma());
     }
     const QString target = QDir(disk.path()).filePath(QStringLiteral("words.TXT"));
     try {
-        list.ExportSavedList(target);
+        list.exportSavedList(target);
         FAIL() << "an export larger than the space left was reported done";
     } catch (const DatabaseError& error) {
         EXPECT_EQ(error.message(),

@@ -13,7 +13,7 @@ DictionaryEntry dictionaryEntry(const EntryFields& fields) {
     e[DictionaryEntry::Pali] = fields.pali;
     e[DictionaryEntry::Defn] = fields.defn;
     e[DictionaryEntry::NoAccentSort] =
-        fields.noAccentSort.isNull() ? QVariant(StripAccents(fields.pali)) : fields.noAccentSort;
+        fields.noAccentSort.isNull() ? QVariant(stripAccents(fields.pali)) : fields.noAccentSort;
     e[DictionaryEntry::Grammar] = fields.grammar;
     e[DictionaryEntry::Meaning] = fields.meaning;
     e[DictionaryEntry::Source] = fields.source;

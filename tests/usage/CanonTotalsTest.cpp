@@ -48,7 +48,7 @@ TEST_F(CanonTotalsTest, EachFormIsCountedAsTheUsageScreenCountsIt) {
     for (const auto& c : cases) {
         forms.append(c.form);
     }
-    const std::optional<CanonTotals> totals = readCanonTotals(forms);
+    const std::optional<CanonTotals> totals = readCanonTotals(m_folder.files(), forms);
     ASSERT_TRUE(totals.has_value());
     EXPECT_EQ(totals->size(), static_cast<qsizetype>(std::size(cases)));
     for (const auto& c : cases) {
@@ -65,7 +65,7 @@ TEST_F(CanonTotalsTest, ManyFormsAreAllCounted) {
         forms.append(u"form%1"_s.arg(i));
     }
     forms.append(u"dhammassa"_s);
-    const std::optional<CanonTotals> totals = readCanonTotals(forms);
+    const std::optional<CanonTotals> totals = readCanonTotals(m_folder.files(), forms);
     ASSERT_TRUE(totals.has_value());
     EXPECT_EQ(totals->size(), forms.size());
     EXPECT_EQ(totals->value(u"dhammo"_s), 3456);
@@ -75,14 +75,14 @@ TEST_F(CanonTotalsTest, ManyFormsAreAllCounted) {
 
 TEST_F(CanonTotalsTest, WithoutTheCountsTheyAreUnavailable) {
     // No CanonWord.mdb at all: nothing is made in its place.
-    EXPECT_FALSE(readCanonTotals({u"dhammo"_s}).has_value());
+    EXPECT_FALSE(readCanonTotals(m_folder.files(), {u"dhammo"_s}).has_value());
     EXPECT_FALSE(QFile::exists(m_folder.filePath(kCanonWordFile)));
     // A CanonWord.mdb without the table.
     {
         const Database other = Database::create(m_folder.filePath(kCanonWordFile));
         other.execute(u"create table Other (x integer)"_s);
     }
-    EXPECT_FALSE(readCanonTotals({u"dhammo"_s}).has_value());
+    EXPECT_FALSE(readCanonTotals(m_folder.files(), {u"dhammo"_s}).has_value());
 }
 
 TEST(CanonTotalText, GroupsThousandsWhateverTheLocale) {

@@ -78,19 +78,19 @@ class UsageState : public ::testing::TestWithParam<StateCase> {};
 TEST_P(UsageState, DerivesTheWordAndItsParts) {
     const StateCase& c = GetParam();
     const UsageWordState state = UsageWordState::derive(c.given);
-    EXPECT_EQ(state.strWord, c.word);
-    EXPECT_EQ(state.strFirstLetter, c.first);
-    EXPECT_EQ(state.strLastLetter, c.last);
-    EXPECT_EQ(state.strStem, c.stem);
-    EXPECT_EQ(state.strMiddle, c.middle);
-    EXPECT_EQ(state.blnLongFirst, c.longFirst);
-    EXPECT_EQ(state.strLongFirst, c.longLetter);
-    EXPECT_EQ(state.strAltStem, QString()) << "set only by the sandhi check";
+    EXPECT_EQ(state.word, c.word);
+    EXPECT_EQ(state.firstLetter, c.first);
+    EXPECT_EQ(state.lastLetter, c.last);
+    EXPECT_EQ(state.stem, c.stem);
+    EXPECT_EQ(state.middle, c.middle);
+    EXPECT_EQ(state.longFirst, c.longFirst);
+    EXPECT_EQ(state.longFirstLetter, c.longLetter);
+    EXPECT_EQ(state.altStem, QString()) << "set only by the sandhi check";
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, UsageState, ::testing::ValuesIn(kStateCases), caseName);
 
-// ---- IsSandhiVariant on its own: the candidate table ----
+// ---- isSandhiVariant on its own: the candidate table ----
 
 TEST(SandhiCandidates, TableHoldsFortyEightCandidatesForNineLetters) {
     qsizetype count = 0;
@@ -117,19 +117,19 @@ TEST(SandhiCandidates, EveryLastLetterAcceptsItsTailsAndNoOthers) {
         const SandhiStems stems{u"sab"_s, {}, letter, false};
         for (const QString& tail : tails) {
             const bool expected = acceptedCandidates(letter).contains(letter + tail);
-            EXPECT_EQ(IsSandhiVariant(u"sab"_s + tail, stems), expected)
+            EXPECT_EQ(isSandhiVariant(u"sab"_s + tail, stems), expected)
                 << "last letter " << letter.toStdString() << ", tail '" << tail.toStdString() << "'";
         }
     }
     // No "aati": after a short final vowel, ti only follows the long one.
-    EXPECT_FALSE(IsSandhiVariant(u"sabati"_s, {u"sab"_s, {}, u"a"_s, false}));
-    EXPECT_TRUE(IsSandhiVariant(u"sab\u00e0ti"_s, {u"sab"_s, {}, u"a"_s, false}));
+    EXPECT_FALSE(isSandhiVariant(u"sabati"_s, {u"sab"_s, {}, u"a"_s, false}));
+    EXPECT_TRUE(isSandhiVariant(u"sab\u00e0ti"_s, {u"sab"_s, {}, u"a"_s, false}));
 }
 
 TEST(SandhiCandidates, LetterOutsideTheTableAcceptsNothing) {
     EXPECT_TRUE(acceptedCandidates(u"n"_s).isEmpty());
     for (const QString& form : {u"sabn"_s, u"sabnn"_s, u"saba"_s}) {
-        EXPECT_FALSE(IsSandhiVariant(form, {u"sab"_s, {}, u"n"_s, false})) << form.toStdString();
+        EXPECT_FALSE(isSandhiVariant(form, {u"sab"_s, {}, u"n"_s, false})) << form.toStdString();
     }
 }
 
@@ -171,7 +171,8 @@ class SandhiVariant : public ::testing::TestWithParam<VariantCase> {};
 
 TEST_P(SandhiVariant, JudgesTheTailAfterTheStem) {
     const VariantCase& c = GetParam();
-    EXPECT_EQ(UsageCheck(c.word).IsSandhiVariant(c.form), c.accepted);
+    // The filter reads no file.
+    EXPECT_EQ(UsageCheck(DataFiles(QDir::temp()), c.word).isSandhiVariant(c.form), c.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SandhiVariant, ::testing::ValuesIn(kVariantCases), caseName);
@@ -233,7 +234,7 @@ std::string indexName(const ::testing::TestParamInfo<CanonIndex>& info) {
 }
 
 TEST_P(UsageOverCanon, ExactCountCopiesTheRowWithItsTotal) {
-    UsageCheck usage(u"dhammo"_s);
+    UsageCheck usage(m_folder.files(), u"dhammo"_s);
     EXPECT_EQ(usage.countExactForm(), 1);
     const Rows found = canonWordFound();
     ASSERT_EQ(found.count(), 1);
@@ -264,21 +265,21 @@ TEST_P(UsageOverCanon, ExactCountTakesTheWordAsItStands) {
         {u"Dhammo"_s, {u"Dhammo"_s}},
     };
     for (const Case& c : cases) {
-        UsageCheck usage(c.given);
+        UsageCheck usage(m_folder.files(), c.given);
         usage.countExactForm();
         EXPECT_EQ(canonWordFoundForms(), c.forms) << c.given.toStdString();
     }
 }
 
 TEST_P(UsageOverCanon, NullCountsReadAsZeroAndLargeCountsStay) {
-    UsageCheck(u"ito"_s).countExactForm();
+    UsageCheck(m_folder.files(), u"ito"_s).countExactForm();
     Rows found = canonWordFound();
     ASSERT_EQ(found.count(), 1);
     EXPECT_EQ(found[0][found.columnIndex(u"Total"_s)].toLongLong(), 3);
     EXPECT_EQ(found[0][found.columnIndex(u"Digha"_s)].toLongLong(), 0);
     EXPECT_FALSE(found[0][found.columnIndex(u"Digha"_s)].isNull());
 
-    UsageCheck(u"atta"_s).countExactForm();
+    UsageCheck(m_folder.files(), u"atta"_s).countExactForm();
     found = canonWordFound();
     ASSERT_EQ(found.count(), 1);
     EXPECT_EQ(found[0][found.columnIndex(u"Digha"_s)].toLongLong(), 40000);
@@ -286,10 +287,10 @@ TEST_P(UsageOverCanon, NullCountsReadAsZeroAndLargeCountsStay) {
 }
 
 TEST_P(UsageOverCanon, SecondOpeningShowsOnlyItsOwnRows) {
-    UsageCheck(u"dhammo"_s).countExactForm();
-    UsageCheck(u"atta"_s).countExactForm();
+    UsageCheck(m_folder.files(), u"dhammo"_s).countExactForm();
+    UsageCheck(m_folder.files(), u"atta"_s).countExactForm();
     EXPECT_EQ(canonWordFoundForms(), QStringList{u"atta"_s});
-    UsageCheck(u"nothing"_s).countExactForm();
+    UsageCheck(m_folder.files(), u"nothing"_s).countExactForm();
     EXPECT_TRUE(canonWordFoundForms().isEmpty());
 }
 
@@ -320,7 +321,7 @@ protected:
 
 TEST_P(SandhiCheck, RebuildsTheChartFromTheAcceptedForms) {
     const SandhiCase& c = std::get<1>(GetParam());
-    UsageCheck usage(c.word);
+    UsageCheck usage(m_folder.files(), c.word);
     usage.countExactForm();
     EXPECT_TRUE(usage.checkSandhiVariations().isEmpty());
     EXPECT_EQ(canonWordFoundForms(), c.forms);
@@ -346,8 +347,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(UsageOverCanon, ShortWordsAreRefusedAndTheChartStays) {
     for (const QString& word : {u"it"_s, u"a"_s, u""_s, u"(it)"_s}) {
-        UsageCheck(u"dhammo"_s).countExactForm();
-        UsageCheck usage(word);
+        UsageCheck(m_folder.files(), u"dhammo"_s).countExactForm();
+        UsageCheck usage(m_folder.files(), word);
         usage.countExactForm();
         const QStringList before = canonWordFoundForms();
         const Messages messages = usage.checkSandhiVariations();
@@ -356,13 +357,13 @@ TEST_P(UsageOverCanon, ShortWordsAreRefusedAndTheChartStays) {
         EXPECT_EQ(canonWordFoundForms(), before) << word.toStdString();
     }
     // Three characters are enough.
-    UsageCheck usage(u"ito"_s);
+    UsageCheck usage(m_folder.files(), u"ito"_s);
     EXPECT_TRUE(usage.checkSandhiVariations().isEmpty());
-    EXPECT_EQ(usage.state().strAltStem, u"\u00e3t"_s);
+    EXPECT_EQ(usage.state().altStem, u"\u00e3t"_s);
 }
 
 TEST_P(UsageOverCanon, ChecksCanBeRepeated) {
-    UsageCheck usage(u"dhammo"_s);
+    UsageCheck usage(m_folder.files(), u"dhammo"_s);
     usage.countExactForm();
     usage.checkSandhiVariations();
     const QStringList first = canonWordFoundForms();
@@ -386,7 +387,7 @@ TEST_P(UsageOverCanon, TrigramIndexIsUsedOnlyWhereItCanAnswer) {
         {u"dhamm%o"_s, false}, // a wildcard
     };
     for (const Case& c : cases) {
-        const Statement query = UsageCheck(c.word).sandhiQueryFor(canon);
+        const Statement query = UsageCheck(m_folder.files(), c.word).sandhiQueryFor(canon);
         EXPECT_EQ(query.sql.contains(UsageCheck::trigramTable()), indexed && c.usesIndex)
             << c.word.toStdString();
     }
@@ -409,7 +410,7 @@ TEST(UsageIndex, BareTableHasNoTrigramIndexAndSchemaAddsOne) {
     // Rows changed later are followed by the index.
     canon.execute(u"update CanonWord set PaliWord = 'dhammoti' where PaliWord = 'dhammo'"_s);
     canon.execute(u"insert into CanonWord values ('saddhammo', 1, 0, 0, 0, 0, 0, 0)"_s);
-    UsageCheck usage(u"dhammo"_s);
+    UsageCheck usage(folder.files(), u"dhammo"_s);
     ASSERT_TRUE(usage.sandhiQueryFor(canon).sql.contains(UsageCheck::trigramTable()));
     usage.checkSandhiVariations();
     EXPECT_EQ(canonWordFoundForms(), (QStringList{u"dhammoti"_s, u"saddhammo"_s}));

@@ -1,5 +1,6 @@
 #include "usage/UsageDialog.h"
 #include "core/TableModel.h"
+#include "support/Controls.h"
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
@@ -68,7 +69,7 @@ UsageDialog& UsageDialogTest::open(const QString& word) {
 
 QStringList UsageDialogTest::shownForms() const {
     QStringList forms;
-    const QAbstractItemModel* model = m_screen->dgdCheckUsage->model();
+    const QAbstractItemModel* model = control<DataGrid>(*m_screen, u"dgdCheckUsage"_s)->model();
     for (int row = 0; row < model->rowCount(); ++row) {
         forms.append(model->index(row, 0).data().toString());
     }
@@ -88,24 +89,27 @@ void UsageDialogTest::showsTheScreenWithItsTexts() {
     QVERIFY(texts::kSandhiNote.contains(u"with \"ti\", \"pi\" or \"ca\". This"_s));
     QCOMPARE(screen.findChild<QLabel*>(u"lblNote"_s)->text(), texts::kUsageNote);
     QVERIFY(texts::kUsageNote.contains(u"Use the button \"Check Sandhi Variations\" to get"_s));
-    QCOMPARE(screen.fraNote->title(), u"Note:"_s);
-    QCOMPARE(screen.fraSandhi->title(), u"Sandhi Variations"_s);
-    QVERIFY(screen.fraSandhi->isAncestorOf(screen.lblSandhi));
-    QVERIFY(!screen.cmdSandhi->isDefault() && !screen.cmdClose->isDefault());
+    QCOMPARE(control<QGroupBox>(screen, u"fraNote"_s)->title(), u"Note:"_s);
+    QCOMPARE(control<QGroupBox>(screen, u"fraSandhi"_s)->title(), u"Sandhi Variations"_s);
+    QVERIFY(
+        control<QGroupBox>(screen, u"fraSandhi"_s)->isAncestorOf(control<QLabel>(screen, u"lblSandhi"_s)));
+    QVERIFY(!control<QPushButton>(screen, u"cmdSandhi"_s)->isDefault() &&
+            !control<QPushButton>(screen, u"cmdClose"_s)->isDefault());
 }
 
 void UsageDialogTest::chartShowsTheExactFormOnOpening() {
     // The bracket rule applies to the word given.
     open(u" (dhammo) "_s);
     QCOMPARE(shownForms(), QStringList{u"dhammo"_s});
-    const auto* source = m_screen->dgdCheckUsage->source();
+    const auto* source = control<DataGrid>(*m_screen, u"dgdCheckUsage"_s)->source();
     QCOMPARE(source->value(0, u"Total"_s).toLongLong(), 7);
     QCOMPARE(source->value(0, u"Anguttara"_s).toLongLong(), 3);
 
     // Opening again for another form shows only that form; Pali letters are shown in Unicode.
     open(u"dhamma\u00fc"_s);
     QCOMPARE(shownForms(), QStringList{u"dhammaṃ"_s});
-    QCOMPARE(m_screen->dgdCheckUsage->source()->value(0, u"PaliWord"_s).toString(), u"dhamma\u00fc"_s);
+    QCOMPARE(control<DataGrid>(*m_screen, u"dgdCheckUsage"_s)->source()->value(0, u"PaliWord"_s).toString(),
+             u"dhamma\u00fc"_s);
 
     open(u"nowhere"_s);
     QCOMPARE(shownForms(), QStringList{});
@@ -117,7 +121,7 @@ void UsageDialogTest::chartColumnsAndFonts() {
     screen.resize(800, 500);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    DataGrid* grid = screen.dgdCheckUsage;
+    DataGrid* grid = control<DataGrid>(screen, u"dgdCheckUsage"_s);
     const QAbstractItemModel* model = grid->model();
     QCOMPARE(model->columnCount(), texts::kUsageColumns.size());
     int width = 0;
@@ -145,14 +149,14 @@ void UsageDialogTest::sandhiButtonRebuildsTheChartUnderABusyCursor() {
         busyWhileRunning = QApplication::overrideCursor() != nullptr &&
                            QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     });
-    QTest::mouseClick(screen.cmdSandhi, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(screen, u"cmdSandhi"_s), Qt::LeftButton);
     QVERIFY(busyWhileRunning);
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(shownForms(), (QStringList{u"dhammo"_s, u"dhammoti"_s, u"saddhammo"_s}));
-    QCOMPARE(screen.dgdCheckUsage->source()->value(1, u"Total"_s).toLongLong(), 5);
+    QCOMPARE(control<DataGrid>(screen, u"dgdCheckUsage"_s)->source()->value(1, u"Total"_s).toLongLong(), 5);
     QVERIFY(m_sink->messages.isEmpty());
     // Pressed again, the chart is rebuilt, not added to.
-    QTest::mouseClick(screen.cmdSandhi, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(screen, u"cmdSandhi"_s), Qt::LeftButton);
     QCOMPARE(shownForms().size(), 3);
 }
 
@@ -163,7 +167,7 @@ void UsageDialogTest::shortWordIsRefusedAndTheChartStays() {
     m_folder->createAncillary();
     UsageDialog& screen = open(u"ca"_s);
     QCOMPARE(shownForms(), QStringList{u"ca"_s});
-    QTest::mouseClick(screen.cmdSandhi, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(screen, u"cmdSandhi"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kTooShortText, texts::kTooShortTitle}}));
     QCOMPARE(m_sink->messages[0].text, u"Sorry, words this short won't yield meaningful results."_s);
     QCOMPARE(m_sink->messages[0].title, u"Cannot Proceed"_s);
@@ -176,7 +180,7 @@ void UsageDialogTest::execRunsModallyAndCloseEndsIt() {
     bool wasModal = false;
     const ModalAction closeUsage = whenModalOpens<UsageDialog>([&](UsageDialog& shown) {
         wasModal = &shown == &screen;
-        QTest::mouseClick(shown.cmdClose, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(shown, u"cmdClose"_s), Qt::LeftButton);
     });
     screen.exec();
     QVERIFY(wasModal);

@@ -1,5 +1,5 @@
 #include "widgets/ScreenPlacement.h"
-#include "core/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QScreen>
 #include <QTest>

@@ -47,7 +47,7 @@ void fillNoAccentSort(QVector<QVariantList>& rows, const TableLayout& table) {
     const int plain = table.columnIndex(QStringLiteral("NoAccentSort"));
     for (QVariantList& row : rows) {
         if (row[plain].isNull()) {
-            row[plain] = StripAccents(row[pali].toString());
+            row[plain] = stripAccents(row[pali].toString());
         }
     }
 }

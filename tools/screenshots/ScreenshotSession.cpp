@@ -175,7 +175,7 @@ void ScreenshotSession::takeAll() {
 
         UsageDialog usage(QStringLiteral("dhammo"), main.files(), &noun);
         save(usage, QStringLiteral("usage"));
-        usage.cmdSandhi->click();
+        usage.findChild<QPushButton*>(QStringLiteral("cmdSandhi"))->click();
         save(usage, QStringLiteral("usage-sandhi"));
     }
 

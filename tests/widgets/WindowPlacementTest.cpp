@@ -1,4 +1,4 @@
-#include "core/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QTest>
 
