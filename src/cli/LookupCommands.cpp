@@ -59,8 +59,8 @@ void runSearch(const Invocation& invocation, CliOutput& out) {
     } else {
         SearchResults results;
         results.load(settings);
-        const Rows& found = results.adoSearchResults().rows();
-        count = results.lngRecordCount;
+        const Rows& found = results.model().rows();
+        count = results.recordCount();
         for (int row = 0; row < found.count(); ++row) {
             const DictionaryEntry entry = DictionaryEntry::fromRow(found, row);
             rows.append(out.entryObject(entry));

@@ -61,7 +61,7 @@ void runSavedAdd(const Invocation& invocation, CliOutput& out) {
     SearchResults results;
     results.load(settings);
     const int row =
-        findRow(results.adoSearchResults(), DictionaryEntry::fieldName(DictionaryEntry::Defn), defn);
+        findRow(results.model(), DictionaryEntry::fieldName(DictionaryEntry::Defn), defn);
     if (row < 0) {
         throw noEntryError(out, pali, defn);
     }

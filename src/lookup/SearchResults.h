@@ -38,22 +38,26 @@ public:
     // Inflect: which screen opens, or why none does.
     InflectDecision inflect();
 
-    TableModel& adoSearchResults() { return m_adoSearchResults; }
-    const TableModel& adoSearchResults() const { return m_adoSearchResults; }
+    // The rows the grid shows.
+    TableModel& model() { return m_model; }
+    const TableModel& model() const { return m_model; }
     const DictionaryEntry& selected() const { return m_selected; }
+    // How many rows the last search found.
+    qint32 recordCount() const { return m_recordCount; }
+    // Whether a row has been made current since the last search.
+    bool wordSelected() const { return m_wordSelected; }
     // Whether the result is that of the inflected-form search.
     bool formSearch() const { return m_formSearch; }
     // The first place of the form in the selected entry's inflection, when the inflected-form
     // search found one there; Inflect opens the screen with it selected.
     std::optional<FormPlace> selectedPlace() const;
 
-    qint32 lngRecordCount = 0;
-    bool blnWordSelected = false;
-
 private:
     Messages loadForms(const QString& form);
 
-    TableModel m_adoSearchResults;
+    TableModel m_model;
+    qint32 m_recordCount = 0;
+    bool m_wordSelected = false;
     DictionaryEntry m_selected;
     bool m_formSearch = false;
     QVector<QVector<FormPlace>> m_places; // by row of the inflected-form result

@@ -8,6 +8,7 @@
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "support/Controls.h"
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
@@ -93,7 +94,7 @@ QString MainWindowTest::screenOpenedBySearch() {
     QString opened;
     const ModalAction results =
         whenModalOpens<QWidget>([&](QWidget& screen) { opened = screen.objectName(); });
-    QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window(), u"cmdSearch"_s), Qt::LeftButton);
     return opened;
 }
 
@@ -149,17 +150,17 @@ void MainWindowTest::startsWithItsInitialSettings() {
     QVERIFY(window().findChild<PaliLineEdit*>(u"txtSearchString"_s));
     QVERIFY(window().findChild<QTableView*>(u"dgdSaved"_s));
     QVERIFY(window().findChild<TableModel*>(u"adoSaved"_s));
-    QVERIFY(window().txtSearchString->csxText().isEmpty());
-    QVERIFY(window().optFront->isChecked());
-    QVERIFY(window().optUseAccents->isChecked());
+    QVERIFY(control<PaliLineEdit>(window(), u"txtSearchString"_s)->csxText().isEmpty());
+    QVERIFY(control<QRadioButton>(window(), u"optFront"_s)->isChecked());
+    QVERIFY(control<QRadioButton>(window(), u"optUseAccents"_s)->isChecked());
     QCOMPARE(window().includeText(), u"All words"_s);
     QStringList entries;
-    for (int i = 0; i < window().lstIncludeWords->count(); ++i) {
-        entries << window().lstIncludeWords->itemText(i);
+    for (int i = 0; i < control<QComboBox>(window(), u"lstIncludeWords"_s)->count(); ++i) {
+        entries << control<QComboBox>(window(), u"lstIncludeWords"_s)->itemText(i);
     }
     QCOMPARE(entries, (QStringList{u"All words"_s, u"Nouns & Adjectives"_s, u"Verbs"_s,
                                    u"Participles/Verbals"_s, u"Indeclinables"_s}));
-    QVERIFY(window().lstIncludeWords->isEditable());
+    QVERIFY(control<QComboBox>(window(), u"lstIncludeWords"_s)->isEditable());
     QVERIFY(!window().savedRowSelected());
 
     // The legend: ten letters, each shown in Unicode with its code.
@@ -174,29 +175,29 @@ void MainWindowTest::startsWithItsInitialSettings() {
                                   u"\u1e47 = .n"_s, u"\u1e37 = .l"_s}));
 
     // The search box leads the tab order and holds the focus when the window opens.
-    QCOMPARE(window().focusWidget(), window().txtSearchString);
+    QCOMPARE(window().focusWidget(), control<PaliLineEdit>(window(), u"txtSearchString"_s));
     showActive(m_window.get());
-    QCOMPARE(QApplication::focusWidget(), window().txtSearchString);
-    QTest::keyClick(window().txtSearchString, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window().cmdSearch);
+    QCOMPARE(QApplication::focusWidget(), control<PaliLineEdit>(window(), u"txtSearchString"_s));
+    QTest::keyClick(control<PaliLineEdit>(window(), u"txtSearchString"_s), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(window(), u"cmdSearch"_s));
 }
 
 void MainWindowTest::optionsAreExclusiveWithinEachGroup() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
-    QTest::mouseClick(window().optExact, Qt::LeftButton);
-    QVERIFY(window().optExact->isChecked());
-    QVERIFY(!window().optFront->isChecked());
+    QTest::mouseClick(control<QRadioButton>(window(), u"optExact"_s), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>(window(), u"optExact"_s)->isChecked());
+    QVERIFY(!control<QRadioButton>(window(), u"optFront"_s)->isChecked());
     // A click on the selected option leaves it selected.
-    QTest::mouseClick(window().optExact, Qt::LeftButton);
-    QVERIFY(window().optExact->isChecked());
+    QTest::mouseClick(control<QRadioButton>(window(), u"optExact"_s), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>(window(), u"optExact"_s)->isChecked());
     // The accent group is a group of its own.
-    QTest::mouseClick(window().optIgnoreAccents, Qt::LeftButton);
-    QVERIFY(window().optIgnoreAccents->isChecked());
-    QVERIFY(!window().optUseAccents->isChecked());
-    QVERIFY(window().optExact->isChecked());
-    const QList<QRadioButton*> searchTypes{window().optExact, window().optFront, window().optEnd,
-                                           window().optAnywhere};
+    QTest::mouseClick(control<QRadioButton>(window(), u"optIgnoreAccents"_s), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>(window(), u"optIgnoreAccents"_s)->isChecked());
+    QVERIFY(!control<QRadioButton>(window(), u"optUseAccents"_s)->isChecked());
+    QVERIFY(control<QRadioButton>(window(), u"optExact"_s)->isChecked());
+    const QList<QRadioButton*> searchTypes{control<QRadioButton>(window(), u"optExact"_s), control<QRadioButton>(window(), u"optFront"_s), control<QRadioButton>(window(), u"optEnd"_s),
+                                           control<QRadioButton>(window(), u"optAnywhere"_s)};
     QCOMPARE(std::count_if(searchTypes.begin(), searchTypes.end(), [](auto* o) { return o->isChecked(); }),
              1);
 }
@@ -205,32 +206,32 @@ void MainWindowTest::settingsAreReadForTheSearch() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     QCOMPARE(window().searchType(), SearchType::Front);
     QVERIFY(!window().ignoreAccents());
-    const QList<std::pair<QRadioButton*, SearchType>> options{{window().optExact, SearchType::Exact},
-                                                              {window().optEnd, SearchType::End},
-                                                              {window().optAnywhere, SearchType::Anywhere},
-                                                              {window().optFront, SearchType::Front}};
+    const QList<std::pair<QRadioButton*, SearchType>> options{{control<QRadioButton>(window(), u"optExact"_s), SearchType::Exact},
+                                                              {control<QRadioButton>(window(), u"optEnd"_s), SearchType::End},
+                                                              {control<QRadioButton>(window(), u"optAnywhere"_s), SearchType::Anywhere},
+                                                              {control<QRadioButton>(window(), u"optFront"_s), SearchType::Front}};
     for (const auto& [option, type] : options) {
         option->setChecked(true);
         QCOMPARE(window().searchType(), type);
     }
-    window().optIgnoreAccents->setChecked(true);
+    control<QRadioButton>(window(), u"optIgnoreAccents"_s)->setChecked(true);
     QVERIFY(window().ignoreAccents());
 
-    window().lstIncludeWords->setCurrentIndex(2);
+    control<QComboBox>(window(), u"lstIncludeWords"_s)->setCurrentIndex(2);
     QCOMPARE(window().includeText(), u"Verbs"_s);
     // Typed text is read as typed and adds no entry.
-    window().lstIncludeWords->lineEdit()->clear();
-    QTest::keyClicks(window().lstIncludeWords->lineEdit(), u"verb"_s);
-    QTest::keyClick(window().lstIncludeWords->lineEdit(), Qt::Key_Return);
+    control<QComboBox>(window(), u"lstIncludeWords"_s)->lineEdit()->clear();
+    QTest::keyClicks(control<QComboBox>(window(), u"lstIncludeWords"_s)->lineEdit(), u"verb"_s);
+    QTest::keyClick(control<QComboBox>(window(), u"lstIncludeWords"_s)->lineEdit(), Qt::Key_Return);
     QCOMPARE(window().includeText(), u"verb"_s);
-    QCOMPARE(window().lstIncludeWords->count(), 5);
+    QCOMPARE(control<QComboBox>(window(), u"lstIncludeWords"_s)->count(), 5);
 }
 
 void MainWindowTest::searchBoxComposesCodes() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
-    QTest::keyClicks(window().txtSearchString, u"dhAmma ~na"_s);
+    QTest::keyClicks(control<PaliLineEdit>(window(), u"txtSearchString"_s), u"dhAmma ~na"_s);
     QCOMPARE(window().searchText(), u"dhamma \u00a4a"_s);
-    QCOMPARE(window().txtSearchString->text(), u"dhamma \u00f1a"_s);
+    QCOMPARE(control<PaliLineEdit>(window(), u"txtSearchString"_s)->text(), u"dhamma \u00f1a"_s);
 }
 
 void MainWindowTest::readsTheHighestSavedID_data() {
@@ -250,8 +251,8 @@ void MainWindowTest::readsTheHighestSavedID() {
     }
     m_folder->addRows(kAncillaryFile, {{u"SavedWord"_s, rows}});
     m_window = std::make_unique<MainWindow>(m_folder->files());
-    QCOMPARE(window().intMaxSavedID(), static_cast<qint16>(expected));
-    QCOMPARE(window().adoSaved->rowCount(), ids.size());
+    QCOMPARE(window().maxSavedId(), static_cast<qint16>(expected));
+    QCOMPARE(control<TableModel>(window(), u"adoSaved"_s)->rowCount(), ids.size());
 }
 
 void MainWindowTest::missingAncillaryFileIsAnError() {
@@ -271,8 +272,8 @@ void MainWindowTest::savedGridShowsFourColumns() {
                       {{u"SavedWord"_s, {savedWord(1, u"\u00a4\u00e0\u00f5a"_s, u"knowledge"_s)}}});
     m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
-    QTableView* grid = window().dgdSaved;
-    TableModel* model = window().adoSaved;
+    QTableView* grid = control<DataGrid>(window(), u"dgdSaved"_s);
+    TableModel* model = control<TableModel>(window(), u"adoSaved"_s);
     QCOMPARE(model->columnCount(), 13);
 
     const auto checkColumns = [&] {
@@ -309,20 +310,20 @@ void MainWindowTest::emptySearchIsRefused() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &MainWindow::searchRequested);
-    QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window(), u"cmdSearch"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kEmptySearchText, texts::kEmptySearchTitle}}));
     QCOMPARE(m_sink->messages.first().text,
              u"Please type a word or portion of a word into the box, then press this button"_s);
     QCOMPARE(m_sink->messages.first().title, u"I need a word to look up"_s);
     QCOMPARE(searches.count(), 0);
-    QCOMPARE(QApplication::focusWidget(), window().txtSearchString);
+    QCOMPARE(QApplication::focusWidget(), control<PaliLineEdit>(window(), u"txtSearchString"_s));
 }
 
 void MainWindowTest::spacesAreASearch() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &MainWindow::searchRequested);
-    QTest::keyClicks(window().txtSearchString, u"  "_s);
+    QTest::keyClicks(control<PaliLineEdit>(window(), u"txtSearchString"_s), u"  "_s);
     QCOMPARE(screenOpenedBySearch(), u"frmSearchResults"_s);
     QVERIFY(m_sink->messages.isEmpty());
     QCOMPARE(searches.count(), 1);
@@ -335,17 +336,17 @@ void MainWindowTest::aWordLongerThanAnyPaliWordIsRefused() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &MainWindow::searchRequested);
-    window().txtSearchString->insert(QString(50000, u'a'));
-    QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
+    control<PaliLineEdit>(window(), u"txtSearchString"_s)->insert(QString(50000, u'a'));
+    QTest::mouseClick(control<QPushButton>(window(), u"cmdSearch"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kWordTooLongText, texts::kWordTooLongTitle}}));
     QCOMPARE(m_sink->messages.first().text,
              u"That is longer than any Pali word. Type a word of at most 200 letters."_s);
     QCOMPARE(searches.count(), 0);
-    QCOMPARE(QApplication::focusWidget(), window().txtSearchString);
+    QCOMPARE(QApplication::focusWidget(), control<PaliLineEdit>(window(), u"txtSearchString"_s));
 
     m_sink->messages.clear();
-    window().txtSearchString->clear();
-    window().txtSearchString->insert(QString(kMaxWordLength, u'k'));
+    control<PaliLineEdit>(window(), u"txtSearchString"_s)->clear();
+    control<PaliLineEdit>(window(), u"txtSearchString"_s)->insert(QString(kMaxWordLength, u'k'));
     QCOMPARE(screenOpenedBySearch(), u"frmSearchResults"_s);
     QVERIFY(m_sink->messages.isEmpty());
 }
@@ -354,10 +355,10 @@ void MainWindowTest::enterInTheBoxStartsNoSearch() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &MainWindow::searchRequested);
-    QTest::keyClick(window().txtSearchString, Qt::Key_Return); // empty box
-    QTest::keyClicks(window().txtSearchString, u"buddha"_s);
-    QTest::keyClick(window().txtSearchString, Qt::Key_Return);
-    QTest::keyClick(window().txtSearchString, Qt::Key_Enter);
+    QTest::keyClick(control<PaliLineEdit>(window(), u"txtSearchString"_s), Qt::Key_Return); // empty box
+    QTest::keyClicks(control<PaliLineEdit>(window(), u"txtSearchString"_s), u"buddha"_s);
+    QTest::keyClick(control<PaliLineEdit>(window(), u"txtSearchString"_s), Qt::Key_Return);
+    QTest::keyClick(control<PaliLineEdit>(window(), u"txtSearchString"_s), Qt::Key_Enter);
     QVERIFY(m_sink->messages.isEmpty());
     QCOMPARE(searches.count(), 0);
     QCOMPARE(window().searchText(), u"buddha"_s);
@@ -367,7 +368,7 @@ void MainWindowTest::activationClearsTheSavedRowFlag() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     window().savedWords().AddSavedWord(dictionaryEntry({.pali = u"dhamma"_s, .defn = 1}));
     showActive(m_window.get());
-    DataGrid* grid = window().dgdSaved;
+    DataGrid* grid = control<DataGrid>(window(), u"dgdSaved"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(0, 1)).center());
     QVERIFY(window().savedRowSelected());
@@ -420,12 +421,12 @@ void MainWindowTest::helpOpensModallyAndClosesBack() {
         window().savedWords().blnSavedRowSelected = true;
         auto* help = qobject_cast<HelpDialog*>(opened.data());
         if (help && !byTitleBar) {
-            QTest::mouseClick(help->cmdClose, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*help, u"cmdClose"_s), Qt::LeftButton);
         } else {
             opened->close();
         }
     });
-    QTest::mouseClick(window().cmdHelp, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window(), u"cmdHelp"_s), Qt::LeftButton);
     QVERIFY(isHelp);
     QCOMPARE(title, u"Kelvara Help"_s);
     // The screen is gone once closed.
@@ -447,7 +448,7 @@ void MainWindowTest::closeEndsTheProgram() {
     // Any other window goes too.
     QWidget other;
     other.show();
-    QTest::mouseClick(window().cmdClose, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window(), u"cmdClose"_s), Qt::LeftButton);
     QVERIFY(!window().isVisible());
     QVERIFY(!other.isVisible());
 }

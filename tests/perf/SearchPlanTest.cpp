@@ -72,12 +72,12 @@ QStringList loadedRows(const SearchSettings& settings) {
     SearchResults results;
     results.load(settings);
     QStringList found;
-    const TableModel& model = results.adoSearchResults();
+    const TableModel& model = results.model();
     for (int row = 0; row < model.rowCount(); ++row) {
         found.append(toDisplay(model.value(row, QStringLiteral("Pali")).toString()) + QChar(u'/') +
                      model.value(row, QStringLiteral("Defn")).toString());
     }
-    EXPECT_EQ(results.lngRecordCount, found.size());
+    EXPECT_EQ(results.recordCount(), found.size());
     return found;
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "support/Controls.h"
 #include "support/FixtureFolder.h"
 #include "support/RecordingMessageSink.h"
 #include "widgets/DataGrid.h"
@@ -72,7 +73,7 @@ void SavedWordsPanelTest::addRows() const {
 }
 
 void SavedWordsPanelTest::clickRow(int row) const {
-    DataGrid* grid = m_main->dgdSaved;
+    DataGrid* grid = control<DataGrid>(*m_main, u"dgdSaved"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(row, 1)).center());
 }
@@ -81,42 +82,42 @@ void SavedWordsPanelTest::deleteRowNeedsASelectedRow() {
     addRows();
     m_main = std::make_unique<MainWindow>(m_folder->files());
     m_main->show();
-    QTest::mouseClick(m_main->cmdDeleteRow, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdDeleteRow"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordToDelete, texts::kSelectItem}}));
-    QCOMPARE(m_main->adoSaved->rowCount(), 3);
+    QCOMPARE(control<TableModel>(*m_main, u"adoSaved"_s)->rowCount(), 3);
 
     clickRow(1);
     QVERIFY(m_main->savedRowSelected());
     QCOMPARE(m_main->savedWords().intSelectedSavedID, 2);
-    QTest::mouseClick(m_main->cmdDeleteRow, Qt::LeftButton);
-    QCOMPARE(m_main->adoSaved->rowCount(), 2);
-    QCOMPARE(m_main->adoSaved->value(1, u"SavedWordID"_s).toInt(), 3);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdDeleteRow"_s), Qt::LeftButton);
+    QCOMPARE(control<TableModel>(*m_main, u"adoSaved"_s)->rowCount(), 2);
+    QCOMPARE(control<TableModel>(*m_main, u"adoSaved"_s)->value(1, u"SavedWordID"_s).toInt(), 3);
     // Deleting one row keeps the counter: the next identifier is still 4.
-    QCOMPARE(m_main->intMaxSavedID(), 3);
+    QCOMPARE(m_main->maxSavedId(), 3);
     // The same identifier again: already gone, nothing happens and nothing is said.
-    QTest::mouseClick(m_main->cmdDeleteRow, Qt::LeftButton);
-    QCOMPARE(m_main->adoSaved->rowCount(), 2);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdDeleteRow"_s), Qt::LeftButton);
+    QCOMPARE(control<TableModel>(*m_main, u"adoSaved"_s)->rowCount(), 2);
     QCOMPARE(m_sink->messages.size(), 1);
 }
 
 void SavedWordsPanelTest::deleteListEmptiesAndRestartsTheCount() {
     addRows();
     m_main = std::make_unique<MainWindow>(m_folder->files());
-    QCOMPARE(m_main->intMaxSavedID(), 3);
-    QTest::mouseClick(m_main->cmdDeleteList, Qt::LeftButton);
-    QCOMPARE(m_main->adoSaved->rowCount(), 0);
-    QCOMPARE(m_main->intMaxSavedID(), 0);
+    QCOMPARE(m_main->maxSavedId(), 3);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdDeleteList"_s), Qt::LeftButton);
+    QCOMPARE(control<TableModel>(*m_main, u"adoSaved"_s)->rowCount(), 0);
+    QCOMPARE(m_main->maxSavedId(), 0);
     QVERIFY(m_sink->messages.isEmpty());
 }
 
 void SavedWordsPanelTest::emptyListActionsAreQuietOrRefused() {
     m_main = std::make_unique<MainWindow>(m_folder->files());
-    QTest::mouseClick(m_main->cmdDeleteRow, Qt::LeftButton);
-    QTest::mouseClick(m_main->cmdDeleteList, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdDeleteRow"_s), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdDeleteList"_s), Qt::LeftButton);
     QVERIFY(m_sink->messages.isEmpty());
     // Export of an empty list is refused before any dialog: an answer given to it stays unused.
     FileDialog::setNextFileName(QDir(m_folder->path()).filePath(u"never.TXT"_s));
-    QTest::mouseClick(m_main->cmdExport, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdExport"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{u"Sorry, nothing to save."_s, u"Oops"_s}}));
     QVERIFY(!QFile::exists(QDir(m_folder->path()).filePath(u"never.TXT"_s)));
 }
@@ -134,7 +135,7 @@ void SavedWordsPanelTest::exportWritesTheExpectedFile() {
         old.write(QByteArray(4096, 'x'));
     }
     FileDialog::setNextFileName(target);
-    QTest::mouseClick(m_main->cmdExport, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdExport"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{u"File Exported"_s, u"Done"_s}}));
 
     QFile written(target);
@@ -143,14 +144,14 @@ void SavedWordsPanelTest::exportWritesTheExpectedFile() {
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected.readAll());
     // The grid stands on its first row again.
-    QCOMPARE(m_main->dgdSaved->currentIndex().row(), 0);
+    QCOMPARE(control<DataGrid>(*m_main, u"dgdSaved"_s)->currentIndex().row(), 0);
 }
 
 void SavedWordsPanelTest::cancelledExportWritesNothing() {
     addRows();
     m_main = std::make_unique<MainWindow>(m_folder->files());
     FileDialog::setNextFileName(QString());
-    QTest::mouseClick(m_main->cmdExport, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdExport"_s), Qt::LeftButton);
     QVERIFY(m_sink->messages.isEmpty());
     QCOMPARE(QDir(m_folder->path()).entryList({u"*.TXT"_s, u"*.txt"_s}, QDir::Files), QStringList());
 }
@@ -164,20 +165,20 @@ void SavedWordsPanelTest::exportOntoADatabaseFileIsRefused() {
     const QByteArray before = database.readAll();
     database.close();
     FileDialog::setNextFileName(m_folder->filePath(kAncillaryFile));
-    QTest::mouseClick(m_main->cmdExport, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdExport"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kOwnDatabaseFile, texts::kOwnDatabaseFileTitle}}));
     QVERIFY(database.open(QIODevice::ReadOnly));
     QCOMPARE(database.readAll(), before);
-    QCOMPARE(m_main->adoSaved->rowCount(), 3);
+    QCOMPARE(control<TableModel>(*m_main, u"adoSaved"_s)->rowCount(), 3);
 }
 
 // Delete List asks nothing, as before, but the removed list is in a backup file beside the databases.
 void SavedWordsPanelTest::deleteListLeavesABackup() {
     addRows();
     m_main = std::make_unique<MainWindow>(m_folder->files());
-    QTest::mouseClick(m_main->cmdDeleteList, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdDeleteList"_s), Qt::LeftButton);
     QVERIFY(m_sink->messages.isEmpty());
-    QCOMPARE(m_main->adoSaved->rowCount(), 0);
+    QCOMPARE(control<TableModel>(*m_main, u"adoSaved"_s)->rowCount(), 0);
     const QStringList backups = QDir(m_folder->path()).entryList({u"SavedWord-backup-*.TXT"_s}, QDir::Files);
     QCOMPARE(backups.size(), 1);
     QFile backup(m_folder->filePath(backups[0]));
@@ -192,7 +193,7 @@ void SavedWordsPanelTest::flashcardExportWritesTheExpectedFile() {
     addRows();
     m_main = std::make_unique<MainWindow>(m_folder->files());
     m_main->show();
-    QCOMPARE(m_main->cmdExportCards->text(), texts::kFlashcardButton);
+    QCOMPARE(control<QPushButton>(*m_main, u"cmdExportCards"_s)->text(), texts::kFlashcardButton);
     clickRow(2);
     const QString target = QDir(m_folder->path()).filePath(u"cards.txt"_s);
     {
@@ -202,7 +203,7 @@ void SavedWordsPanelTest::flashcardExportWritesTheExpectedFile() {
         old.write(QByteArray(4096, 'x'));
     }
     FileDialog::setNextFileName(target);
-    QTest::mouseClick(m_main->cmdExportCards, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdExportCards"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{u"File Exported"_s, u"Done"_s}}));
 
     QFile written(target);
@@ -210,8 +211,8 @@ void SavedWordsPanelTest::flashcardExportWritesTheExpectedFile() {
     QFile expected(QFINDTESTDATA("expected-flashcards.txt"));
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected.readAll());
-    QCOMPARE(m_main->dgdSaved->currentIndex().row(), 2);
-    QCOMPARE(m_main->adoSaved->rowCount(), 3);
+    QCOMPARE(control<DataGrid>(*m_main, u"dgdSaved"_s)->currentIndex().row(), 2);
+    QCOMPARE(control<TableModel>(*m_main, u"adoSaved"_s)->rowCount(), 3);
 }
 
 // The same refusals as Export List: an empty list before any dialog, a database file as target; a
@@ -219,7 +220,7 @@ void SavedWordsPanelTest::flashcardExportWritesTheExpectedFile() {
 void SavedWordsPanelTest::flashcardExportIsRefusedLikeExportList() {
     m_main = std::make_unique<MainWindow>(m_folder->files());
     FileDialog::setNextFileName(QDir(m_folder->path()).filePath(u"never.txt"_s));
-    QTest::mouseClick(m_main->cmdExportCards, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdExportCards"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kNothingToSave, texts::kOops}}));
     QVERIFY(!QFile::exists(QDir(m_folder->path()).filePath(u"never.txt"_s)));
 
@@ -228,7 +229,7 @@ void SavedWordsPanelTest::flashcardExportIsRefusedLikeExportList() {
     m_main = std::make_unique<MainWindow>(m_folder->files());
     m_sink->messages.clear();
     FileDialog::setNextFileName(QString());
-    QTest::mouseClick(m_main->cmdExportCards, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdExportCards"_s), Qt::LeftButton);
     QVERIFY(m_sink->messages.isEmpty());
     QCOMPARE(QDir(m_folder->path()).entryList({u"*.TXT"_s, u"*.txt"_s}, QDir::Files), QStringList());
 
@@ -237,7 +238,7 @@ void SavedWordsPanelTest::flashcardExportIsRefusedLikeExportList() {
     const QByteArray before = database.readAll();
     database.close();
     FileDialog::setNextFileName(m_folder->filePath(kAncillaryFile));
-    QTest::mouseClick(m_main->cmdExportCards, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdExportCards"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kOwnDatabaseFile, texts::kOwnDatabaseFileTitle}}));
     QVERIFY(database.open(QIODevice::ReadOnly));
     QCOMPARE(database.readAll(), before);
