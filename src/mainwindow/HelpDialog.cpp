@@ -1,6 +1,6 @@
 #include "mainwindow/HelpDialog.h"
 
-#include "lookup/LookupTexts.h"
+#include "mainwindow/MainWindowTexts.h"
 #include "widgets/GuardedConnect.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ScreenFonts.h"

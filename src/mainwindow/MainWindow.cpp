@@ -7,6 +7,7 @@
 #include "storage/Database.h"
 #include "lookup/LookupTexts.h"
 #include "mainwindow/HelpDialog.h"
+#include "mainwindow/MainWindowTexts.h"
 #include "lookup/SearchResultsDialog.h"
 #include "pali/PaliLetters.h"
 #include "pali/PaliText.h"

@@ -4,6 +4,7 @@
 #include "inflection/DeclensionDialog.h"
 #include "inflection/ConjugationDialog.h"
 #include "lookup/LookupTexts.h"
+#include "mainwindow/MainWindowTexts.h"
 #include "mainwindow/MainWindow.h"
 #include "lookup/SearchResultsDialog.h"
 #include "pali/PaliText.h"

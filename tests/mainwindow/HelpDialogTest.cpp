@@ -1,5 +1,5 @@
 #include "mainwindow/HelpDialog.h"
-#include "lookup/LookupTexts.h"
+#include "mainwindow/MainWindowTexts.h"
 #include "support/Controls.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"

@@ -5,6 +5,7 @@
 #include "storage/DatabaseError.h"
 #include "lookup/LookupTexts.h"
 #include "mainwindow/HelpDialog.h"
+#include "mainwindow/MainWindowTexts.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
