@@ -11,7 +11,8 @@ namespace {
 
 void runFormOf(const Invocation& invocation, CliOutput& out) {
     const QString form = typedWord(invocation.args[0], out.mode().literal);
-    FormLookup lookup;
+    // The tool works in the data folder it chose at start (the working directory).
+    FormLookup lookup(DataFiles(QDir::current()));
     const FormLookupResult found = lookup.lookup(form);
     QJsonArray rows;
     QVector<QStringList> lines;

@@ -57,7 +57,8 @@ void runSearch(const Invocation& invocation, CliOutput& out) {
         // The main window refuses an empty search before the results screen opens.
         out.addMessage({texts::kEmptySearchText, texts::kEmptySearchTitle});
     } else {
-        SearchResults results;
+        // The tool works in the data folder it chose at start (the working directory).
+        SearchResults results(DataFiles(QDir::current()));
         results.load(settings);
         const Rows& found = results.model().rows();
         count = results.recordCount();

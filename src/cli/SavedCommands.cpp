@@ -58,7 +58,8 @@ void runSavedAdd(const Invocation& invocation, CliOutput& out) {
     SearchSettings settings;
     settings.text = pali;
     settings.type = SearchType::Exact;
-    SearchResults results;
+    // The tool works in the data folder it chose at start (the working directory).
+    SearchResults results(DataFiles(QDir::current()));
     results.load(settings);
     const int row =
         findRow(results.model(), DictionaryEntry::fieldName(DictionaryEntry::Defn), defn);

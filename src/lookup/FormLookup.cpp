@@ -6,6 +6,7 @@
 #include "pali/PaliOrder.h"
 #include "usage/CanonTotals.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 
@@ -68,13 +69,15 @@ QStringList FormOf::placeNames() const {
     return names;
 }
 
+FormLookup::FormLookup(const DataFiles& files) : m_files(files) {}
+
 FormLookupResult FormLookup::lookup(const QString& form) {
     FormLookupResult result;
     if (form.isEmpty()) {
         return result;
     }
     if (!m_tables) {
-        m_tables = EndingTables::read();
+        m_tables = EndingTables::read(m_files);
     }
     const EndingTables& tables = *m_tables;
 
@@ -84,7 +87,7 @@ FormLookupResult FormLookup::lookup(const QString& form) {
     QSet<QString> attested;
     QVector<DictionaryEntry> candidates;
     {
-        const Database dictionary(kDictionaryFile);
+        const Database dictionary = m_files.dictionary();
         for (const DictionaryEntry& entry :
              entriesOf(dictionary.query(kEntrySelect + QStringLiteral("where pali = ?"), {form}))) {
             known.insert(keyOf(entry), entry);
@@ -115,7 +118,7 @@ FormLookupResult FormLookup::lookup(const QString& form) {
     QSet<QString> irregularNouns;
     QVector<IrregularVerbRow> irregularVerbs;
     {
-        const Database ancillary(kAncillaryFile);
+        const Database ancillary = m_files.ancillary();
         const Rows nouns = ancillary.query(
             QStringLiteral("select baseWord, BaseDefn from IrregularNoun where Inflected = ?"), {form});
         for (const QVector<QVariant>& row : nouns.values) {
@@ -132,7 +135,7 @@ FormLookupResult FormLookup::lookup(const QString& form) {
         }
     }
     {
-        const Database dictionary(kDictionaryFile);
+        const Database dictionary = m_files.dictionary();
         readMissingEntries(dictionary, QStringList(irregularNouns.cbegin(), irregularNouns.cend()), known);
     }
     for (const QString& key : irregularNouns) {
@@ -152,7 +155,7 @@ FormLookupResult FormLookup::lookup(const QString& form) {
         placedKeys.append(entryKey(entry.pali, entry.defn));
     }
     {
-        const Database dictionary(kDictionaryFile);
+        const Database dictionary = m_files.dictionary();
         readMissingEntries(dictionary, placedKeys + order, known);
     }
     for (const PlacedEntry& found : placed) {
@@ -195,8 +198,14 @@ FormLookupResult FormLookup::lookup(const QString& form) {
         words.append(row.entry[DictionaryEntry::Pali].toString());
     }
     words.removeDuplicates();
-    // Ranked without counts when CanonWord.mdb is not there.
-    const CanonTotals counts = readCanonTotals(words).value_or(CanonTotals());
+    // Ranked without counts when CanonWord.mdb, or its table, is not there.
+    CanonTotals counts;
+    if (QFileInfo(m_files.path(kCanonWordFile)).isFile()) {
+        const Database canon = m_files.canonWord();
+        if (canon.hasTable(QStringLiteral("CanonWord"))) {
+            counts = readCanonTotals(canon, words);
+        }
+    }
     for (FormOf& row : result.rows) {
         row.canonCount = counts.value(row.entry[DictionaryEntry::Pali].toString());
     }

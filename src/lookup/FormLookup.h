@@ -4,6 +4,7 @@
 #include "core/Message.h"
 #include "inflection/FormPlace.h"
 #include "lookup/EndingTables.h"
+#include "storage/DataFiles.h"
 
 #include <QStringList>
 #include <QVector>
@@ -33,12 +34,15 @@ struct FormLookupResult {
 // whole irregular forms), each candidate confirmed and placed by the declension or conjugation
 // engine itself, so that a form is found exactly when a screen would show it; and the forms found
 // in the texts (table AttestedForm of Dictionary.mdb, where present). The tables of endings are
-// read at the first lookup and kept.
+// read at the first lookup and kept. The databases are those of `files`.
 class FormLookup {
 public:
+    explicit FormLookup(const DataFiles& files);
+
     FormLookupResult lookup(const QString& form);
 
 private:
+    DataFiles m_files;
     std::optional<EndingTables> m_tables;
 };
 

@@ -22,7 +22,8 @@ QStringList entryHeadings() {
 
 } // namespace
 
-SearchResults::SearchResults(QObject* parent) : QObject(parent), m_model(this) {
+SearchResults::SearchResults(const DataFiles& files, QObject* parent)
+    : QObject(parent), m_files(files), m_model(this) {
     m_model.setObjectName(QStringLiteral("adoSearchResults"));
     m_model.setHeadings(entryHeadings());
 }
@@ -37,7 +38,7 @@ Messages SearchResults::load(const SearchSettings& settings) {
     } else {
         m_model.setHeadings(entryHeadings());
         const Statement statement = buildSearchStatement(settings);
-        m_model.setSource(kDictionaryFile, statement.sql, statement.params);
+        m_model.setRows(m_files.dictionary().query(statement.sql, statement.params));
     }
     m_recordCount = m_model.rowCount();
     m_wordSelected = false;
@@ -45,7 +46,7 @@ Messages SearchResults::load(const SearchSettings& settings) {
 }
 
 Messages SearchResults::loadForms(const QString& form) {
-    FormLookup lookup;
+    FormLookup lookup(m_files);
     const FormLookupResult found = lookup.lookup(form);
     Rows rows;
     rows.columns.append(kFormOfColumn);

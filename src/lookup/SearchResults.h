@@ -6,6 +6,7 @@
 #include "inflection/FormPlace.h"
 #include "inflection/InflectDispatch.h"
 #include "lookup/SearchStatement.h"
+#include "storage/DataFiles.h"
 
 #include <QObject>
 #include <optional>
@@ -16,11 +17,11 @@ class SavedWordList;
 
 // The results screen without its widgets: the query for the main window's settings, its rows, and
 // the entry the user selected. Owned by the results screen; the noun and verb screens read the
-// selected entry from it.
+// selected entry from it. The dictionary is that of the DataFiles it is given.
 class SearchResults : public QObject {
     Q_OBJECT
 public:
-    explicit SearchResults(QObject* parent = nullptr);
+    explicit SearchResults(const DataFiles& files, QObject* parent = nullptr);
 
     // Runs the search and reads its whole result; nothing counts as selected afterwards. The
     // selected entry itself is kept from before (its users act only while a word is selected).
@@ -55,6 +56,7 @@ public:
 private:
     Messages loadForms(const QString& form);
 
+    DataFiles m_files;
     TableModel m_model;
     qint32 m_recordCount = 0;
     bool m_wordSelected = false;

@@ -20,7 +20,7 @@ namespace kelvara {
 
 SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWordList& savedWords,
                                          const DataFiles& files, QWidget* parent)
-    : QDialog(parent), m_savedWords(savedWords), m_files(files) {
+    : QDialog(parent), m_savedWords(savedWords), m_files(files), m_results(files) {
     setObjectName(QStringLiteral("frmSearchResults"));
     setWindowTitle(texts::kResultsCaption);
     setFont(uiFont());
