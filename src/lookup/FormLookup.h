@@ -42,6 +42,19 @@ public:
     FormLookupResult lookup(const QString& form);
 
 private:
+    // What one lookup has found so far; the stages below add to it in turn.
+    struct Findings;
+
+    static void findHeadwords(const Database& dictionary, Findings& found);
+    static void findStemCandidates(const Database& dictionary, const EndingTables& tables, Findings& found);
+    static bool findAttestedEntries(const Database& dictionary, Findings& found);
+    static void findIrregularForms(const Database& ancillary, Findings& found);
+    static void addIrregularNouns(const Database& dictionary, Findings& found);
+    static void placeCandidates(const Database& dictionary, const EndingTables& tables, Findings& found);
+    static QVector<FormOf> listEntries(const Findings& found);
+    void addCanonCounts(QVector<FormOf>& rows) const;
+    static void rank(QVector<FormOf>& rows);
+
     DataFiles m_files;
     std::optional<EndingTables> m_tables;
 };
