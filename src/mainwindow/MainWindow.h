@@ -7,17 +7,14 @@
 
 class QComboBox;
 class QDialog;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 
 namespace kelvara {
 
-class DataGrid;
 class PaliLineEdit;
 class SavedWordList;
 class SavedWordsPanel;
-class TableModel;
 
 // The main window: the search box and the settings of a search, the buttons to the results and
 // help screens, and the saved-word list. It lives for the whole run; closing it ends the program.
