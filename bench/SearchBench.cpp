@@ -174,15 +174,15 @@ qsizetype expectedCount(const SearchSettings& settings) {
 // What the results screen does on load: statement, model filled, record count.
 void loadThroughScreen(benchmark::State& state, const SearchSettings& settings) {
     const qsizetype expected = expectedCount(settings);
-    SearchResults results;
+    SearchResults results(DataFiles(QDir::current()));
     for (auto _ : state) {
         results.load(settings);
-        benchmark::DoNotOptimize(results.lngRecordCount);
+        benchmark::DoNotOptimize(results.recordCount());
     }
-    if (results.lngRecordCount != expected || results.adoSearchResults().rowCount() != expected) {
+    if (results.recordCount() != expected || results.model().rowCount() != expected) {
         state.SkipWithError("the search found the wrong number of rows");
     }
-    state.counters["rows"] = static_cast<double>(results.lngRecordCount);
+    state.counters["rows"] = static_cast<double>(results.recordCount());
 }
 
 // The same statement through the bare database layer, a connection opened for each run as the

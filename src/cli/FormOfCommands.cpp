@@ -11,7 +11,7 @@ namespace {
 
 void runFormOf(const Invocation& invocation, CliOutput& out) {
     const QString form = typedWord(invocation.args[0], out.mode().literal);
-    FormLookup lookup;
+    FormLookup lookup(invocation.files);
     const FormLookupResult found = lookup.lookup(form);
     QJsonArray rows;
     QVector<QStringList> lines;

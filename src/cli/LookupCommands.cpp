@@ -57,10 +57,10 @@ void runSearch(const Invocation& invocation, CliOutput& out) {
         // The main window refuses an empty search before the results screen opens.
         out.addMessage({texts::kEmptySearchText, texts::kEmptySearchTitle});
     } else {
-        SearchResults results;
+        SearchResults results(invocation.files);
         results.load(settings);
-        const Rows& found = results.adoSearchResults().rows();
-        count = results.lngRecordCount;
+        const Rows& found = results.model().rows();
+        count = results.recordCount();
         for (int row = 0; row < found.count(); ++row) {
             const DictionaryEntry entry = DictionaryEntry::fromRow(found, row);
             rows.append(out.entryObject(entry));

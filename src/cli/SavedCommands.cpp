@@ -58,10 +58,10 @@ void runSavedAdd(const Invocation& invocation, CliOutput& out) {
     SearchSettings settings;
     settings.text = pali;
     settings.type = SearchType::Exact;
-    SearchResults results;
+    SearchResults results(invocation.files);
     results.load(settings);
     const int row =
-        findRow(results.adoSearchResults(), DictionaryEntry::fieldName(DictionaryEntry::Defn), defn);
+        findRow(results.model(), DictionaryEntry::fieldName(DictionaryEntry::Defn), defn);
     if (row < 0) {
         throw noEntryError(out, pali, defn);
     }

@@ -19,9 +19,12 @@ QString roleKey(const QString& group, const QString& code) {
 
 } // namespace
 
-EndingTables EndingTables::read() {
+EndingTables EndingTables::read(const DataFiles& files) {
+    return read(files.ancillary());
+}
+
+EndingTables EndingTables::read(const Database& db) {
     EndingTables tables;
-    const Database db(kAncillaryFile);
     const Rows roles =
         db.query(QStringLiteral("select InflectGroup, InflectInfo, InflectInfoDesc, NounMascSubGroup, "
                                 "NounNeutSubGroup, NounFemSubGroup from InflectInfo"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/DataFiles.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -13,8 +15,10 @@ namespace kelvara {
 // without the parentheses of a rare form.
 class EndingTables {
 public:
-    // Reads InflectInfo, NounInflection and verbInflection.
-    static EndingTables read();
+    // Reads InflectInfo, NounInflection and verbInflection of the Ancillary.mdb of `files`, or of
+    // `ancillary`, already open.
+    static EndingTables read(const DataFiles& files);
+    static EndingTables read(const Database& ancillary);
 
     // Every noun and every verb ending.
     const QSet<QString>& nounEndings() const { return m_nounEndings; }

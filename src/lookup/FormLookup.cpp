@@ -1,12 +1,12 @@
 #include "lookup/FormLookup.h"
 
-#include "storage/DataFiles.h"
-#include "storage/Database.h"
 #include "lookup/InflectionCandidates.h"
 #include "lookup/LookupTexts.h"
 #include "pali/PaliOrder.h"
+#include "storage/Database.h"
 #include "usage/CanonTotals.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 
@@ -34,7 +34,7 @@ QString keyOf(const DictionaryEntry& entry) {
                     static_cast<qint16>(entry[DictionaryEntry::Defn].toInt()));
 }
 
-// The entries among `rows` (pairs "Pali\tDefn") that `known` lacks, read in one statement.
+// The entries among `keys` (pairs "Pali\tDefn") that `known` lacks, read in one statement.
 void readMissingEntries(const Database& dictionary, const QStringList& keys,
                         QHash<QString, DictionaryEntry>& known) {
     QStringList words;
@@ -56,6 +56,18 @@ void readMissingEntries(const Database& dictionary, const QStringList& keys,
 
 } // namespace
 
+struct FormLookup::Findings {
+    QString form;
+    QHash<QString, DictionaryEntry> known; // every entry read so far, by key
+    QStringList order;                     // keys of the entries found, in the order they were found
+    QSet<QString> headwords;
+    QSet<QString> attested;
+    QVector<DictionaryEntry> candidates; // entries the inflection tables may give the form
+    QSet<QString> irregularNouns;        // keys of the entries whose IrregularNoun rows hold the form
+    QVector<IrregularVerbRow> irregularVerbs;
+    QHash<QString, QVector<FormPlace>> places; // by key
+};
+
 QStringList FormOf::placeNames() const {
     QStringList names;
     for (const FormPlace& place : places) {
@@ -69,142 +81,182 @@ QStringList FormOf::placeNames() const {
     return names;
 }
 
+FormLookup::FormLookup(const DataFiles& files) : m_files(files) {}
+
 FormLookupResult FormLookup::lookup(const QString& form) {
     FormLookupResult result;
     if (form.isEmpty()) {
         return result;
     }
+    // One connection to each file for the whole lookup; Ancillary.mdb is opened first when the
+    // tables of endings are still to be read.
+    std::optional<Database> ancillary;
     if (!m_tables) {
-        m_tables = EndingTables::read();
+        ancillary.emplace(m_files.ancillary());
+        m_tables = EndingTables::read(*ancillary);
     }
     const EndingTables& tables = *m_tables;
+    const Database dictionary = m_files.dictionary();
 
-    QHash<QString, DictionaryEntry> known;
-    QStringList order; // keys of the entries found, in the order they were found
-    QSet<QString> headwords;
-    QSet<QString> attested;
-    QVector<DictionaryEntry> candidates;
-    {
-        const Database dictionary(kDictionaryFile);
-        for (const DictionaryEntry& entry :
-             entriesOf(dictionary.query(kEntrySelect + QStringLiteral("where pali = ?"), {form}))) {
-            known.insert(keyOf(entry), entry);
-            headwords.insert(keyOf(entry));
-            order.append(keyOf(entry));
-        }
-        const QStringList stems = candidateStems(form, tables);
-        if (!stems.isEmpty()) {
-            candidates = entriesOf(dictionary.query(
-                kEntrySelect + QStringLiteral("where FuncStem in (%1)").arg(placeholders(stems.size())),
-                asParams(stems)));
-        }
-        if (dictionary.hasTable(kAttestedFormTable)) {
-            const Rows rows = dictionary.query(
-                QStringLiteral("select Pali, Defn from AttestedForm where Form = ? order by rowid"), {form});
-            for (const QVector<QVariant>& row : rows.values) {
-                const QString key = entryKey(row[0].toString(), static_cast<qint16>(row[1].toInt()));
-                attested.insert(key);
-                order.append(key);
-            }
-        } else {
-            result.messages.append({texts::kAttestedUnavailable, texts::kAttestedUnavailableTitle});
-        }
+    Findings found;
+    found.form = form;
+    findHeadwords(dictionary, found);
+    findStemCandidates(dictionary, tables, found);
+    if (!findAttestedEntries(dictionary, found)) {
+        result.messages.append({texts::kAttestedUnavailable, texts::kAttestedUnavailableTitle});
     }
+    if (!ancillary) {
+        ancillary.emplace(m_files.ancillary());
+    }
+    findIrregularForms(*ancillary, found);
+    addIrregularNouns(dictionary, found);
+    placeCandidates(dictionary, tables, found);
+    result.rows = listEntries(found);
+    addCanonCounts(result.rows);
+    rank(result.rows);
+    return result;
+}
 
-    // Whole irregular forms: the entries whose IrregularNoun rows, and the verbs whose IrregularVerb
-    // rows, hold the form.
-    QSet<QString> irregularNouns;
-    QVector<IrregularVerbRow> irregularVerbs;
-    {
-        const Database ancillary(kAncillaryFile);
-        const Rows nouns = ancillary.query(
-            QStringLiteral("select baseWord, BaseDefn from IrregularNoun where Inflected = ?"), {form});
-        for (const QVector<QVariant>& row : nouns.values) {
-            irregularNouns.insert(entryKey(row[0].toString(), static_cast<qint16>(row[1].toInt())));
-        }
-        const Rows verbs =
-            ancillary.query(QStringLiteral("select BaseVerb, BaseVerbDefn, CurrentVerbForm, "
-                                           "CurrentVerbFormDefn, InsertTense from IrregularVerb "
-                                           "where InflectedForm = ?"),
-                            {form});
-        for (const QVector<QVariant>& row : verbs.values) {
-            irregularVerbs.append({row[0].toString(), static_cast<qint16>(row[1].toInt()), row[2].toString(),
-                                   static_cast<qint16>(row[3].toInt()), row[4]});
-        }
+// The entries whose Pali is the form itself.
+void FormLookup::findHeadwords(const Database& dictionary, Findings& found) {
+    for (const DictionaryEntry& entry :
+         entriesOf(dictionary.query(kEntrySelect + QStringLiteral("where pali = ?"), {found.form}))) {
+        found.known.insert(keyOf(entry), entry);
+        found.headwords.insert(keyOf(entry));
+        found.order.append(keyOf(entry));
     }
-    {
-        const Database dictionary(kDictionaryFile);
-        readMissingEntries(dictionary, QStringList(irregularNouns.cbegin(), irregularNouns.cend()), known);
-    }
-    for (const QString& key : irregularNouns) {
-        if (known.contains(key)) {
-            candidates.append(known.value(key));
-        }
-    }
-    for (const DictionaryEntry& entry : candidates) {
-        known.insert(keyOf(entry), entry);
-    }
+}
 
-    QHash<QString, QVector<FormPlace>> places;
-    QVector<PlacedEntry> placed = declensionPlaces(form, candidates, irregularNouns, tables);
-    placed += conjugationPlaces(form, candidates, irregularVerbs, tables);
+// The entries whose FuncStem is one of the stems the form may have.
+void FormLookup::findStemCandidates(const Database& dictionary, const EndingTables& tables, Findings& found) {
+    const QStringList stems = candidateStems(found.form, tables);
+    if (!stems.isEmpty()) {
+        found.candidates = entriesOf(dictionary.query(
+            kEntrySelect + QStringLiteral("where FuncStem in (%1)").arg(placeholders(stems.size())),
+            asParams(stems)));
+    }
+}
+
+// The entries the form index of the texts names for the form; false when Dictionary.mdb has no
+// such index.
+bool FormLookup::findAttestedEntries(const Database& dictionary, Findings& found) {
+    if (!dictionary.hasTable(kAttestedFormTable)) {
+        return false;
+    }
+    const Rows rows = dictionary.query(
+        QStringLiteral("select Pali, Defn from AttestedForm where Form = ? order by rowid"), {found.form});
+    for (const QVector<QVariant>& row : rows.values) {
+        const QString key = entryKey(row[0].toString(), static_cast<qint16>(row[1].toInt()));
+        found.attested.insert(key);
+        found.order.append(key);
+    }
+    return true;
+}
+
+// Whole irregular forms: the entries whose IrregularNoun rows, and the verbs whose IrregularVerb
+// rows, hold the form.
+void FormLookup::findIrregularForms(const Database& ancillary, Findings& found) {
+    const Rows nouns = ancillary.query(
+        QStringLiteral("select baseWord, BaseDefn from IrregularNoun where Inflected = ?"), {found.form});
+    for (const QVector<QVariant>& row : nouns.values) {
+        found.irregularNouns.insert(entryKey(row[0].toString(), static_cast<qint16>(row[1].toInt())));
+    }
+    const Rows verbs = ancillary.query(QStringLiteral("select BaseVerb, BaseVerbDefn, CurrentVerbForm, "
+                                                      "CurrentVerbFormDefn, InsertTense from IrregularVerb "
+                                                      "where InflectedForm = ?"),
+                                       {found.form});
+    for (const QVector<QVariant>& row : verbs.values) {
+        found.irregularVerbs.append({row[0].toString(), static_cast<qint16>(row[1].toInt()), row[2].toString(),
+                                     static_cast<qint16>(row[3].toInt()), row[4]});
+    }
+}
+
+// The irregular nouns' entries join the candidates; every candidate is known from here on.
+void FormLookup::addIrregularNouns(const Database& dictionary, Findings& found) {
+    readMissingEntries(dictionary, QStringList(found.irregularNouns.cbegin(), found.irregularNouns.cend()),
+                       found.known);
+    for (const QString& key : found.irregularNouns) {
+        if (found.known.contains(key)) {
+            found.candidates.append(found.known.value(key));
+        }
+    }
+    for (const DictionaryEntry& entry : found.candidates) {
+        found.known.insert(keyOf(entry), entry);
+    }
+}
+
+// The declension and conjugation engines confirm the candidates and place the form in them; each
+// placed entry gets its places, each name once.
+void FormLookup::placeCandidates(const Database& dictionary, const EndingTables& tables, Findings& found) {
+    QVector<PlacedEntry> placed = declensionPlaces(found.form, found.candidates, found.irregularNouns, tables);
+    placed += conjugationPlaces(found.form, found.candidates, found.irregularVerbs, tables);
     QStringList placedKeys;
     for (const PlacedEntry& entry : placed) {
         placedKeys.append(entryKey(entry.pali, entry.defn));
     }
-    {
-        const Database dictionary(kDictionaryFile);
-        readMissingEntries(dictionary, placedKeys + order, known);
-    }
-    for (const PlacedEntry& found : placed) {
-        const QString key = entryKey(found.pali, found.defn);
-        const auto entry = known.constFind(key);
-        if (entry == known.cend()) {
+    readMissingEntries(dictionary, placedKeys + found.order, found.known);
+    for (const PlacedEntry& place : placed) {
+        const QString key = entryKey(place.pali, place.defn);
+        const auto entry = found.known.constFind(key);
+        if (entry == found.known.cend()) {
             continue;
         }
-        FormPlace place = found.place;
+        FormPlace shown = place.place;
         // Inflect on this entry would open another verb's paradigm: the place names no list there.
-        if (place.screen == InflectScreen::Verb &&
-            ((*entry)[DictionaryEntry::BaseWord].toString() != found.baseWord ||
-             (*entry)[DictionaryEntry::BaseDefn].toInt() != found.baseDefn)) {
-            place.list = -1;
+        if (shown.screen == InflectScreen::Verb &&
+            ((*entry)[DictionaryEntry::BaseWord].toString() != place.baseWord ||
+             (*entry)[DictionaryEntry::BaseDefn].toInt() != place.baseDefn)) {
+            shown.list = -1;
         }
-        QVector<FormPlace>& own = places[key];
+        QVector<FormPlace>& own = found.places[key];
         const bool sameName = std::any_of(own.cbegin(), own.cend(),
-                                          [&](const FormPlace& other) { return other.name == place.name; });
+                                          [&](const FormPlace& other) { return other.name == shown.name; });
         if (!sameName) {
-            own.append(place);
+            own.append(shown);
         }
-        order.append(key);
+        found.order.append(key);
     }
+}
 
+// Each entry found, once, in the order it was first found.
+QVector<FormOf> FormLookup::listEntries(const Findings& found) {
+    QVector<FormOf> rows;
     QSet<QString> listed;
-    for (const QString& key : order) {
-        if (listed.contains(key) || !known.contains(key)) {
+    for (const QString& key : found.order) {
+        if (listed.contains(key) || !found.known.contains(key)) {
             continue;
         }
         listed.insert(key);
         FormOf row;
-        row.entry = known.value(key);
-        row.places = places.value(key);
-        row.attested = attested.contains(key);
-        row.headword = headwords.contains(key);
-        result.rows.append(row);
+        row.entry = found.known.value(key);
+        row.places = found.places.value(key);
+        row.attested = found.attested.contains(key);
+        row.headword = found.headwords.contains(key);
+        rows.append(row);
     }
+    return rows;
+}
+
+// How often each entry's Pali occurs in the Canon; the rows keep a count of 0 when CanonWord.mdb,
+// or its table, is not there.
+void FormLookup::addCanonCounts(QVector<FormOf>& rows) const {
     QStringList words;
-    for (const FormOf& row : result.rows) {
+    for (const FormOf& row : rows) {
         words.append(row.entry[DictionaryEntry::Pali].toString());
     }
     words.removeDuplicates();
-    // Ranked without counts when CanonWord.mdb is not there.
-    const CanonTotals counts = readCanonTotals(DataFiles(QDir::current()), words).value_or(CanonTotals());
-    for (FormOf& row : result.rows) {
+    // Ranked without counts when CanonWord.mdb or its table is not there.
+    const CanonTotals counts = readCanonTotals(m_files, words).value_or(CanonTotals());
+    for (FormOf& row : rows) {
         row.canonCount = counts.value(row.entry[DictionaryEntry::Pali].toString());
     }
-    // The headword first; then the entries the texts attest (the form index knows which word a
-    // form of the texts belongs to, where the tables offer every word that could give it); then
-    // the word that occurs more often in the Canon; then the dictionary's order.
-    std::stable_sort(result.rows.begin(), result.rows.end(), [](const FormOf& a, const FormOf& b) {
+}
+
+// The headword first; then the entries the texts attest (the form index knows which word a form
+// of the texts belongs to, where the tables offer every word that could give it); then the word
+// that occurs more often in the Canon; then the dictionary's order.
+void FormLookup::rank(QVector<FormOf>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const FormOf& a, const FormOf& b) {
         if (a.headword != b.headword) {
             return a.headword;
         }
@@ -221,7 +273,6 @@ FormLookupResult FormLookup::lookup(const QString& form) {
         }
         return a.entry[DictionaryEntry::Defn].toInt() < b.entry[DictionaryEntry::Defn].toInt();
     });
-    return result;
 }
 
 } // namespace kelvara

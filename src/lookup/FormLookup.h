@@ -4,6 +4,7 @@
 #include "core/Message.h"
 #include "inflection/FormPlace.h"
 #include "lookup/EndingTables.h"
+#include "storage/DataFiles.h"
 
 #include <QStringList>
 #include <QVector>
@@ -33,12 +34,28 @@ struct FormLookupResult {
 // whole irregular forms), each candidate confirmed and placed by the declension or conjugation
 // engine itself, so that a form is found exactly when a screen would show it; and the forms found
 // in the texts (table AttestedForm of Dictionary.mdb, where present). The tables of endings are
-// read at the first lookup and kept.
+// read at the first lookup and kept. The databases are those of `files`.
 class FormLookup {
 public:
+    explicit FormLookup(const DataFiles& files);
+
     FormLookupResult lookup(const QString& form);
 
 private:
+    // What one lookup has found so far; the stages below add to it in turn.
+    struct Findings;
+
+    static void findHeadwords(const Database& dictionary, Findings& found);
+    static void findStemCandidates(const Database& dictionary, const EndingTables& tables, Findings& found);
+    static bool findAttestedEntries(const Database& dictionary, Findings& found);
+    static void findIrregularForms(const Database& ancillary, Findings& found);
+    static void addIrregularNouns(const Database& dictionary, Findings& found);
+    static void placeCandidates(const Database& dictionary, const EndingTables& tables, Findings& found);
+    static QVector<FormOf> listEntries(const Findings& found);
+    void addCanonCounts(QVector<FormOf>& rows) const;
+    static void rank(QVector<FormOf>& rows);
+
+    DataFiles m_files;
     std::optional<EndingTables> m_tables;
 };
 

@@ -22,9 +22,10 @@ QStringList entryHeadings() {
 
 } // namespace
 
-SearchResults::SearchResults(QObject* parent) : QObject(parent), m_adoSearchResults(this) {
-    m_adoSearchResults.setObjectName(QStringLiteral("adoSearchResults"));
-    m_adoSearchResults.setHeadings(entryHeadings());
+SearchResults::SearchResults(const DataFiles& files, QObject* parent)
+    : QObject(parent), m_files(files), m_model(this) {
+    m_model.setObjectName(QStringLiteral("adoSearchResults"));
+    m_model.setHeadings(entryHeadings());
 }
 
 Messages SearchResults::load(const SearchSettings& settings) {
@@ -35,17 +36,17 @@ Messages SearchResults::load(const SearchSettings& settings) {
     if (m_formSearch) {
         messages = loadForms(settings.text);
     } else {
-        m_adoSearchResults.setHeadings(entryHeadings());
+        m_model.setHeadings(entryHeadings());
         const Statement statement = buildSearchStatement(settings);
-        m_adoSearchResults.setSource(DataFiles(QDir::current()), kDictionaryFile, statement.sql, statement.params);
+        m_model.setSource(m_files, kDictionaryFile, statement.sql, statement.params);
     }
-    lngRecordCount = m_adoSearchResults.rowCount();
-    blnWordSelected = false;
+    m_recordCount = m_model.rowCount();
+    m_wordSelected = false;
     return messages;
 }
 
 Messages SearchResults::loadForms(const QString& form) {
-    FormLookup lookup;
+    FormLookup lookup(m_files);
     const FormLookupResult found = lookup.lookup(form);
     Rows rows;
     rows.columns.append(kFormOfColumn);
@@ -60,22 +61,22 @@ Messages SearchResults::loadForms(const QString& form) {
         rows.values.append(values);
         m_places.append(row.places);
     }
-    m_adoSearchResults.setHeadings(QStringList{texts::kFormOfHeading} + entryHeadings());
-    m_adoSearchResults.setRows(std::move(rows));
+    m_model.setHeadings(QStringList{texts::kFormOfHeading} + entryHeadings());
+    m_model.setRows(std::move(rows));
     return found.messages;
 }
 
 void SearchResults::rowChanged(int row) {
-    if (lngRecordCount <= 0 || row < 0 || row >= m_adoSearchResults.rowCount()) {
+    if (m_recordCount <= 0 || row < 0 || row >= m_model.rowCount()) {
         return;
     }
-    m_selected = DictionaryEntry::fromRow(m_adoSearchResults.rows(), row);
+    m_selected = DictionaryEntry::fromRow(m_model.rows(), row);
     m_selectedRow = row;
-    blnWordSelected = true;
+    m_wordSelected = true;
 }
 
 std::optional<FormPlace> SearchResults::selectedPlace() const {
-    if (!blnWordSelected || m_selectedRow < 0 || m_selectedRow >= m_places.size()) {
+    if (!m_wordSelected || m_selectedRow < 0 || m_selectedRow >= m_places.size()) {
         return std::nullopt;
     }
     for (const FormPlace& place : m_places[m_selectedRow]) {
@@ -87,7 +88,7 @@ std::optional<FormPlace> SearchResults::selectedPlace() const {
 }
 
 Messages SearchResults::saveWord(SavedWordList& saved) const {
-    if (!blnWordSelected) {
+    if (!m_wordSelected) {
         return {Message::refusal(texts::kSelectWordToSave, texts::kWhatWord)};
     }
     const Messages refused = saved.addSavedWord(m_selected);
@@ -99,7 +100,7 @@ Messages SearchResults::saveWord(SavedWordList& saved) const {
 }
 
 InflectDecision SearchResults::inflect() {
-    return decideInflect(blnWordSelected, m_selected);
+    return decideInflect(m_wordSelected, m_selected);
 }
 
 } // namespace kelvara

@@ -6,6 +6,7 @@
 #include "inflection/FormPlace.h"
 #include "inflection/InflectDispatch.h"
 #include "lookup/SearchStatement.h"
+#include "storage/DataFiles.h"
 
 #include <QObject>
 #include <optional>
@@ -16,11 +17,11 @@ class SavedWordList;
 
 // The results screen without its widgets: the query for the main window's settings, its rows, and
 // the entry the user selected. Owned by the results screen; the noun and verb screens read the
-// selected entry from it.
+// selected entry from it. The dictionary is that of the DataFiles it is given.
 class SearchResults : public QObject {
     Q_OBJECT
 public:
-    explicit SearchResults(QObject* parent = nullptr);
+    explicit SearchResults(const DataFiles& files, QObject* parent = nullptr);
 
     // Runs the search and reads its whole result; nothing counts as selected afterwards. The
     // selected entry itself is kept from before (its users act only while a word is selected).
@@ -38,22 +39,27 @@ public:
     // Inflect: which screen opens, or why none does.
     InflectDecision inflect();
 
-    TableModel& adoSearchResults() { return m_adoSearchResults; }
-    const TableModel& adoSearchResults() const { return m_adoSearchResults; }
+    // The rows the grid shows.
+    TableModel& model() { return m_model; }
+    const TableModel& model() const { return m_model; }
     const DictionaryEntry& selected() const { return m_selected; }
+    // How many rows the last search found.
+    qint32 recordCount() const { return m_recordCount; }
+    // Whether a row has been made current since the last search.
+    bool wordSelected() const { return m_wordSelected; }
     // Whether the result is that of the inflected-form search.
     bool formSearch() const { return m_formSearch; }
     // The first place of the form in the selected entry's inflection, when the inflected-form
     // search found one there; Inflect opens the screen with it selected.
     std::optional<FormPlace> selectedPlace() const;
 
-    qint32 lngRecordCount = 0;
-    bool blnWordSelected = false;
-
 private:
     Messages loadForms(const QString& form);
 
-    TableModel m_adoSearchResults;
+    DataFiles m_files;
+    TableModel m_model;
+    qint32 m_recordCount = 0;
+    bool m_wordSelected = false;
     DictionaryEntry m_selected;
     bool m_formSearch = false;
     QVector<QVector<FormPlace>> m_places; // by row of the inflected-form result

@@ -20,7 +20,7 @@ namespace kelvara {
 
 SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWordList& savedWords,
                                          const DataFiles& files, QWidget* parent)
-    : QDialog(parent), m_savedWords(savedWords), m_files(files) {
+    : QDialog(parent), m_savedWords(savedWords), m_files(files), m_results(files) {
     setObjectName(QStringLiteral("frmSearchResults"));
     setWindowTitle(texts::kResultsCaption);
     setFont(uiFont());
@@ -28,13 +28,13 @@ SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWo
 
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    cmdSaveWord = makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), this);
-    cmdInflect = makeCommandButton(texts::kInflectButton, QStringLiteral("cmdInflect"), this);
-    cmdClose = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
+    m_saveWordButton = makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), this);
+    m_inflectButton = makeCommandButton(texts::kInflectButton, QStringLiteral("cmdInflect"), this);
+    m_closeButton = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
     buttons->addStretch();
-    buttons->addWidget(cmdSaveWord);
-    buttons->addWidget(cmdInflect);
-    buttons->addWidget(cmdClose);
+    buttons->addWidget(m_saveWordButton);
+    buttons->addWidget(m_inflectButton);
+    buttons->addWidget(m_closeButton);
     layout->addLayout(buttons);
 
     // Loading: the query, its whole result and count; the buttons; nothing selected yet.
@@ -51,43 +51,42 @@ SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWo
                                                                     {QStringLiteral("Defn"), 0.04},
                                                                     {QStringLiteral("Grammar"), 0.16},
                                                                     {QStringLiteral("Meaning"), 0}};
-    dgdSearchResults = new DataGrid(&m_results.adoSearchResults(), kPaliResultsGridPointSize, columns, this);
-    dgdSearchResults->setObjectName(QStringLiteral("dgdSearchResults"));
-    layout->addWidget(dgdSearchResults, 1);
+    m_resultsGrid = new DataGrid(&m_results.model(), kPaliResultsGridPointSize, columns, this);
+    m_resultsGrid->setObjectName(QStringLiteral("dgdSearchResults"));
+    layout->addWidget(m_resultsGrid, 1);
     // Made after the grid, so that it stays out of the focus chain from Close to the grid, and
     // laid out above it.
-    lblNothingFound = new QLabel(texts::kNoEntryForForm, this);
-    lblNothingFound->setObjectName(QStringLiteral("lblNothingFound"));
-    lblNothingFound->setVisible(false);
-    layout->insertWidget(layout->indexOf(dgdSearchResults), lblNothingFound);
+    m_nothingFoundLabel = new QLabel(texts::kNoEntryForForm, this);
+    m_nothingFoundLabel->setObjectName(QStringLiteral("lblNothingFound"));
+    m_nothingFoundLabel->setVisible(false);
+    layout->insertWidget(layout->indexOf(m_resultsGrid), m_nothingFoundLabel);
     resize(900, 520);
 
-    setTabOrder(cmdClose, dgdSearchResults);
-    setTabOrder(dgdSearchResults, cmdInflect);
-    setTabOrder(cmdInflect, cmdSaveWord);
+    setTabOrder(m_closeButton, m_resultsGrid);
+    setTabOrder(m_resultsGrid, m_inflectButton);
+    setTabOrder(m_inflectButton, m_saveWordButton);
 
-    if (m_results.lngRecordCount == 0) {
-        cmdSaveWord->setEnabled(false);
-        cmdInflect->setEnabled(false);
-        lblNothingFound->setVisible(m_results.formSearch());
+    if (m_results.recordCount() == 0) {
+        m_saveWordButton->setEnabled(false);
+        m_inflectButton->setEnabled(false);
+        m_nothingFoundLabel->setVisible(m_results.formSearch());
     }
-    m_results.blnWordSelected = false;
     placeWindow(this);
-    cmdClose->setFocus();
+    m_closeButton->setFocus();
     showMessages(messages);
 
-    connectGuarded(dgdSearchResults, &DataGrid::rowChosen, this,
+    connectGuarded(m_resultsGrid, &DataGrid::rowChosen, this,
                    [this](int row) { m_results.rowChanged(row); });
-    connectGuarded(cmdSaveWord, &QPushButton::clicked, this, &SearchResultsDialog::cmdSaveWord_Click);
-    connectGuarded(cmdInflect, &QPushButton::clicked, this, &SearchResultsDialog::cmdInflect_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connectGuarded(m_saveWordButton, &QPushButton::clicked, this, &SearchResultsDialog::onSaveWordClicked);
+    connectGuarded(m_inflectButton, &QPushButton::clicked, this, &SearchResultsDialog::onInflectClicked);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void SearchResultsDialog::cmdSaveWord_Click() {
+void SearchResultsDialog::onSaveWordClicked() {
     showMessages(m_results.saveWord(m_savedWords));
 }
 
-void SearchResultsDialog::cmdInflect_Click() {
+void SearchResultsDialog::onInflectClicked() {
     const InflectDecision decision = m_results.inflect();
     showMessages(decision.messages);
     if (decision.opens != InflectScreen::None) {

@@ -23,38 +23,25 @@ public:
     SearchResultsDialog(const SearchSettings& settings, SavedWordList& savedWords, const DataFiles& files,
                         QWidget* parent);
 
-    // The selected entry's fields (each may be null); valid while blnWordSelected() is true.
+    // The entry the user selected; valid while wordSelected() is true.
     const DictionaryEntry& selectedEntry() const { return m_results.selected(); }
-    QVariant vntSRPali() const { return selectedEntry()[DictionaryEntry::Pali]; }
-    QVariant vntSRDefn() const { return selectedEntry()[DictionaryEntry::Defn]; }
-    QVariant vntSRNoAccentSort() const { return selectedEntry()[DictionaryEntry::NoAccentSort]; }
-    QVariant vntSRGrammar() const { return selectedEntry()[DictionaryEntry::Grammar]; }
-    QVariant vntSRMeaning() const { return selectedEntry()[DictionaryEntry::Meaning]; }
-    QVariant vntSRSource() const { return selectedEntry()[DictionaryEntry::Source]; }
-    QVariant vntSRInflectGroup() const { return selectedEntry()[DictionaryEntry::InflectGroup]; }
-    QVariant vntSRInflectInfo() const { return selectedEntry()[DictionaryEntry::InflectInfo]; }
-    QVariant vntSRBaseWord() const { return selectedEntry()[DictionaryEntry::BaseWord]; }
-    QVariant vntSRBaseDefn() const { return selectedEntry()[DictionaryEntry::BaseDefn]; }
-    QVariant vntSRFuncStem() const { return selectedEntry()[DictionaryEntry::FuncStem]; }
-    QVariant vntSRRegular() const { return selectedEntry()[DictionaryEntry::Regular]; }
-
-    qint32 lngRecordCount() const { return m_results.lngRecordCount; }
-    bool blnWordSelected() const { return m_results.blnWordSelected; }
-
-    QPushButton* cmdSaveWord = nullptr;
-    QPushButton* cmdInflect = nullptr;
-    QPushButton* cmdClose = nullptr;
-    DataGrid* dgdSearchResults = nullptr;
-    // The inflected-form search's line above an empty grid; hidden otherwise.
-    QLabel* lblNothingFound = nullptr;
+    // Whether a row has been made current since the screen opened.
+    bool wordSelected() const { return m_results.wordSelected(); }
 
 protected:
     // Opens the declension or conjugation screen for the selected entry.
     virtual void openInflectionScreen(InflectScreen screen);
 
 private:
-    void cmdSaveWord_Click();
-    void cmdInflect_Click();
+    void onSaveWordClicked();
+    void onInflectClicked();
+
+    QPushButton* m_saveWordButton = nullptr;
+    QPushButton* m_inflectButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    DataGrid* m_resultsGrid = nullptr;
+    // The inflected-form search's line above an empty grid; hidden otherwise.
+    QLabel* m_nothingFoundLabel = nullptr;
 
     SavedWordList& m_savedWords;
     DataFiles m_files;

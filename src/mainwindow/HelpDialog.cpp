@@ -1,6 +1,6 @@
 #include "mainwindow/HelpDialog.h"
 
-#include "lookup/LookupTexts.h"
+#include "mainwindow/MainWindowTexts.h"
 #include "widgets/GuardedConnect.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ScreenFonts.h"
@@ -49,20 +49,20 @@ HelpDialog::HelpDialog(QWidget* owner, const QString& manualFolder)
                                 QStringLiteral("fraHelp"), this));
     layout->addWidget(lineGroup(texts::kAboutGroup, texts::kAboutLines, QStringLiteral("fraAbout"), this));
 
-    cmdClose = new QPushButton(texts::kCloseButton, this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    m_closeButton = new QPushButton(texts::kCloseButton, this);
+    m_closeButton->setObjectName(QStringLiteral("cmdClose"));
     // No default button: Enter does not close the screen.
-    cmdClose->setAutoDefault(false);
-    cmdManual = new QPushButton(texts::kManualButton, this);
-    cmdManual->setObjectName(QStringLiteral("cmdManual"));
-    cmdManual->setAutoDefault(false);
+    m_closeButton->setAutoDefault(false);
+    m_manualButton = new QPushButton(texts::kManualButton, this);
+    m_manualButton->setObjectName(QStringLiteral("cmdManual"));
+    m_manualButton->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdManual);
-    buttons->addWidget(cmdClose);
+    buttons->addWidget(m_manualButton);
+    buttons->addWidget(m_closeButton);
     layout->addLayout(buttons);
-    connectGuarded(cmdManual, &QPushButton::clicked, this, &HelpDialog::cmdManual_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connectGuarded(m_manualButton, &QPushButton::clicked, this, &HelpDialog::onManualClicked);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 
     // The screen has one size: the one its text needs.
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -70,7 +70,7 @@ HelpDialog::HelpDialog(QWidget* owner, const QString& manualFolder)
     placeWindow(this);
 }
 
-void HelpDialog::cmdManual_Click() {
+void HelpDialog::onManualClicked() {
     const Messages refused = userManualRefusal(m_manualPath);
     if (!refused.isEmpty()) {
         showMessages(refused);

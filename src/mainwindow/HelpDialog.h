@@ -18,12 +18,11 @@ public:
 
     QString manualPath() const { return m_manualPath; }
 
-    QPushButton* cmdManual = nullptr;
-    QPushButton* cmdClose = nullptr;
-
 private:
-    void cmdManual_Click();
+    void onManualClicked();
 
+    QPushButton* m_manualButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
     QString m_manualPath;
 };
 

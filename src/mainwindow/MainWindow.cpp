@@ -7,6 +7,7 @@
 #include "storage/Database.h"
 #include "lookup/LookupTexts.h"
 #include "mainwindow/HelpDialog.h"
+#include "mainwindow/MainWindowTexts.h"
 #include "lookup/SearchResultsDialog.h"
 #include "pali/PaliLetters.h"
 #include "pali/PaliText.h"
@@ -59,7 +60,7 @@ MainWindow::MainWindow(const DataFiles& files, QWidget* parent) : QWidget(parent
     placeWindow(this);
     fillIncludeList();
 
-    txtSearchString->setFocus();
+    m_searchBox->setFocus();
 }
 
 void MainWindow::buildControls() {
@@ -73,19 +74,19 @@ void MainWindow::buildControls() {
     QFont bold = searchLabel->font();
     bold.setBold(true);
     searchLabel->setFont(bold);
-    txtSearchString = new PaliLineEdit(this);
-    txtSearchString->setObjectName(QStringLiteral("txtSearchString"));
-    txtSearchString->setFont(paliFont(kPaliSearchPointSize));
-    txtSearchString->setMinimumWidth(260);
-    cmdSearch = makeCommandButton(texts::kSearchButton, QStringLiteral("cmdSearch"), this);
-    cmdHelp = makeCommandButton(texts::kHelpButton, QStringLiteral("cmdHelp"), this);
-    cmdClose = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
+    m_searchBox = new PaliLineEdit(this);
+    m_searchBox->setObjectName(QStringLiteral("txtSearchString"));
+    m_searchBox->setFont(paliFont(kPaliSearchPointSize));
+    m_searchBox->setMinimumWidth(260);
+    m_searchButton = makeCommandButton(texts::kSearchButton, QStringLiteral("cmdSearch"), this);
+    m_helpButton = makeCommandButton(texts::kHelpButton, QStringLiteral("cmdHelp"), this);
+    m_closeButton = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
     topRow->addWidget(searchLabel);
-    topRow->addWidget(txtSearchString, 1);
+    topRow->addWidget(m_searchBox, 1);
     topRow->addSpacing(8);
-    topRow->addWidget(cmdSearch);
-    topRow->addWidget(cmdHelp);
-    topRow->addWidget(cmdClose);
+    topRow->addWidget(m_searchButton);
+    topRow->addWidget(m_helpButton);
+    topRow->addWidget(m_closeButton);
     mainLayout->addLayout(topRow);
 
     // Settings band: search type | accents above include | code legend.
@@ -93,37 +94,37 @@ void MainWindow::buildControls() {
     auto* searchType = new QGroupBox(texts::kSearchTypeGroup, this);
     searchType->setObjectName(QStringLiteral("fraSearchType"));
     auto* searchTypeLayout = new QVBoxLayout(searchType);
-    optExact = makeOption(texts::kOptExact, QStringLiteral("optExact"), searchType);
-    optFront = makeOption(texts::kOptFront, QStringLiteral("optFront"), searchType);
-    optEnd = makeOption(texts::kOptEnd, QStringLiteral("optEnd"), searchType);
-    optAnywhere = makeOption(texts::kOptAnywhere, QStringLiteral("optAnywhere"), searchType);
-    optInflected = makeOption(texts::kOptInflected, QStringLiteral("optInflected"), searchType);
-    for (QRadioButton* option : {optExact, optFront, optEnd, optAnywhere, optInflected}) {
+    m_exactOption = makeOption(texts::kOptExact, QStringLiteral("optExact"), searchType);
+    m_frontOption = makeOption(texts::kOptFront, QStringLiteral("optFront"), searchType);
+    m_endOption = makeOption(texts::kOptEnd, QStringLiteral("optEnd"), searchType);
+    m_anywhereOption = makeOption(texts::kOptAnywhere, QStringLiteral("optAnywhere"), searchType);
+    m_inflectedOption = makeOption(texts::kOptInflected, QStringLiteral("optInflected"), searchType);
+    for (QRadioButton* option : {m_exactOption, m_frontOption, m_endOption, m_anywhereOption, m_inflectedOption}) {
         searchTypeLayout->addWidget(option);
     }
     searchTypeLayout->addStretch();
-    optFront->setChecked(true);
+    m_frontOption->setChecked(true);
     band->addWidget(searchType);
 
     auto* middle = new QVBoxLayout;
     auto* accents = new QGroupBox(texts::kAccentsGroup, this);
     accents->setObjectName(QStringLiteral("fraAccents"));
     auto* accentsLayout = new QVBoxLayout(accents);
-    optUseAccents = makeOption(texts::kOptUseAccents, QStringLiteral("optUseAccents"), accents);
-    optIgnoreAccents = makeOption(texts::kOptIgnoreAccents, QStringLiteral("optIgnoreAccents"), accents);
-    accentsLayout->addWidget(optUseAccents);
-    accentsLayout->addWidget(optIgnoreAccents);
-    optUseAccents->setChecked(true);
+    m_useAccentsOption = makeOption(texts::kOptUseAccents, QStringLiteral("optUseAccents"), accents);
+    m_ignoreAccentsOption = makeOption(texts::kOptIgnoreAccents, QStringLiteral("optIgnoreAccents"), accents);
+    accentsLayout->addWidget(m_useAccentsOption);
+    accentsLayout->addWidget(m_ignoreAccentsOption);
+    m_useAccentsOption->setChecked(true);
     middle->addWidget(accents);
     auto* include = new QGroupBox(texts::kIncludeGroup, this);
     include->setObjectName(QStringLiteral("fraInclude"));
     auto* includeLayout = new QVBoxLayout(include);
-    lstIncludeWords = new QComboBox(include);
-    lstIncludeWords->setObjectName(QStringLiteral("lstIncludeWords"));
-    lstIncludeWords->setEditable(true);
+    m_includeList = new QComboBox(include);
+    m_includeList->setObjectName(QStringLiteral("lstIncludeWords"));
+    m_includeList->setEditable(true);
     // Typed text is used as it stands; it never becomes a new entry of the list.
-    lstIncludeWords->setInsertPolicy(QComboBox::NoInsert);
-    includeLayout->addWidget(lstIncludeWords);
+    m_includeList->setInsertPolicy(QComboBox::NoInsert);
+    includeLayout->addWidget(m_includeList);
     middle->addWidget(include);
     middle->addStretch();
     band->addLayout(middle);
@@ -160,36 +161,32 @@ void MainWindow::buildControls() {
 
     // Saved-word area: label and buttons on one line, the grid below across the window.
     m_savedPanel = new SavedWordsPanel(*m_savedWords, this);
-    lblSavedWords = m_savedPanel->findChild<QLabel*>(QStringLiteral("lblSavedWords"));
-    cmdExport = m_savedPanel->findChild<QPushButton*>(QStringLiteral("cmdExport"));
-    cmdExportCards = m_savedPanel->findChild<QPushButton*>(QStringLiteral("cmdExportCards"));
-    cmdDeleteRow = m_savedPanel->findChild<QPushButton*>(QStringLiteral("cmdDeleteRow"));
-    cmdDeleteList = m_savedPanel->findChild<QPushButton*>(QStringLiteral("cmdDeleteList"));
-    dgdSaved = m_savedPanel->findChild<DataGrid*>(QStringLiteral("dgdSaved"));
-    adoSaved = &m_savedWords->model();
-    adoSaved->setObjectName(QStringLiteral("adoSaved"));
+    m_savedWords->model().setObjectName(QStringLiteral("adoSaved"));
     mainLayout->addWidget(m_savedPanel, 1);
 
-    setTabOrder(txtSearchString, cmdSearch);
-    setTabOrder(cmdSearch, cmdHelp);
-    setTabOrder(cmdHelp, cmdClose);
-    setTabOrder(cmdClose, optExact);
-    setTabOrder(optExact, optFront);
-    setTabOrder(optFront, optEnd);
-    setTabOrder(optEnd, optAnywhere);
-    setTabOrder(optAnywhere, optInflected);
-    setTabOrder(optInflected, optUseAccents);
-    setTabOrder(optUseAccents, optIgnoreAccents);
-    setTabOrder(optIgnoreAccents, lstIncludeWords);
-    setTabOrder(lstIncludeWords, cmdExport);
-    setTabOrder(cmdExport, cmdExportCards);
-    setTabOrder(cmdExportCards, cmdDeleteRow);
-    setTabOrder(cmdDeleteRow, cmdDeleteList);
-    setTabOrder(cmdDeleteList, dgdSaved);
+    setTabOrder(m_searchBox, m_searchButton);
+    setTabOrder(m_searchButton, m_helpButton);
+    setTabOrder(m_helpButton, m_closeButton);
+    setTabOrder(m_closeButton, m_exactOption);
+    setTabOrder(m_exactOption, m_frontOption);
+    setTabOrder(m_frontOption, m_endOption);
+    setTabOrder(m_endOption, m_anywhereOption);
+    setTabOrder(m_anywhereOption, m_inflectedOption);
+    setTabOrder(m_inflectedOption, m_useAccentsOption);
+    setTabOrder(m_useAccentsOption, m_ignoreAccentsOption);
+    setTabOrder(m_ignoreAccentsOption, m_includeList);
+    // The saved-word area's controls come last; the panel keeps them to itself, so they are found
+    // by their names.
+    QWidget* previous = m_includeList;
+    for (const char* name : {"cmdExport", "cmdExportCards", "cmdDeleteRow", "cmdDeleteList", "dgdSaved"}) {
+        QWidget* next = m_savedPanel->findChild<QWidget*>(QString::fromLatin1(name));
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
-    connectGuarded(cmdSearch, &QPushButton::clicked, this, &MainWindow::cmdSearch_Click);
-    connectGuarded(cmdHelp, &QPushButton::clicked, this, &MainWindow::cmdHelp_Click);
-    connectGuarded(cmdClose, &QPushButton::clicked, this, &MainWindow::cmdClose_Click);
+    connectGuarded(m_searchButton, &QPushButton::clicked, this, &MainWindow::onSearchClicked);
+    connectGuarded(m_helpButton, &QPushButton::clicked, this, &MainWindow::onHelpClicked);
+    connectGuarded(m_closeButton, &QPushButton::clicked, this, &MainWindow::onCloseClicked);
 
     // The window keeps the size its controls need, so it offers no Maximize button.
     mainLayout->activate();
@@ -199,9 +196,9 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::fillIncludeList() {
-    lstIncludeWords->addItems(texts::kIncludeEntries);
-    lstIncludeWords->setCurrentIndex(0);
-    lstIncludeWords->setEditText(texts::kIncludeEntries.first());
+    m_includeList->addItems(texts::kIncludeEntries);
+    m_includeList->setCurrentIndex(0);
+    m_includeList->setEditText(texts::kIncludeEntries.first());
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -213,45 +210,45 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 QString MainWindow::searchText() const {
-    return txtSearchString->csxText();
+    return m_searchBox->csxText();
 }
 
 SearchType MainWindow::searchType() const {
-    if (optExact->isChecked()) {
+    if (m_exactOption->isChecked()) {
         return SearchType::Exact;
     }
-    if (optFront->isChecked()) {
+    if (m_frontOption->isChecked()) {
         return SearchType::Front;
     }
-    if (optEnd->isChecked()) {
+    if (m_endOption->isChecked()) {
         return SearchType::End;
     }
-    if (optInflected->isChecked()) {
+    if (m_inflectedOption->isChecked()) {
         return SearchType::InflectedForm;
     }
     return SearchType::Anywhere;
 }
 
 bool MainWindow::ignoreAccents() const {
-    return optIgnoreAccents->isChecked();
+    return m_ignoreAccentsOption->isChecked();
 }
 
 QString MainWindow::includeText() const {
-    return lstIncludeWords->currentText();
+    return m_includeList->currentText();
 }
 
 SearchSettings MainWindow::searchSettings() const {
     return {searchText(), searchType(), ignoreAccents(), includeText()};
 }
 
-void MainWindow::cmdSearch_Click() {
+void MainWindow::onSearchClicked() {
     // The text is not trimmed: spaces alone are a search.
-    const QString text = txtSearchString->csxText();
+    const QString text = m_searchBox->csxText();
     const Messages refused = text.isEmpty() ? Messages{{texts::kEmptySearchText, texts::kEmptySearchTitle}}
                                             : wordLengthRefusal(text);
     if (!refused.isEmpty()) {
         showMessages(refused);
-        txtSearchString->setFocus();
+        m_searchBox->setFocus();
         return;
     }
     openSearchResults();
@@ -269,12 +266,12 @@ int MainWindow::showModalScreen(QDialog& screen) {
     return result;
 }
 
-void MainWindow::cmdHelp_Click() {
+void MainWindow::onHelpClicked() {
     HelpDialog help(this);
     showModalScreen(help);
 }
 
-void MainWindow::cmdClose_Click() {
+void MainWindow::onCloseClicked() {
     // Every window closes; with the last one gone the program ends.
     QApplication::closeAllWindows();
 }

@@ -7,19 +7,14 @@
 
 class QComboBox;
 class QDialog;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class MainWindowTest;
-
 namespace kelvara {
 
-class DataGrid;
 class PaliLineEdit;
 class SavedWordList;
 class SavedWordsPanel;
-class TableModel;
 
 // The main window: the search box and the settings of a search, the buttons to the results and
 // help screens, and the saved-word list. It lives for the whole run; closing it ends the program.
@@ -35,8 +30,8 @@ public:
     // What the results screen reads when it loads.
     QString searchText() const; // the search box's text, in CSX+, untrimmed
     SearchType searchType() const;
-    bool ignoreAccents() const;  // false: optUseAccents is selected
-    QString includeText() const; // the text of lstIncludeWords, as picked or typed
+    bool ignoreAccents() const;  // false: Use accents is selected
+    QString includeText() const; // the text of the word-class list, as picked or typed
     SearchSettings searchSettings() const;
 
     // The saved-word list shown in the lower half; the screens that save words add to it.
@@ -45,27 +40,6 @@ public:
     // Runs `screen` modally over this window, then makes this window the active one again (the
     // platform may leave no window active once a dialog closes). Returns the screen's result.
     int showModalScreen(QDialog& screen);
-
-    // Controls, named as the program's screens name them.
-    PaliLineEdit* txtSearchString = nullptr;
-    QPushButton* cmdSearch = nullptr;
-    QPushButton* cmdHelp = nullptr;
-    QPushButton* cmdClose = nullptr;
-    QRadioButton* optExact = nullptr;
-    QRadioButton* optFront = nullptr;
-    QRadioButton* optEnd = nullptr;
-    QRadioButton* optAnywhere = nullptr;
-    QRadioButton* optInflected = nullptr;
-    QRadioButton* optUseAccents = nullptr;
-    QRadioButton* optIgnoreAccents = nullptr;
-    QComboBox* lstIncludeWords = nullptr;
-    QLabel* lblSavedWords = nullptr;
-    QPushButton* cmdExport = nullptr;
-    QPushButton* cmdExportCards = nullptr;
-    QPushButton* cmdDeleteRow = nullptr;
-    QPushButton* cmdDeleteList = nullptr;
-    DataGrid* dgdSaved = nullptr;
-    TableModel* adoSaved = nullptr;
 
 signals:
     // A search with a non-empty text was asked for.
@@ -79,16 +53,26 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    friend class ::MainWindowTest;
-
     void buildControls();
     void fillIncludeList();
 
-    void cmdSearch_Click();
-    void cmdHelp_Click();
-    void cmdClose_Click();
+    void onSearchClicked();
+    void onHelpClicked();
+    void onCloseClicked();
 
     DataFiles m_files;
+    PaliLineEdit* m_searchBox = nullptr;
+    QPushButton* m_searchButton = nullptr;
+    QPushButton* m_helpButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    QRadioButton* m_exactOption = nullptr;
+    QRadioButton* m_frontOption = nullptr;
+    QRadioButton* m_endOption = nullptr;
+    QRadioButton* m_anywhereOption = nullptr;
+    QRadioButton* m_inflectedOption = nullptr;
+    QRadioButton* m_useAccentsOption = nullptr;
+    QRadioButton* m_ignoreAccentsOption = nullptr;
+    QComboBox* m_includeList = nullptr;
     SavedWordList* m_savedWords = nullptr;
     SavedWordsPanel* m_savedPanel = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "mainwindow/UserManual.h"
 
-#include "lookup/LookupTexts.h"
+#include "mainwindow/MainWindowTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "app/KelvaraApplication.h"
 #include "storage/DatabaseError.h"
 #include "mainwindow/MainWindow.h"
+#include "support/Controls.h"
 #include "support/FixtureFolder.h"
 #include "support/RecordingMessageSink.h"
 
@@ -158,7 +159,7 @@ void KelvaraApplicationTest::closingTheMainWindowEndsTheProgram() {
                 if (byTitleBar) {
                     main->close();
                 } else {
-                    QTest::mouseClick(main->cmdClose, Qt::LeftButton);
+                    QTest::mouseClick(control<QPushButton>(*main, u"cmdClose"_s), Qt::LeftButton);
                 }
                 clicked = true;
                 return;

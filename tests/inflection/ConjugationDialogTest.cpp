@@ -7,6 +7,7 @@
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "support/Controls.h"
 #include "support/EntryBuilders.h"
 #include "support/Controls.h"
 #include "support/FixtureFolder.h"
@@ -121,19 +122,19 @@ void ConjugationDialogTest::cleanup() {
 
 void ConjugationDialogTest::inflect(const QString& word, int row,
                                  const std::function<void(ConjugationDialog&)>& drive) {
-    m_main->optExact->setChecked(true);
-    m_main->txtSearchString->clear();
-    QTest::keyClicks(m_main->txtSearchString, word);
+    control<QRadioButton>(*m_main, u"optExact"_s)->setChecked(true);
+    control<PaliLineEdit>(*m_main, u"txtSearchString"_s)->clear();
+    QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), word);
     m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main->files(), m_main.get());
     m_results->show();
-    DataGrid* grid = m_results->dgdSearchResults;
+    DataGrid* grid = control<DataGrid>(*m_results, u"dgdSearchResults"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(row, 0)).center());
     const ModalAction conjugation = whenModalOpens<ConjugationDialog>([&](ConjugationDialog& screen) {
         drive(screen);
         QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
     });
-    QTest::mouseClick(m_results->cmdInflect, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_results, u"cmdInflect"_s), Qt::LeftButton);
     QVERIFY(conjugation.ran());
     QCOMPARE(QApplication::activeModalWidget(), m_results.get()); // the conjugation screen is gone
 }
@@ -219,7 +220,7 @@ void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
 
     // The saved row: the form, its description and the present entry's data; the results
     // screen's class and base verb.
-    const TableModel& saved = *m_main->adoSaved;
+    const TableModel& saved = *control<TableModel>(*m_main, u"adoSaved"_s);
     QCOMPARE(saved.rowCount(), 1);
     QCOMPARE(saved.value(0, u"Pali"_s).toString(), fromDisplay(u"gaccheyya"_s));
     QCOMPARE(saved.value(0, u"Meaning"_s).toString(),

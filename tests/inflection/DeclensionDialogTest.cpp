@@ -73,12 +73,12 @@ void DeclensionDialogTest::cleanup() {
 }
 
 SearchResultsDialog& DeclensionDialogTest::results(const QString& word, int row) {
-    m_main->optExact->setChecked(true);
-    m_main->txtSearchString->clear();
-    QTest::keyClicks(m_main->txtSearchString, word);
+    control<QRadioButton>(*m_main, u"optExact"_s)->setChecked(true);
+    control<PaliLineEdit>(*m_main, u"txtSearchString"_s)->clear();
+    QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), word);
     m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main->files(), m_main.get());
     m_results->show();
-    DataGrid* grid = m_results->dgdSearchResults;
+    DataGrid* grid = control<DataGrid>(*m_results, u"dgdSearchResults"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(row, 0)).center());
     return *m_results;
@@ -127,7 +127,7 @@ void DeclensionDialogTest::opensFromInflectAndDeclinesAcrossRoles() {
         checked = true;
         QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
     });
-    QTest::mouseClick(found.cmdInflect, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(found, u"cmdInflect"_s), Qt::LeftButton);
     QVERIFY(checked);
     // Back on the results screen.
     QCOMPARE(QApplication::activeModalWidget(), &found);

@@ -151,7 +151,7 @@ const LookupCase kCases[] = {
 
 TEST_P(FormLookupCases, FindsTheEntriesAndPlaces) {
     const LookupCase& c = GetParam();
-    FormLookup lookup;
+    FormLookup lookup(m_folder.files());
     const FormLookupResult result = lookup.lookup(pali(c.form));
     EXPECT_EQ(found(result), c.expected);
 }
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, FormLookupCases, ::testing::ValuesIn(kCases), ca
 
 TEST_F(FormLookupTest, AttestedFormsJoinTheTablesFinds) {
     addAttestedForms();
-    FormLookup lookup;
+    FormLookup lookup(m_folder.files());
     // A sandhi-joined form only the texts know.
     FormLookupResult result = lookup.lookup(pali(u"abalassaṃva"_s));
     EXPECT_EQ(found(result), (QVector<Found>{{u"abala 1"_s, {u"attested form"_s}, true}}));
@@ -173,7 +173,7 @@ TEST_F(FormLookupTest, AttestedFormsJoinTheTablesFinds) {
 }
 
 TEST_F(FormLookupTest, WithoutTheAttestedTableTheTablesStillAnswer) {
-    FormLookup lookup;
+    FormLookup lookup(m_folder.files());
     const FormLookupResult result = lookup.lookup(pali(u"abalassa"_s));
     EXPECT_EQ(found(result),
               (QVector<Found>{{u"abala 1"_s, {u"Masculine Dat. Sg"_s, u"Masculine Gen. Sg"_s}}}));
@@ -181,7 +181,7 @@ TEST_F(FormLookupTest, WithoutTheAttestedTableTheTablesStillAnswer) {
 }
 
 TEST_F(FormLookupTest, PlacesNameTheListsTheScreensSelect) {
-    FormLookup lookup;
+    FormLookup lookup(m_folder.files());
     const FormLookupResult noun = lookup.lookup(pali(u"abalassa"_s));
     ASSERT_EQ(noun.rows.size(), 1);
     ASSERT_EQ(noun.rows[0].places.size(), 2);

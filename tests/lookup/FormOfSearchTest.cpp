@@ -4,9 +4,11 @@
 #include "inflection/DeclensionDialog.h"
 #include "inflection/ConjugationDialog.h"
 #include "lookup/LookupTexts.h"
+#include "mainwindow/MainWindowTexts.h"
 #include "mainwindow/MainWindow.h"
 #include "lookup/SearchResultsDialog.h"
 #include "pali/PaliText.h"
+#include "support/Controls.h"
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
@@ -55,7 +57,7 @@ void FormOfSearchTest::init() {
     m_folder->buildSampleData();
     m_sink = std::make_unique<RecordingMessageSink>();
     m_main = std::make_unique<MainWindow>(m_folder->files());
-    m_main->optInflected->setChecked(true);
+    control<QRadioButton>(*m_main, u"optInflected"_s)->setChecked(true);
 }
 
 void FormOfSearchTest::cleanup() {
@@ -66,15 +68,15 @@ void FormOfSearchTest::cleanup() {
 }
 
 SearchResultsDialog& FormOfSearchTest::open(const QString& typed) {
-    m_main->txtSearchString->clear();
-    QTest::keyClicks(m_main->txtSearchString, typed);
+    control<PaliLineEdit>(*m_main, u"txtSearchString"_s)->clear();
+    QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), typed);
     m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main->files(), m_main.get());
     m_results->show();
     return *m_results;
 }
 
 int FormOfSearchTest::rowOf(const QString& unicodePali, int defn) const {
-    const TableModel* model = m_results->dgdSearchResults->source();
+    const TableModel* model = control<DataGrid>(*m_results, u"dgdSearchResults"_s)->source();
     for (int row = 0; row < model->rowCount(); ++row) {
         if (model->value(row, u"Pali"_s).toString() == fromDisplay(unicodePali) &&
             model->value(row, u"Defn"_s).toInt() == defn) {
@@ -85,14 +87,14 @@ int FormOfSearchTest::rowOf(const QString& unicodePali, int defn) const {
 }
 
 void FormOfSearchTest::selectRow(int row) {
-    DataGrid* grid = m_results->dgdSearchResults;
-    const int pali = m_results->dgdSearchResults->source()->columnIndex(u"Pali"_s);
+    DataGrid* grid = control<DataGrid>(*m_results, u"dgdSearchResults"_s);
+    const int pali = grid->source()->columnIndex(u"Pali"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(row, pali)).center());
 }
 
 void FormOfSearchTest::fifthOptionHasAFreeAccessKey() {
-    QRadioButton* option = m_main->optInflected;
+    QRadioButton* option = control<QRadioButton>(*m_main, u"optInflected"_s);
     QCOMPARE(option->text(), texts::kOptInflected);
     QCOMPARE(option->parentWidget()->objectName(), u"fraSearchType"_s);
     // Every access key of the window's buttons and frames, the new one included, is used once.
@@ -117,17 +119,17 @@ void FormOfSearchTest::fifthOptionHasAFreeAccessKey() {
 
 void FormOfSearchTest::nounFormListsItsEntriesWithTheirPlaces() {
     SearchResultsDialog& screen = open(u"buddhassa"_s);
-    const QAbstractItemModel* model = screen.dgdSearchResults->model();
+    const QAbstractItemModel* model = control<DataGrid>(screen, u"dgdSearchResults"_s)->model();
     QStringList visible;
     for (int c = 0; c < model->columnCount(); ++c) {
-        if (!screen.dgdSearchResults->isColumnHidden(c)) {
+        if (!control<DataGrid>(screen, u"dgdSearchResults"_s)->isColumnHidden(c)) {
             visible << model->headerData(c, Qt::Horizontal).toString();
         }
     }
     QCOMPARE(visible, (QStringList{u"Form of"_s, u"Pali"_s, u"Defn"_s, u"Grammar"_s, u"Meaning"_s}));
-    QCOMPARE(screen.lngRecordCount(), 2);
-    QVERIFY(screen.cmdInflect->isEnabled());
-    QVERIFY(!screen.lblNothingFound->isVisible());
+    QCOMPARE(control<DataGrid>(screen, u"dgdSearchResults"_s)->model()->rowCount(), 2);
+    QVERIFY(control<QPushButton>(screen, u"cmdInflect"_s)->isEnabled());
+    QVERIFY(!control<QLabel>(screen, u"lblNothingFound"_s)->isVisible());
     // The sample dictionary has no forms of the texts: the screen says so, and deinflects.
     QCOMPARE(m_sink->messages, (Messages{{texts::kAttestedUnavailable, texts::kAttestedUnavailableTitle}}));
     const int noun = rowOf(u"buddha"_s, 2);
@@ -141,7 +143,7 @@ void FormOfSearchTest::nounFormListsItsEntriesWithTheirPlaces() {
 void FormOfSearchTest::inflectSelectsTheSearchedNounForm() {
     open(u"buddhassa"_s);
     selectRow(rowOf(u"buddha"_s, 2));
-    QCOMPARE(m_results->vntSRDefn().toInt(), 2);
+    QCOMPARE(m_results->selectedEntry()[DictionaryEntry::Defn].toInt(), 2);
     int selectedList = -2;
     QString selectedForm;
     int shownRow = -2;
@@ -158,7 +160,7 @@ void FormOfSearchTest::inflectSelectsTheSearchedNounForm() {
                     otherListsClear && (list == 4 || screen.lstDeclined[list]->selectedItems().isEmpty());
             }
         });
-        QTest::mouseClick(m_results->cmdInflect, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*m_results, u"cmdInflect"_s), Qt::LeftButton);
         QVERIFY(check.ran());
     }
     // The first place: masculine dative singular.
@@ -173,7 +175,7 @@ void FormOfSearchTest::inflectSelectsTheSearchedVerbForm() {
     open(u"gacchanti"_s);
     const int row = rowOf(u"gacchati"_s, 1);
     QVERIFY(row >= 0);
-    QCOMPARE(m_results->dgdSearchResults->model()->index(row, 0).data().toString(),
+    QCOMPARE(control<DataGrid>(*m_results, u"dgdSearchResults"_s)->model()->index(row, 0).data().toString(),
              u"Active Present, 3rd person Plural"_s);
     selectRow(row);
     int person = -2;
@@ -185,7 +187,7 @@ void FormOfSearchTest::inflectSelectsTheSearchedVerbForm() {
             form = screen.paradigm().selectedPersonForm();
             shownRow = screen.lstConjugated[1]->currentRow();
         });
-        QTest::mouseClick(m_results->cmdInflect, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*m_results, u"cmdInflect"_s), Qt::LeftButton);
         QVERIFY(check.ran());
     }
     QCOMPARE(person, 1);
@@ -195,16 +197,16 @@ void FormOfSearchTest::inflectSelectsTheSearchedVerbForm() {
 
 void FormOfSearchTest::nothingFoundIsSaidAboveTheGrid() {
     SearchResultsDialog& screen = open(u"xyzassa"_s);
-    QCOMPARE(screen.lngRecordCount(), 0);
-    QVERIFY(screen.lblNothingFound->isVisible());
-    QCOMPARE(screen.lblNothingFound->text(), texts::kNoEntryForForm);
-    QVERIFY(!screen.cmdInflect->isEnabled());
-    QVERIFY(!screen.cmdSaveWord->isEnabled());
+    QCOMPARE(control<DataGrid>(screen, u"dgdSearchResults"_s)->model()->rowCount(), 0);
+    QVERIFY(control<QLabel>(screen, u"lblNothingFound"_s)->isVisible());
+    QCOMPARE(control<QLabel>(screen, u"lblNothingFound"_s)->text(), texts::kNoEntryForForm);
+    QVERIFY(!control<QPushButton>(screen, u"cmdInflect"_s)->isEnabled());
+    QVERIFY(!control<QPushButton>(screen, u"cmdSaveWord"_s)->isEnabled());
     // The statement searches keep their silent empty grid.
-    m_main->optExact->setChecked(true);
+    control<QRadioButton>(*m_main, u"optExact"_s)->setChecked(true);
     SearchResultsDialog& exact = open(u"xyzassa"_s);
-    QCOMPARE(exact.lngRecordCount(), 0);
-    QVERIFY(!exact.lblNothingFound->isVisible());
+    QCOMPARE(control<DataGrid>(exact, u"dgdSearchResults"_s)->model()->rowCount(), 0);
+    QVERIFY(!control<QLabel>(exact, u"lblNothingFound"_s)->isVisible());
 }
 
 QTEST_MAIN(FormOfSearchTest)

@@ -5,6 +5,7 @@
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "support/Controls.h"
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
@@ -97,8 +98,8 @@ void SearchResultsDialogTest::cleanup() {
 }
 
 SearchResultsDialog& SearchResultsDialogTest::open(const QString& typed) {
-    m_main->txtSearchString->clear();
-    QTest::keyClicks(m_main->txtSearchString, typed);
+    control<PaliLineEdit>(*m_main, u"txtSearchString"_s)->clear();
+    QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), typed);
     m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main->files(), m_main.get());
     m_results->show();
     return *m_results;
@@ -107,14 +108,14 @@ SearchResultsDialog& SearchResultsDialogTest::open(const QString& typed) {
 void SearchResultsDialogTest::showsTheMatchesInTheirColumns() {
     SearchResultsDialog& screen = open(u"dh"_s);
     QCOMPARE(screen.windowTitle(), u"Search Results"_s);
-    QCOMPARE(screen.cmdSaveWord->text(), u"&Save Word"_s);
-    QCOMPARE(screen.cmdInflect->text(), u"&Inflect"_s);
-    QCOMPARE(screen.cmdClose->text(), u"&Close"_s);
-    QCOMPARE(screen.lngRecordCount(), 3);
-    QVERIFY(!screen.blnWordSelected());
-    QVERIFY(screen.cmdSaveWord->isEnabled());
+    QCOMPARE(control<QPushButton>(screen, u"cmdSaveWord"_s)->text(), u"&Save Word"_s);
+    QCOMPARE(control<QPushButton>(screen, u"cmdInflect"_s)->text(), u"&Inflect"_s);
+    QCOMPARE(control<QPushButton>(screen, u"cmdClose"_s)->text(), u"&Close"_s);
+    QCOMPARE(control<DataGrid>(screen, u"dgdSearchResults"_s)->model()->rowCount(), 3);
+    QVERIFY(!screen.wordSelected());
+    QVERIFY(control<QPushButton>(screen, u"cmdSaveWord"_s)->isEnabled());
 
-    DataGrid* grid = screen.dgdSearchResults;
+    DataGrid* grid = control<DataGrid>(screen, u"dgdSearchResults"_s);
     QAbstractItemModel* model = grid->model();
     QStringList headings;
     QStringList visible;
@@ -134,21 +135,21 @@ void SearchResultsDialogTest::showsTheMatchesInTheirColumns() {
     QCOMPARE(model->index(2, 0).data().toString(), u"dhāta"_s);
 
     // Close holds the focus; then the grid, Inflect and Save Word.
-    QTRY_COMPARE(QApplication::focusWidget(), screen.cmdClose);
-    QCOMPARE(screen.cmdClose->nextInFocusChain(), grid);
+    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(screen, u"cmdClose"_s));
+    QCOMPARE(control<QPushButton>(screen, u"cmdClose"_s)->nextInFocusChain(), grid);
     QWidget* next = grid->nextInFocusChain();
-    while (next != screen.cmdInflect && next->focusPolicy() == Qt::NoFocus) {
+    while (next != control<QPushButton>(screen, u"cmdInflect"_s) && next->focusPolicy() == Qt::NoFocus) {
         next = next->nextInFocusChain();
     }
-    QCOMPARE(next, screen.cmdInflect);
+    QCOMPARE(next, control<QPushButton>(screen, u"cmdInflect"_s));
 }
 
 void SearchResultsDialogTest::emptyResultDisablesTheActions() {
     SearchResultsDialog& screen = open(u"zzz"_s);
-    QCOMPARE(screen.lngRecordCount(), 0);
-    QVERIFY(!screen.cmdSaveWord->isEnabled());
-    QVERIFY(!screen.cmdInflect->isEnabled());
-    QCOMPARE(screen.dgdSearchResults->model()->rowCount(), 0);
+    QCOMPARE(control<DataGrid>(screen, u"dgdSearchResults"_s)->model()->rowCount(), 0);
+    QVERIFY(!control<QPushButton>(screen, u"cmdSaveWord"_s)->isEnabled());
+    QVERIFY(!control<QPushButton>(screen, u"cmdInflect"_s)->isEnabled());
+    QCOMPARE(control<DataGrid>(screen, u"dgdSearchResults"_s)->model()->rowCount(), 0);
     QVERIFY(m_sink->messages.isEmpty());
 }
 
@@ -193,62 +194,62 @@ void SearchResultsDialogTest::searchSettingsShapeTheResult() {
     QFETCH(QString, include);
     QFETCH(QStringList, expected);
     m_main->findChild<QRadioButton*>(option)->setChecked(true);
-    (ignoreAccents ? m_main->optIgnoreAccents : m_main->optUseAccents)->setChecked(true);
-    m_main->lstIncludeWords->setEditText(include);
+    (ignoreAccents ? control<QRadioButton>(*m_main, u"optIgnoreAccents"_s) : control<QRadioButton>(*m_main, u"optUseAccents"_s))->setChecked(true);
+    control<QComboBox>(*m_main, u"lstIncludeWords"_s)->setEditText(include);
     SearchResultsDialog& screen = open(typed);
     QStringList found;
-    for (int row = 0; row < screen.dgdSearchResults->model()->rowCount(); ++row) {
-        found << screen.dgdSearchResults->model()->index(row, 0).data().toString();
+    for (int row = 0; row < control<DataGrid>(screen, u"dgdSearchResults"_s)->model()->rowCount(); ++row) {
+        found << control<DataGrid>(screen, u"dgdSearchResults"_s)->model()->index(row, 0).data().toString();
     }
     QCOMPARE(found, expected);
-    QCOMPARE(screen.lngRecordCount(), expected.size());
+    QCOMPARE(control<DataGrid>(screen, u"dgdSearchResults"_s)->model()->rowCount(), expected.size());
 }
 
 void SearchResultsDialogTest::selectingARowCopiesItsStoredValues() {
     SearchResultsDialog& screen = open(u"dh"_s);
-    DataGrid* grid = screen.dgdSearchResults;
+    DataGrid* grid = control<DataGrid>(screen, u"dgdSearchResults"_s);
     // By click: the second dhamma, whose Grammar and InflectInfo are null.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(1, 4)).center());
-    QVERIFY(screen.blnWordSelected());
-    QCOMPARE(screen.vntSRDefn().toInt(), 2);
-    QVERIFY(screen.vntSRGrammar().isNull());
-    QVERIFY(screen.vntSRInflectInfo().isNull());
-    QVERIFY(screen.vntSRBaseWord().isNull());
-    QCOMPARE(screen.vntSRMeaning().toString(), u"a thing"_s);
+    QVERIFY(screen.wordSelected());
+    QCOMPARE(screen.selectedEntry()[DictionaryEntry::Defn].toInt(), 2);
+    QVERIFY(screen.selectedEntry()[DictionaryEntry::Grammar].isNull());
+    QVERIFY(screen.selectedEntry()[DictionaryEntry::InflectInfo].isNull());
+    QVERIFY(screen.selectedEntry()[DictionaryEntry::BaseWord].isNull());
+    QCOMPARE(screen.selectedEntry()[DictionaryEntry::Meaning].toString(), u"a thing"_s);
     // By keyboard: the stored CSX+ value is copied, not the shown text.
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Down);
-    QCOMPARE(screen.vntSRPali().toString(), fromDisplay(u"dhāta"_s));
-    QCOMPARE(screen.vntSRInflectGroup().toString(), u"P"_s);
+    QCOMPARE(screen.selectedEntry()[DictionaryEntry::Pali].toString(), fromDisplay(u"dhāta"_s));
+    QCOMPARE(screen.selectedEntry()[DictionaryEntry::InflectGroup].toString(), u"P"_s);
     // Another cell of the same row copies that row again.
     QTest::keyClick(grid, Qt::Key_Right);
-    QCOMPARE(screen.vntSRPali().toString(), fromDisplay(u"dhāta"_s));
+    QCOMPARE(screen.selectedEntry()[DictionaryEntry::Pali].toString(), fromDisplay(u"dhāta"_s));
     QTest::keyClick(grid, Qt::Key_Up);
-    QCOMPARE(screen.vntSRDefn().toInt(), 2);
+    QCOMPARE(screen.selectedEntry()[DictionaryEntry::Defn].toInt(), 2);
 }
 
 void SearchResultsDialogTest::saveWordNeedsASelectionThenAddsTheEntry() {
     SearchResultsDialog& screen = open(u"dhaa"_s);
-    QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordToSave, texts::kWhatWord}}));
-    QCOMPARE(m_main->adoSaved->rowCount(), 0);
+    QCOMPARE(control<TableModel>(*m_main, u"adoSaved"_s)->rowCount(), 0);
 
     m_sink->messages.clear();
-    DataGrid* grid = screen.dgdSearchResults;
+    DataGrid* grid = control<DataGrid>(screen, u"dgdSearchResults"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(0, 0)).center());
-    QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton);
     // The confirmation gives the word in typing codes.
     QCOMPARE(m_sink->messages, (Messages{{u"dhaata added"_s, u"Word added"_s}}));
-    QCOMPARE(m_main->adoSaved->rowCount(), 1);
-    QCOMPARE(m_main->adoSaved->value(0, u"SavedWordID"_s).toInt(), 1);
-    QCOMPARE(m_main->adoSaved->value(0, u"Pali"_s).toString(), fromDisplay(u"dhāta"_s));
-    QVERIFY(m_main->adoSaved->value(0, u"BaseWord"_s).isNull());
+    QCOMPARE(m_main->savedWords().model().rowCount(), 1);
+    QCOMPARE(m_main->savedWords().model().value(0, u"SavedWordID"_s).toInt(), 1);
+    QCOMPARE(m_main->savedWords().model().value(0, u"Pali"_s).toString(), fromDisplay(u"dhāta"_s));
+    QVERIFY(m_main->savedWords().model().value(0, u"BaseWord"_s).isNull());
     // The screen keeps its selection; a second save adds a second row.
-    QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
-    QCOMPARE(m_main->adoSaved->rowCount(), 2);
-    QCOMPARE(m_main->adoSaved->value(1, u"SavedWordID"_s).toInt(), 2);
+    QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton);
+    QCOMPARE(control<TableModel>(*m_main, u"adoSaved"_s)->rowCount(), 2);
+    QCOMPARE(control<TableModel>(*m_main, u"adoSaved"_s)->value(1, u"SavedWordID"_s).toInt(), 2);
 }
 
 void SearchResultsDialogTest::inflectAnswersEachWordClass_data() {
@@ -280,10 +281,10 @@ void SearchResultsDialogTest::inflectAnswersEachWordClass() {
     QFETCH(QString, opens);
     QFETCH(Messages, expected);
     SearchResultsDialog& screen = open(typed);
-    QTest::mouseClick(screen.cmdInflect, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(screen, u"cmdInflect"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordFirst, texts::kTryAgain}}));
     m_sink->messages.clear();
-    DataGrid* grid = screen.dgdSearchResults;
+    DataGrid* grid = control<DataGrid>(screen, u"dgdSearchResults"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(row, 0)).center());
     // A screen that Inflect opens is noted and closed from inside its own event loop.
@@ -291,7 +292,7 @@ void SearchResultsDialogTest::inflectAnswersEachWordClass() {
     {
         const ModalAction noteScreen =
             whenModalOpens<QWidget>([&](QWidget& modal) { opened = modal.objectName(); });
-        QTest::mouseClick(screen.cmdInflect, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(screen, u"cmdInflect"_s), Qt::LeftButton);
     } // never left to fire in a later case
     QCOMPARE(opened, opens);
     QCOMPARE(m_sink->messages, expected);
@@ -299,34 +300,34 @@ void SearchResultsDialogTest::inflectAnswersEachWordClass() {
 
 void SearchResultsDialogTest::searchFromTheMainWindowOpensTheScreen() {
     m_main->show();
-    QTest::keyClicks(m_main->txtSearchString, u"idha"_s);
+    QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), u"idha"_s);
     bool checked = false;
     const ModalAction results = whenModalOpens<SearchResultsDialog>([&](SearchResultsDialog& screen) {
-        checked = screen.parentWidget() == m_main.get() && screen.isModal() && screen.lngRecordCount() == 1;
+        checked = screen.parentWidget() == m_main.get() && screen.isModal() && control<DataGrid>(screen, u"dgdSearchResults"_s)->model()->rowCount() == 1;
         // Choose the row by keyboard from the focused Close button: Tab moves into the grid.
-        QTest::keyClick(screen.cmdClose, Qt::Key_Tab);
-        QTest::keyClick(screen.dgdSearchResults, Qt::Key_Down);
-        QTest::keyClick(screen.dgdSearchResults, Qt::Key_Up);
-        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
-        QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
+        QTest::keyClick(control<QPushButton>(screen, u"cmdClose"_s), Qt::Key_Tab);
+        QTest::keyClick(control<DataGrid>(screen, u"dgdSearchResults"_s), Qt::Key_Down);
+        QTest::keyClick(control<DataGrid>(screen, u"dgdSearchResults"_s), Qt::Key_Up);
+        QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(screen, u"cmdClose"_s), Qt::LeftButton);
     });
-    QTest::mouseClick(m_main->cmdSearch, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdSearch"_s), Qt::LeftButton);
     QVERIFY(checked);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(m_sink->messages, (Messages{{u"idha added"_s, u"Word added"_s}}));
-    QCOMPARE(m_main->adoSaved->rowCount(), 1);
+    QCOMPARE(control<TableModel>(*m_main, u"adoSaved"_s)->rowCount(), 1);
 }
 
 // An error inside a button's slot stops at the slot: it is reported through the message seam, with
 // the file named, and never travels into Qt's event loop.
 void SearchResultsDialogTest::databaseErrorInAnActionIsReportedNotThrown() {
     SearchResultsDialog& screen = open(u"dhaa"_s);
-    DataGrid* grid = screen.dgdSearchResults;
+    DataGrid* grid = control<DataGrid>(screen, u"dgdSearchResults"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
     QVERIFY(QFile::remove(m_folder->filePath(kAncillaryFile)));
     bool escaped = false;
     try {
-        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton);
     } catch (...) {
         escaped = true;
     }

@@ -1,5 +1,6 @@
 #include "mainwindow/HelpDialog.h"
-#include "lookup/LookupTexts.h"
+#include "mainwindow/MainWindowTexts.h"
+#include "support/Controls.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
 
@@ -77,18 +78,18 @@ void HelpDialogTest::showsTheHelpAndAboutLines() {
     QVERIFY(labelTexts(groups[1]).at(2).contains(u"BY-NC-SA 4.0"_s));
     QVERIFY(labelTexts(groups[1]).at(3).contains(u"Dictionary.mdb"_s));
 
-    QCOMPARE(help.cmdClose->objectName(), u"cmdClose"_s);
-    QCOMPARE(help.cmdClose->text(), u"&Close"_s);
-    QVERIFY(!help.cmdClose->isDefault());
+    QCOMPARE(control<QPushButton>(help, u"cmdClose"_s)->objectName(), u"cmdClose"_s);
+    QCOMPARE(control<QPushButton>(help, u"cmdClose"_s)->text(), u"&Close"_s);
+    QVERIFY(!control<QPushButton>(help, u"cmdClose"_s)->isDefault());
     // Close stands at the bottom right, under the groups.
-    QVERIFY(help.cmdClose->geometry().top() > groups[1]->geometry().bottom());
-    QVERIFY(help.cmdClose->geometry().right() > groups[1]->geometry().center().x());
+    QVERIFY(control<QPushButton>(help, u"cmdClose"_s)->geometry().top() > groups[1]->geometry().bottom());
+    QVERIFY(control<QPushButton>(help, u"cmdClose"_s)->geometry().right() > groups[1]->geometry().center().x());
     // Open Manual stands beside it, on its left.
-    QCOMPARE(help.cmdManual->objectName(), u"cmdManual"_s);
-    QCOMPARE(help.cmdManual->text(), u"Open &Manual"_s);
-    QVERIFY(!help.cmdManual->isDefault());
-    QCOMPARE(help.cmdManual->geometry().top(), help.cmdClose->geometry().top());
-    QVERIFY(help.cmdManual->geometry().right() < help.cmdClose->geometry().left());
+    QCOMPARE(control<QPushButton>(help, u"cmdManual"_s)->objectName(), u"cmdManual"_s);
+    QCOMPARE(control<QPushButton>(help, u"cmdManual"_s)->text(), u"Open &Manual"_s);
+    QVERIFY(!control<QPushButton>(help, u"cmdManual"_s)->isDefault());
+    QCOMPARE(control<QPushButton>(help, u"cmdManual"_s)->geometry().top(), control<QPushButton>(help, u"cmdClose"_s)->geometry().top());
+    QVERIFY(control<QPushButton>(help, u"cmdManual"_s)->geometry().right() < control<QPushButton>(help, u"cmdClose"_s)->geometry().left());
 }
 
 void HelpDialogTest::lastHelpLineNamesTheManualFolder() {
@@ -127,7 +128,7 @@ void HelpDialogTest::openManual() {
     {
         HelpDialog help(nullptr, folder.path());
         help.show();
-        QTest::mouseClick(help.cmdManual, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(help, u"cmdManual"_s), Qt::LeftButton);
         // The screen stays open.
         QVERIFY(help.isVisible());
     }
@@ -196,7 +197,7 @@ void HelpDialogTest::closeButtonEndsTheModalScreen() {
         if (byTitleBar) {
             help.close();
         } else {
-            QTest::mouseClick(help.cmdClose, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(help, u"cmdClose"_s), Qt::LeftButton);
         }
     });
     help.exec();

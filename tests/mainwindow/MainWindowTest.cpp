@@ -5,9 +5,11 @@
 #include "storage/DatabaseError.h"
 #include "lookup/LookupTexts.h"
 #include "mainwindow/HelpDialog.h"
+#include "mainwindow/MainWindowTexts.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "support/Controls.h"
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
@@ -93,7 +95,7 @@ QString MainWindowTest::screenOpenedBySearch() {
     QString opened;
     const ModalAction results =
         whenModalOpens<QWidget>([&](QWidget& screen) { opened = screen.objectName(); });
-    QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window(), u"cmdSearch"_s), Qt::LeftButton);
     return opened;
 }
 
@@ -149,18 +151,18 @@ void MainWindowTest::startsWithItsInitialSettings() {
     QVERIFY(window().findChild<PaliLineEdit*>(u"txtSearchString"_s));
     QVERIFY(window().findChild<QTableView*>(u"dgdSaved"_s));
     QVERIFY(window().findChild<TableModel*>(u"adoSaved"_s));
-    QVERIFY(window().txtSearchString->csxText().isEmpty());
-    QVERIFY(window().optFront->isChecked());
-    QVERIFY(window().optUseAccents->isChecked());
+    QVERIFY(control<PaliLineEdit>(window(), u"txtSearchString"_s)->csxText().isEmpty());
+    QVERIFY(control<QRadioButton>(window(), u"optFront"_s)->isChecked());
+    QVERIFY(control<QRadioButton>(window(), u"optUseAccents"_s)->isChecked());
     QCOMPARE(window().includeText(), u"All words"_s);
     QStringList entries;
-    for (int i = 0; i < window().lstIncludeWords->count(); ++i) {
-        entries << window().lstIncludeWords->itemText(i);
+    for (int i = 0; i < control<QComboBox>(window(), u"lstIncludeWords"_s)->count(); ++i) {
+        entries << control<QComboBox>(window(), u"lstIncludeWords"_s)->itemText(i);
     }
     QCOMPARE(entries, (QStringList{u"All words"_s, u"Nouns & Adjectives"_s, u"Verbs"_s,
                                    u"Participles/Verbals"_s, u"Indeclinables"_s}));
-    QVERIFY(window().lstIncludeWords->isEditable());
-    QVERIFY(!window().dgdSaved->selectionModel()->hasSelection());
+    QVERIFY(control<QComboBox>(window(), u"lstIncludeWords"_s)->isEditable());
+    QVERIFY(!control<DataGrid>(window(), u"dgdSaved"_s)->selectionModel()->hasSelection());
 
     // The legend: ten letters, each shown in Unicode with its code.
     QStringList legend;
@@ -174,29 +176,29 @@ void MainWindowTest::startsWithItsInitialSettings() {
                                   u"\u1e47 = .n"_s, u"\u1e37 = .l"_s}));
 
     // The search box leads the tab order and holds the focus when the window opens.
-    QCOMPARE(window().focusWidget(), window().txtSearchString);
+    QCOMPARE(window().focusWidget(), control<PaliLineEdit>(window(), u"txtSearchString"_s));
     showActive(m_window.get());
-    QCOMPARE(QApplication::focusWidget(), window().txtSearchString);
-    QTest::keyClick(window().txtSearchString, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window().cmdSearch);
+    QCOMPARE(QApplication::focusWidget(), control<PaliLineEdit>(window(), u"txtSearchString"_s));
+    QTest::keyClick(control<PaliLineEdit>(window(), u"txtSearchString"_s), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(window(), u"cmdSearch"_s));
 }
 
 void MainWindowTest::optionsAreExclusiveWithinEachGroup() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
-    QTest::mouseClick(window().optExact, Qt::LeftButton);
-    QVERIFY(window().optExact->isChecked());
-    QVERIFY(!window().optFront->isChecked());
+    QTest::mouseClick(control<QRadioButton>(window(), u"optExact"_s), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>(window(), u"optExact"_s)->isChecked());
+    QVERIFY(!control<QRadioButton>(window(), u"optFront"_s)->isChecked());
     // A click on the selected option leaves it selected.
-    QTest::mouseClick(window().optExact, Qt::LeftButton);
-    QVERIFY(window().optExact->isChecked());
+    QTest::mouseClick(control<QRadioButton>(window(), u"optExact"_s), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>(window(), u"optExact"_s)->isChecked());
     // The accent group is a group of its own.
-    QTest::mouseClick(window().optIgnoreAccents, Qt::LeftButton);
-    QVERIFY(window().optIgnoreAccents->isChecked());
-    QVERIFY(!window().optUseAccents->isChecked());
-    QVERIFY(window().optExact->isChecked());
-    const QList<QRadioButton*> searchTypes{window().optExact, window().optFront, window().optEnd,
-                                           window().optAnywhere};
+    QTest::mouseClick(control<QRadioButton>(window(), u"optIgnoreAccents"_s), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>(window(), u"optIgnoreAccents"_s)->isChecked());
+    QVERIFY(!control<QRadioButton>(window(), u"optUseAccents"_s)->isChecked());
+    QVERIFY(control<QRadioButton>(window(), u"optExact"_s)->isChecked());
+    const QList<QRadioButton*> searchTypes{control<QRadioButton>(window(), u"optExact"_s), control<QRadioButton>(window(), u"optFront"_s), control<QRadioButton>(window(), u"optEnd"_s),
+                                           control<QRadioButton>(window(), u"optAnywhere"_s)};
     QCOMPARE(std::count_if(searchTypes.begin(), searchTypes.end(), [](auto* o) { return o->isChecked(); }),
              1);
 }
@@ -205,32 +207,32 @@ void MainWindowTest::settingsAreReadForTheSearch() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     QCOMPARE(window().searchType(), SearchType::Front);
     QVERIFY(!window().ignoreAccents());
-    const QList<std::pair<QRadioButton*, SearchType>> options{{window().optExact, SearchType::Exact},
-                                                              {window().optEnd, SearchType::End},
-                                                              {window().optAnywhere, SearchType::Anywhere},
-                                                              {window().optFront, SearchType::Front}};
+    const QList<std::pair<QRadioButton*, SearchType>> options{{control<QRadioButton>(window(), u"optExact"_s), SearchType::Exact},
+                                                              {control<QRadioButton>(window(), u"optEnd"_s), SearchType::End},
+                                                              {control<QRadioButton>(window(), u"optAnywhere"_s), SearchType::Anywhere},
+                                                              {control<QRadioButton>(window(), u"optFront"_s), SearchType::Front}};
     for (const auto& [option, type] : options) {
         option->setChecked(true);
         QCOMPARE(window().searchType(), type);
     }
-    window().optIgnoreAccents->setChecked(true);
+    control<QRadioButton>(window(), u"optIgnoreAccents"_s)->setChecked(true);
     QVERIFY(window().ignoreAccents());
 
-    window().lstIncludeWords->setCurrentIndex(2);
+    control<QComboBox>(window(), u"lstIncludeWords"_s)->setCurrentIndex(2);
     QCOMPARE(window().includeText(), u"Verbs"_s);
     // Typed text is read as typed and adds no entry.
-    window().lstIncludeWords->lineEdit()->clear();
-    QTest::keyClicks(window().lstIncludeWords->lineEdit(), u"verb"_s);
-    QTest::keyClick(window().lstIncludeWords->lineEdit(), Qt::Key_Return);
+    control<QComboBox>(window(), u"lstIncludeWords"_s)->lineEdit()->clear();
+    QTest::keyClicks(control<QComboBox>(window(), u"lstIncludeWords"_s)->lineEdit(), u"verb"_s);
+    QTest::keyClick(control<QComboBox>(window(), u"lstIncludeWords"_s)->lineEdit(), Qt::Key_Return);
     QCOMPARE(window().includeText(), u"verb"_s);
-    QCOMPARE(window().lstIncludeWords->count(), 5);
+    QCOMPARE(control<QComboBox>(window(), u"lstIncludeWords"_s)->count(), 5);
 }
 
 void MainWindowTest::searchBoxComposesCodes() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
-    QTest::keyClicks(window().txtSearchString, u"dhAmma ~na"_s);
+    QTest::keyClicks(control<PaliLineEdit>(window(), u"txtSearchString"_s), u"dhAmma ~na"_s);
     QCOMPARE(window().searchText(), u"dhamma \u00a4a"_s);
-    QCOMPARE(window().txtSearchString->text(), u"dhamma \u00f1a"_s);
+    QCOMPARE(control<PaliLineEdit>(window(), u"txtSearchString"_s)->text(), u"dhamma \u00f1a"_s);
 }
 
 void MainWindowTest::readsTheHighestSavedID_data() {
@@ -250,11 +252,11 @@ void MainWindowTest::readsTheHighestSavedID() {
     }
     m_folder->addRows(kAncillaryFile, {{u"SavedWord"_s, rows}});
     m_window = std::make_unique<MainWindow>(m_folder->files());
-    QCOMPARE(window().adoSaved->rowCount(), ids.size());
+    QCOMPARE(window().savedWords().model().rowCount(), ids.size());
     // The highest identifier read at start decides the next one, even once those rows are gone.
     m_folder->files().ancillary().execute(u"delete from SavedWord"_s);
     QVERIFY(window().savedWords().addSavedWord(dictionaryEntry({.pali = u"dhamma"_s, .defn = 1})).isEmpty());
-    QCOMPARE(window().adoSaved->value(0, u"SavedWordID"_s).toInt(), expected + 1);
+    QCOMPARE(window().savedWords().model().value(0, u"SavedWordID"_s).toInt(), expected + 1);
 }
 
 void MainWindowTest::missingAncillaryFileIsAnError() {
@@ -274,8 +276,8 @@ void MainWindowTest::savedGridShowsFourColumns() {
                       {{u"SavedWord"_s, {savedWord(1, u"\u00a4\u00e0\u00f5a"_s, u"knowledge"_s)}}});
     m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
-    QTableView* grid = window().dgdSaved;
-    TableModel* model = window().adoSaved;
+    QTableView* grid = control<DataGrid>(window(), u"dgdSaved"_s);
+    TableModel* model = control<TableModel>(window(), u"adoSaved"_s);
     QCOMPARE(model->columnCount(), 13);
 
     const auto checkColumns = [&] {
@@ -312,20 +314,20 @@ void MainWindowTest::emptySearchIsRefused() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &MainWindow::searchRequested);
-    QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window(), u"cmdSearch"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kEmptySearchText, texts::kEmptySearchTitle}}));
     QCOMPARE(m_sink->messages.first().text,
              u"Please type a word or portion of a word into the box, then press this button"_s);
     QCOMPARE(m_sink->messages.first().title, u"I need a word to look up"_s);
     QCOMPARE(searches.count(), 0);
-    QCOMPARE(QApplication::focusWidget(), window().txtSearchString);
+    QCOMPARE(QApplication::focusWidget(), control<PaliLineEdit>(window(), u"txtSearchString"_s));
 }
 
 void MainWindowTest::spacesAreASearch() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &MainWindow::searchRequested);
-    QTest::keyClicks(window().txtSearchString, u"  "_s);
+    QTest::keyClicks(control<PaliLineEdit>(window(), u"txtSearchString"_s), u"  "_s);
     QCOMPARE(screenOpenedBySearch(), u"frmSearchResults"_s);
     QVERIFY(m_sink->messages.isEmpty());
     QCOMPARE(searches.count(), 1);
@@ -338,17 +340,17 @@ void MainWindowTest::aWordLongerThanAnyPaliWordIsRefused() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &MainWindow::searchRequested);
-    window().txtSearchString->insert(QString(50000, u'a'));
-    QTest::mouseClick(window().cmdSearch, Qt::LeftButton);
+    control<PaliLineEdit>(window(), u"txtSearchString"_s)->insert(QString(50000, u'a'));
+    QTest::mouseClick(control<QPushButton>(window(), u"cmdSearch"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kWordTooLongText, texts::kWordTooLongTitle}}));
     QCOMPARE(m_sink->messages.first().text,
              u"That is longer than any Pali word. Type a word of at most 200 letters."_s);
     QCOMPARE(searches.count(), 0);
-    QCOMPARE(QApplication::focusWidget(), window().txtSearchString);
+    QCOMPARE(QApplication::focusWidget(), control<PaliLineEdit>(window(), u"txtSearchString"_s));
 
     m_sink->messages.clear();
-    window().txtSearchString->clear();
-    window().txtSearchString->insert(QString(kMaxWordLength, u'k'));
+    control<PaliLineEdit>(window(), u"txtSearchString"_s)->clear();
+    control<PaliLineEdit>(window(), u"txtSearchString"_s)->insert(QString(kMaxWordLength, u'k'));
     QCOMPARE(screenOpenedBySearch(), u"frmSearchResults"_s);
     QVERIFY(m_sink->messages.isEmpty());
 }
@@ -357,10 +359,10 @@ void MainWindowTest::enterInTheBoxStartsNoSearch() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     showActive(m_window.get());
     QSignalSpy searches(m_window.get(), &MainWindow::searchRequested);
-    QTest::keyClick(window().txtSearchString, Qt::Key_Return); // empty box
-    QTest::keyClicks(window().txtSearchString, u"buddha"_s);
-    QTest::keyClick(window().txtSearchString, Qt::Key_Return);
-    QTest::keyClick(window().txtSearchString, Qt::Key_Enter);
+    QTest::keyClick(control<PaliLineEdit>(window(), u"txtSearchString"_s), Qt::Key_Return); // empty box
+    QTest::keyClicks(control<PaliLineEdit>(window(), u"txtSearchString"_s), u"buddha"_s);
+    QTest::keyClick(control<PaliLineEdit>(window(), u"txtSearchString"_s), Qt::Key_Return);
+    QTest::keyClick(control<PaliLineEdit>(window(), u"txtSearchString"_s), Qt::Key_Enter);
     QVERIFY(m_sink->messages.isEmpty());
     QCOMPARE(searches.count(), 0);
     QCOMPARE(window().searchText(), u"buddha"_s);
@@ -370,7 +372,7 @@ void MainWindowTest::activationClearsTheSavedRowFlag() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     window().savedWords().addSavedWord(dictionaryEntry({.pali = u"dhamma"_s, .defn = 1}));
     showActive(m_window.get());
-    DataGrid* grid = window().dgdSaved;
+    DataGrid* grid = control<DataGrid>(window(), u"dgdSaved"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(0, 1)).center());
     QVERIFY(grid->selectionModel()->hasSelection());
@@ -379,14 +381,14 @@ void MainWindowTest::activationClearsTheSavedRowFlag() {
     showActive(m_window.get());
     // Delete Row asks for a row again, and the row stays.
     QCOMPARE(window().savedWords().deleteRow(), (Messages{{texts::kSelectWordToDelete, texts::kSelectItem}}));
-    QCOMPARE(window().adoSaved->rowCount(), 1);
+    QCOMPARE(window().savedWords().model().rowCount(), 1);
     // What the user sees agrees with what Delete Row did: no row shows as selected.
     QVERIFY(!grid->selectionModel()->hasSelection());
     // Once the row is chosen again, Delete Row removes it.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(0, 1)).center());
     QVERIFY(window().savedWords().deleteRow().isEmpty());
-    QCOMPARE(window().adoSaved->rowCount(), 0);
+    QCOMPARE(window().savedWords().model().rowCount(), 0);
 }
 
 // The window keeps the size its controls need, so it offers no Maximize button.
@@ -430,12 +432,12 @@ void MainWindowTest::helpOpensModallyAndClosesBack() {
         window().savedWords().rowChanged(0);
         auto* help = qobject_cast<HelpDialog*>(opened.data());
         if (help && !byTitleBar) {
-            QTest::mouseClick(help->cmdClose, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*help, u"cmdClose"_s), Qt::LeftButton);
         } else {
             opened->close();
         }
     });
-    QTest::mouseClick(window().cmdHelp, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window(), u"cmdHelp"_s), Qt::LeftButton);
     QVERIFY(isHelp);
     QCOMPARE(title, u"Kelvara Help"_s);
     // The screen is gone once closed.
@@ -449,7 +451,7 @@ void MainWindowTest::helpOpensModallyAndClosesBack() {
     // The main window is active again and has forgotten the saved row.
     QTRY_VERIFY(window().isActiveWindow());
     QCOMPARE(window().savedWords().deleteRow(), (Messages{{texts::kSelectWordToDelete, texts::kSelectItem}}));
-    QCOMPARE(window().adoSaved->rowCount(), 1);
+    QCOMPARE(window().savedWords().model().rowCount(), 1);
 }
 
 void MainWindowTest::closeEndsTheProgram() {
@@ -458,7 +460,7 @@ void MainWindowTest::closeEndsTheProgram() {
     // Any other window goes too.
     QWidget other;
     other.show();
-    QTest::mouseClick(window().cmdClose, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window(), u"cmdClose"_s), Qt::LeftButton);
     QVERIFY(!window().isVisible());
     QVERIFY(!other.isVisible());
 }

@@ -68,16 +68,16 @@ public:
 };
 
 // The word and Defn of each row the results screen holds after loading `settings`, in its order.
-QStringList loadedRows(const SearchSettings& settings) {
-    SearchResults results;
+QStringList loadedRows(const DataFiles& files, const SearchSettings& settings) {
+    SearchResults results(files);
     results.load(settings);
     QStringList found;
-    const TableModel& model = results.adoSearchResults();
+    const TableModel& model = results.model();
     for (int row = 0; row < model.rowCount(); ++row) {
         found.append(toDisplay(model.value(row, QStringLiteral("Pali")).toString()) + QChar(u'/') +
                      model.value(row, QStringLiteral("Defn")).toString());
     }
-    EXPECT_EQ(results.lngRecordCount, found.size());
+    EXPECT_EQ(results.recordCount(), found.size());
     return found;
 }
 
@@ -152,9 +152,9 @@ class SearchResultTest : public ::testing::TestWithParam<ResultCase> {};
 TEST_P(SearchResultTest, FindsTheStoredRowsInStoredOrderWithAndWithoutIndexes) {
     const DictionaryFolder folder;
     const ResultCase& c = GetParam();
-    EXPECT_EQ(loadedRows(c.settings), c.expected) << "with indexes";
+    EXPECT_EQ(loadedRows(folder.files(), c.settings), c.expected) << "with indexes";
     folder.dropIndexes();
-    EXPECT_EQ(loadedRows(c.settings), c.expected) << "without indexes";
+    EXPECT_EQ(loadedRows(folder.files(), c.settings), c.expected) << "without indexes";
 }
 
 QStringList shown(std::initializer_list<const char16_t*> rows) {

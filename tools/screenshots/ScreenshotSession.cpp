@@ -42,13 +42,14 @@ void settle() {
 
 // The first row of the results whose Pali and word class are these, selected as a click would.
 void chooseEntry(SearchResultsDialog& results, const QString& pali, const QString& wordClass) {
-    TableModel* rows = results.dgdSearchResults->source();
+    auto* grid = results.findChild<DataGrid*>(QStringLiteral("dgdSearchResults"));
+    TableModel* rows = grid->source();
     for (int row = 0; row < rows->rowCount(); ++row) {
         if (rows->value(row, QStringLiteral("Pali")).toString() == pali &&
             rows->value(row, QStringLiteral("InflectGroup")).toString() == wordClass) {
-            results.dgdSearchResults->setCurrentIndex(rows->index(row, 0));
+            grid->setCurrentIndex(rows->index(row, 0));
             settle();
-            if (!results.blnWordSelected()) {
+            if (!results.wordSelected()) {
                 fail(QStringLiteral("choosing %1 selected no entry").arg(pali));
             }
             return;
@@ -72,9 +73,9 @@ template <std::size_t N> void chooseForm(const std::array<OneLineList*, N>& list
 }
 
 void search(MainWindow& main, const QString& word, QRadioButton* type) {
-    main.txtSearchString->setCsxText(word);
+    main.findChild<PaliLineEdit*>(QStringLiteral("txtSearchString"))->setCsxText(word);
     type->setChecked(true);
-    main.lstIncludeWords->setCurrentIndex(0);
+    main.findChild<QComboBox*>(QStringLiteral("lstIncludeWords"))->setCurrentIndex(0);
 }
 
 // The search type option whose caption (access key aside) is `caption`, or nullptr.
@@ -159,11 +160,11 @@ void ScreenshotSession::takeAll() {
     settle();
 
     // A noun: the results of a search, the declension of one entry, the usage of one form.
-    search(main, QStringLiteral("dhamma"), main.optFront);
+    search(main, QStringLiteral("dhamma"), main.findChild<QRadioButton*>(QStringLiteral("optFront")));
     {
         SearchResultsDialog results(main.searchSettings(), main.savedWords(), main.files(), &main);
         chooseEntry(results, QStringLiteral("dhamma"), QStringLiteral("N"));
-        results.cmdSaveWord->click();
+        results.findChild<QPushButton*>(QStringLiteral("cmdSaveWord"))->click();
         expectConfirmation(QStringLiteral("Save Word on the results screen"));
         save(results, QStringLiteral("results"));
 
@@ -180,7 +181,7 @@ void ScreenshotSession::takeAll() {
     }
 
     // A verb: its paradigm, with a person form chosen and saved.
-    search(main, QStringLiteral("gacchati"), main.optExact);
+    search(main, QStringLiteral("gacchati"), main.findChild<QRadioButton*>(QStringLiteral("optExact")));
     {
         SearchResultsDialog results(main.searchSettings(), main.savedWords(), main.files(), &main);
         chooseEntry(results, QStringLiteral("gacchati"), QStringLiteral("V"));
@@ -202,7 +203,7 @@ void ScreenshotSession::takeAll() {
     }
 
     // The main window with the three saved words, ready for the first search.
-    search(main, QStringLiteral("dhamma"), main.optFront);
+    search(main, QStringLiteral("dhamma"), main.findChild<QRadioButton*>(QStringLiteral("optFront")));
     save(main, QStringLiteral("main-window"));
 
     // The help screen as the installed program shows it, wherever this tool runs from.
