@@ -10,6 +10,7 @@
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
+#include "support/Controls.h"
 #include "support/RecordingMessageSink.h"
 #include "usage/UsageDialog.h"
 #include "widgets/DataGrid.h"
@@ -74,6 +75,23 @@ DictionaryEntry testVerb(const QString& pali, const QString& meaning, const QStr
                             .regular = regular});
 }
 
+// The screen's finite list, participle list and person list `index`, found by objectName.
+OneLineList* finiteList(const ConjugationDialog& screen, int index) {
+    return control<OneLineList>(screen, u"lstFinite%1"_s.arg(index));
+}
+OneLineList* participleList(const ConjugationDialog& screen, int index) {
+    return control<OneLineList>(screen, u"lstParticiple%1"_s.arg(index));
+}
+OneLineList* personList(const ConjugationDialog& screen, int index) {
+    return control<OneLineList>(screen, u"lstConjugated%1"_s.arg(index));
+}
+QPushButton* button(const ConjugationDialog& screen, const QString& name) {
+    return control<QPushButton>(screen, name);
+}
+QLabel* conjugatedCaption(const ConjugationDialog& screen) {
+    return control<QLabel>(screen, u"lblVerbConjugated"_s);
+}
+
 void clickRow(OneLineList* list, int row) {
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -120,19 +138,19 @@ void ConjugationDialogTest::cleanup() {
 
 void ConjugationDialogTest::inflect(const QString& word, int row,
                                  const std::function<void(ConjugationDialog&)>& drive) {
-    m_main->optExact->setChecked(true);
-    m_main->txtSearchString->clear();
-    QTest::keyClicks(m_main->txtSearchString, word);
+    control<QRadioButton>(*m_main, u"optExact"_s)->setChecked(true);
+    control<PaliLineEdit>(*m_main, u"txtSearchString"_s)->clear();
+    QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), word);
     m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main->files(), m_main.get());
     m_results->show();
-    DataGrid* grid = m_results->dgdSearchResults;
+    DataGrid* grid = control<DataGrid>(*m_results, u"dgdSearchResults"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(row, 0)).center());
     const ModalAction conjugation = whenModalOpens<ConjugationDialog>([&](ConjugationDialog& screen) {
         drive(screen);
-        QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
+        QTest::mouseClick(button(screen, u"cmdClose"_s), Qt::LeftButton);
     });
-    QTest::mouseClick(m_results->cmdInflect, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*m_results, u"cmdInflect"_s), Qt::LeftButton);
     QVERIFY(conjugation.ran());
     QCOMPARE(QApplication::activeModalWidget(), m_results.get()); // the conjugation screen is gone
 }
@@ -143,64 +161,66 @@ void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
         QVERIFY(screen.isModal());
         QCOMPARE(screen.parentWidget(), m_results.get());
         QCOMPARE(screen.findChild<QGroupBox*>(u"fraFinite"_s)->title(), texts::kFiniteFrame);
-        QCOMPARE(screen.cmdSaveWord->text(), u"&Save Word"_s);
-        QCOMPARE(screen.cmdCheckUsage->text(), u"Check &Usage"_s);
+        QCOMPARE(button(screen, u"cmdSaveWord"_s)->text(), u"&Save Word"_s);
+        QCOMPARE(button(screen, u"cmdCheckUsage"_s)->text(), u"Check &Usage"_s);
 
         // Loaded: dictionary, irregular and derived forms; participles; the undetermined form.
-        QCOMPARE(shownForms(screen.lstFinite[0]), QStringList{u"gacchati"_s});
-        QCOMPARE(shownForms(screen.lstFinite[2]), QStringList{u"agamāsi"_s});
-        QCOMPARE(shownForms(screen.lstFinite[3]), QStringList{u"gamissati"_s});
-        QCOMPARE(shownForms(screen.lstFinite[1]), QStringList{u"gacchatu"_s});
-        QCOMPARE(shownForms(screen.lstFinite[4]), QStringList{u"gaccheyya"_s});
-        QCOMPARE(shownForms(screen.lstFinite[12]), QStringList{u"gacchate"_s});
-        QCOMPARE(shownForms(screen.lstFinite[16]), QStringList{u"gacchetha"_s});
-        QCOMPARE(shownForms(screen.lstParticiple[0]), QStringList{u"gata"_s});
-        QCOMPARE(shownForms(screen.lstParticiple[1]), QStringList{u"gacchanta"_s});
-        QCOMPARE(shownForms(screen.lstParticiple[7]), QStringList{u"gantabba"_s});
-        QCOMPARE(shownForms(screen.lstIndeterminate), QStringList{u"gacche"_s});
+        QCOMPARE(shownForms(finiteList(screen, 0)), QStringList{u"gacchati"_s});
+        QCOMPARE(shownForms(finiteList(screen, 2)), QStringList{u"agamāsi"_s});
+        QCOMPARE(shownForms(finiteList(screen, 3)), QStringList{u"gamissati"_s});
+        QCOMPARE(shownForms(finiteList(screen, 1)), QStringList{u"gacchatu"_s});
+        QCOMPARE(shownForms(finiteList(screen, 4)), QStringList{u"gaccheyya"_s});
+        QCOMPARE(shownForms(finiteList(screen, 12)), QStringList{u"gacchate"_s});
+        QCOMPARE(shownForms(finiteList(screen, 16)), QStringList{u"gacchetha"_s});
+        QCOMPARE(shownForms(participleList(screen, 0)), QStringList{u"gata"_s});
+        QCOMPARE(shownForms(participleList(screen, 1)), QStringList{u"gacchanta"_s});
+        QCOMPARE(shownForms(participleList(screen, 7)), QStringList{u"gantabba"_s});
+        QCOMPARE(shownForms(control<OneLineList>(screen, u"lstIndeterminate"_s)), QStringList{u"gacche"_s});
 
         // The entry's own form is selected and conjugated; no person is selected.
-        QCOMPARE(selectedRow(screen.lstFinite[0]), 0);
-        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Present"_s);
-        QCOMPARE(shownForms(screen.lstConjugated[0]), QStringList{u"gacchati"_s});
-        QCOMPARE(shownForms(screen.lstConjugated[5]), QStringList{u"gacchāma"_s});
-        QCOMPARE(screen.paradigm().intSelPerson, -1);
+        QCOMPARE(selectedRow(finiteList(screen, 0)), 0);
+        QCOMPARE(conjugatedCaption(screen)->text(), u"Verb Conjugated: Active, Present"_s);
+        QCOMPARE(shownForms(personList(screen, 0)), QStringList{u"gacchati"_s});
+        QCOMPARE(shownForms(personList(screen, 5)), QStringList{u"gacchāma"_s});
+        for (int person = 0; person < kPersonCount; ++person) {
+            QCOMPARE(selectedRow(personList(screen, person)), -1);
+        }
         QVERIFY(m_sink->messages.isEmpty());
 
         // Another finite form: the irregular aorist; only one finite selection stands.
-        clickRow(screen.lstFinite[2], 0);
-        QCOMPARE(selectedRow(screen.lstFinite[0]), -1);
-        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Present"_s); // not yet
-        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
-        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Past, Irregular"_s);
-        QCOMPARE(shownForms(screen.lstConjugated[0]), (QStringList{u"agamāsi"_s, u"agamā"_s, u"agañchi"_s}));
+        clickRow(finiteList(screen, 2), 0);
+        QCOMPARE(selectedRow(finiteList(screen, 0)), -1);
+        QCOMPARE(conjugatedCaption(screen)->text(), u"Verb Conjugated: Active, Present"_s); // not yet
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        QCOMPARE(conjugatedCaption(screen)->text(), u"Verb Conjugated: Active, Past, Irregular"_s);
+        QCOMPARE(shownForms(personList(screen, 0)), (QStringList{u"agamāsi"_s, u"agamā"_s, u"agañchi"_s}));
 
         // The derived optative.
-        clickRow(screen.lstFinite[4], 0);
-        QCOMPARE(selectedRow(screen.lstFinite[2]), -1);
-        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
-        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Optative"_s);
-        QCOMPARE(shownForms(screen.lstConjugated[1]), QStringList{u"gaccheyyuṃ"_s});
+        clickRow(finiteList(screen, 4), 0);
+        QCOMPARE(selectedRow(finiteList(screen, 2)), -1);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        QCOMPARE(conjugatedCaption(screen)->text(), u"Verb Conjugated: Active, Optative"_s);
+        QCOMPARE(shownForms(personList(screen, 1)), QStringList{u"gaccheyyuṃ"_s});
 
         // Save Word and Check Usage ask for a person form first.
-        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
-        QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
+        QTest::mouseClick(button(screen, u"cmdSaveWord"_s), Qt::LeftButton);
+        QTest::mouseClick(button(screen, u"cmdCheckUsage"_s), Qt::LeftButton);
         QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordToSave, texts::kWhatWord},
                                              {texts::kSelectBeforeCheckUsage, QString()}}));
         m_sink->messages.clear();
 
         // One person selection at a time.
-        clickRow(screen.lstConjugated[1], 0);
-        clickRow(screen.lstConjugated[0], 0);
-        QCOMPARE(selectedRow(screen.lstConjugated[1]), -1);
-        QCOMPARE(selectedRow(screen.lstConjugated[0]), 0);
-        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+        clickRow(personList(screen, 1), 0);
+        clickRow(personList(screen, 0), 0);
+        QCOMPARE(selectedRow(personList(screen, 1)), -1);
+        QCOMPARE(selectedRow(personList(screen, 0)), 0);
+        QTest::mouseClick(button(screen, u"cmdSaveWord"_s), Qt::LeftButton);
         QCOMPARE(m_sink->messages, (Messages{{u"gaccheyya added"_s, texts::kWordAdded}}));
 
         // A participle shows no lasting selection.
-        clickRow(screen.lstParticiple[0], 0);
-        QCOMPARE(selectedRow(screen.lstParticiple[0]), -1);
-        QCOMPARE(selectedRow(screen.lstConjugated[0]), 0);
+        clickRow(participleList(screen, 0), 0);
+        QCOMPARE(selectedRow(participleList(screen, 0)), -1);
+        QCOMPARE(selectedRow(personList(screen, 0)), 0);
 
         // Check Usage hands the form over and opens the usage screen over this one.
         bool usageOpened = false;
@@ -210,7 +230,7 @@ void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
             usageWord = shown.usage().state().strWord;
             shown.close();
         });
-        QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
+        QTest::mouseClick(button(screen, u"cmdCheckUsage"_s), Qt::LeftButton);
         QVERIFY(usageOpened);
         QCOMPARE(usageWord, fromDisplay(u"gaccheyya"_s));
     });
@@ -235,15 +255,15 @@ void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
 
 void ConjugationDialogTest::irregularVerbShowsItsHeadFormsAndSkipsMissingPersons() {
     inflect(u"atthi"_s, 0, [](ConjugationDialog& screen) {
-        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Present, Irregular"_s);
-        QCOMPARE(shownForms(screen.lstConjugated[4]), (QStringList{u"asmi"_s, u"amhi"_s}));
-        QCOMPARE(shownForms(screen.lstFinite[4]), (QStringList{u"siyā"_s, u"assa"_s}));
-        clickRow(screen.lstFinite[1], 0);
-        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
-        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Imperative, Irregular"_s);
-        QCOMPARE(shownForms(screen.lstConjugated[0]), QStringList{u"atthu"_s});
-        QCOMPARE(shownForms(screen.lstConjugated[4]), QStringList{});
-        QCOMPARE(shownForms(screen.lstConjugated[5]), QStringList{});
+        QCOMPARE(conjugatedCaption(screen)->text(), u"Verb Conjugated: Active, Present, Irregular"_s);
+        QCOMPARE(shownForms(personList(screen, 4)), (QStringList{u"asmi"_s, u"amhi"_s}));
+        QCOMPARE(shownForms(finiteList(screen, 4)), (QStringList{u"siyā"_s, u"assa"_s}));
+        clickRow(finiteList(screen, 1), 0);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        QCOMPARE(conjugatedCaption(screen)->text(), u"Verb Conjugated: Active, Imperative, Irregular"_s);
+        QCOMPARE(shownForms(personList(screen, 0)), QStringList{u"atthu"_s});
+        QCOMPARE(shownForms(personList(screen, 4)), QStringList{});
+        QCOMPARE(shownForms(personList(screen, 5)), QStringList{});
     });
     QVERIFY(m_sink->messages.isEmpty());
 }
@@ -255,8 +275,8 @@ void ConjugationDialogTest::loadingMessagesComeBeforeTheScreenAppears() {
          testVerb(u"bhavati"_s, u"becomes"_s, u"ac.pres.a"_s, u"bhavati"_s, u"bhav"_s, u"N"_s)});
     inflect(u"bhavati"_s, 0, [this](ConjugationDialog& screen) {
         QVERIFY(screen.isVisible());
-        QCOMPARE(shownForms(screen.lstFinite[0]), QStringList{u"bhavati"_s});
-        QCOMPARE(screen.lblVerbConjugated->text(), texts::kVerbConjugatedFirst);
+        QCOMPARE(shownForms(finiteList(screen, 0)), QStringList{u"bhavati"_s});
+        QCOMPARE(conjugatedCaption(screen)->text(), texts::kVerbConjugatedFirst);
     });
     QCOMPARE(m_sink->messages, (Messages{{texts::kIrregularNotReady, texts::kSorry}}));
     QCOMPARE(m_sink->screenVisible, QVector<bool>{false});
@@ -278,18 +298,18 @@ void ConjugationDialogTest::everyFormShowsItsCanonTotalAlsoAfterConjugate() {
                               CanonIndex::Plain);
     inflect(u"gacchati"_s, 0, [](ConjugationDialog& screen) {
         const QString dash = u" \u2014 "_s;
-        QCOMPARE(screen.lstFinite[0]->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
-        QCOMPARE(screen.lstParticiple[0]->toolTip(), u"gata"_s + dash + u"5 in the Canon"_s);
-        QCOMPARE(screen.lstIndeterminate->toolTip(), u"gacche"_s + dash + u"0 in the Canon"_s);
-        QCOMPARE(screen.lstConjugated[0]->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
-        QCOMPARE(screen.lstConjugated[5]->toolTip(), u"gacchāma"_s + dash + u"0 in the Canon"_s);
-        QVERIFY(!screen.lstConjugated[0]->item(0)->data(Qt::ForegroundRole).isValid());
-        QCOMPARE(screen.lstConjugated[5]->item(0)->data(Qt::ForegroundRole).value<QBrush>().color(),
-                 screen.lstConjugated[5]->dimmedColor());
+        QCOMPARE(finiteList(screen, 0)->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
+        QCOMPARE(participleList(screen, 0)->toolTip(), u"gata"_s + dash + u"5 in the Canon"_s);
+        QCOMPARE(control<OneLineList>(screen, u"lstIndeterminate"_s)->toolTip(), u"gacche"_s + dash + u"0 in the Canon"_s);
+        QCOMPARE(personList(screen, 0)->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
+        QCOMPARE(personList(screen, 5)->toolTip(), u"gacchāma"_s + dash + u"0 in the Canon"_s);
+        QVERIFY(!personList(screen, 0)->item(0)->data(Qt::ForegroundRole).isValid());
+        QCOMPARE(personList(screen, 5)->item(0)->data(Qt::ForegroundRole).value<QBrush>().color(),
+                 personList(screen, 5)->dimmedColor());
 
-        clickRow(screen.lstFinite[2], 0);
-        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
-        OneLineList* third = screen.lstConjugated[0];
+        clickRow(finiteList(screen, 2), 0);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        OneLineList* third = personList(screen, 0);
         QCOMPARE(shownForms(third), (QStringList{u"agamāsi"_s, u"agamā"_s, u"agañchi"_s}));
         QCOMPARE(third->toolTip(), u"agamāsi"_s + dash + u"7 in the Canon\nagamā"_s + dash +
                                        u"0 in the Canon\nagañchi"_s + dash + u"0 in the Canon"_s);

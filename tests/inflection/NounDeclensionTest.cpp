@@ -59,7 +59,7 @@ protected:
     static QVector<int> filledLists(const NounDeclension& d) {
         QVector<int> filled;
         for (int i = 0; i < kDeclinedListCount; ++i) {
-            if (!d.lstDeclined()[static_cast<size_t>(i)].isEmpty()) {
+            if (!d.declinedLists()[static_cast<size_t>(i)].isEmpty()) {
                 filled.append(i);
             }
         }
@@ -72,27 +72,27 @@ protected:
 TEST_F(NounDeclensionTest, SubgroupsFillTheirGenderColumns) {
     NounDeclension d;
     EXPECT_TRUE(d.load(noun(QStringLiteral("masc.a"))).isEmpty());
-    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("ma----"));
+    EXPECT_EQ(d.currentGroup(), QStringLiteral("ma----"));
     EXPECT_EQ(filledLists(d), (QVector<int>{0, 4, 7, 8}));
-    EXPECT_EQ(d.intSelectedList, -1);
+    EXPECT_EQ(d.selectedList(), -1);
 
     EXPECT_TRUE(d.load(noun(QStringLiteral("adj.a"))).isEmpty());
-    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("manafa"));
+    EXPECT_EQ(d.currentGroup(), QStringLiteral("manafa"));
     EXPECT_EQ(filledLists(d), (QVector<int>{0, 4, 7, 8, 16, 17, 24, 32, 47}));
 }
 
 TEST_F(NounDeclensionTest, EndingsJoinTheStemInCaseSeqOrderWithTheParenthesisRule) {
     NounDeclension d;
     d.load(noun(QStringLiteral("masc.a")));
-    const auto& lists = d.lstDeclined();
+    const auto& lists = d.declinedLists();
     EXPECT_EQ(lists[0], QStringList{QStringLiteral("dhammo")});
     EXPECT_EQ(lists[4], (QStringList{QStringLiteral("dhammassa"), QStringLiteral("(dhammatthaü)")}));
     EXPECT_EQ(lists[7], (QStringList{QStringLiteral("dhamme"), QStringLiteral("dhammasmiü")}));
     // A null ending gives the bare stem; a word without a stem gets the bare endings.
     d.load(noun(QStringLiteral("nt.a")));
-    EXPECT_EQ(d.lstDeclined()[17], QStringList{QStringLiteral("dhamm")});
+    EXPECT_EQ(d.declinedLists()[17], QStringList{QStringLiteral("dhamm")});
     d.load(noun(QStringLiteral("masc.a"), kNull));
-    EXPECT_EQ(d.lstDeclined()[4], (QStringList{QStringLiteral("assa"), QStringLiteral("(atthaü)")}));
+    EXPECT_EQ(d.declinedLists()[4], (QStringList{QStringLiteral("assa"), QStringLiteral("(atthaü)")}));
 }
 
 struct RoleCase {
@@ -106,9 +106,9 @@ class RoleCodes : public NounDeclensionTest, public ::testing::WithParamInterfac
 TEST_P(RoleCodes, AreSplitTrimmedAndLookedUp) {
     NounDeclension d;
     const Messages messages = d.load(noun(QString::fromUtf8(GetParam().info)));
-    EXPECT_EQ(d.lstRole(), GetParam().roles);
+    EXPECT_EQ(d.roles(), GetParam().roles);
     EXPECT_EQ(messages, GetParam().messages);
-    EXPECT_EQ(d.lstRole().size(), d.lstInflectNounGroup().size());
+    EXPECT_EQ(d.roles().size(), d.roleGroups().size());
 }
 
 const QString kMasc = QStringLiteral("noun, masc. in -a");
@@ -136,13 +136,13 @@ TEST_F(NounDeclensionTest, RolesAreLookedUpInTheEntrysWordClass) {
     DictionaryEntry participle = noun(QStringLiteral("masc.a"));
     participle[DictionaryEntry::InflectGroup] = QStringLiteral("P");
     d.load(participle);
-    EXPECT_EQ(d.lstRole(), QStringList{QStringLiteral("participle role")});
+    EXPECT_EQ(d.roles(), QStringList{QStringLiteral("participle role")});
 }
 
 TEST_F(NounDeclensionTest, FirstFoundRoleIsShownWhenAnEarlierCodeIsMissing) {
     NounDeclension d;
     d.load(noun(QStringLiteral("none.x, nt.a")));
-    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("--na--"));
+    EXPECT_EQ(d.currentGroup(), QStringLiteral("--na--"));
     EXPECT_EQ(filledLists(d), (QVector<int>{16, 17, 24}));
 }
 
@@ -150,7 +150,7 @@ TEST_F(NounDeclensionTest, OddSubgroupCodesAndRowsOutsideTheScreenAreSkipped) {
     NounDeclension d;
     d.load(noun(QStringLiteral("bad.sub")));
     // "mam" and "" name no ending set; CaseID 48, -1 and null rows of "ma" never show.
-    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("----fa"));
+    EXPECT_EQ(d.currentGroup(), QStringLiteral("----fa"));
     EXPECT_EQ(filledLists(d), (QVector<int>{32, 47}));
 }
 
@@ -161,17 +161,17 @@ TEST_F(NounDeclensionTest, ChoosingARoleRedrawsOnlyForAnotherGroupCode) {
     EXPECT_EQ(d.selectedForm(), QStringLiteral("(dhammatthaü)"));
     // Same group code: nothing changes, the form stays selected.
     EXPECT_TRUE(d.chooseRole(1).isEmpty());
-    EXPECT_EQ(d.intSelectedList, 4);
+    EXPECT_EQ(d.selectedList(), 4);
     EXPECT_EQ(d.selectedForm(), QStringLiteral("(dhammatthaü)"));
     // Another group code: redrawn, nothing selected.
     d.chooseRole(2);
-    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("--na--"));
-    EXPECT_EQ(d.intSelectedList, -1);
+    EXPECT_EQ(d.currentGroup(), QStringLiteral("--na--"));
+    EXPECT_EQ(d.selectedList(), -1);
     EXPECT_EQ(filledLists(d), (QVector<int>{16, 17, 24}));
     // Selecting in another list leaves only that one.
     d.selectForm(16, 0);
     d.selectForm(24, 0);
-    EXPECT_EQ(d.intSelectedList, 24);
+    EXPECT_EQ(d.selectedList(), 24);
     EXPECT_EQ(d.selectedForm(), QStringLiteral("dhammàni"));
 }
 
@@ -182,8 +182,8 @@ TEST_F(NounDeclensionTest, IrregularWordsComeFromTheirWholeForms) {
         king[DictionaryEntry::Pali] = QStringLiteral("ràjà");
         NounDeclension d;
         EXPECT_TRUE(d.load(king).isEmpty());
-        EXPECT_EQ(d.lstDeclined()[0], QStringList{QStringLiteral("ràjà")});
-        EXPECT_EQ(d.lstDeclined()[6], (QStringList{QStringLiteral("ra¤¤o"), QStringLiteral("rà¤¤o")}));
+        EXPECT_EQ(d.declinedLists()[0], QStringList{QStringLiteral("ràjà")});
+        EXPECT_EQ(d.declinedLists()[6], (QStringList{QStringLiteral("ra¤¤o"), QStringLiteral("rà¤¤o")}));
         EXPECT_EQ(filledLists(d), (QVector<int>{0, 6})); // the null form is skipped
         // Every role shows the same forms.
         d.chooseRole(1);
@@ -205,7 +205,7 @@ TEST_F(NounDeclensionTest, EntryWithMissingFieldsOpensEmpty) {
     DictionaryEntry empty;
     NounDeclension d;
     const Messages messages = d.load(empty);
-    EXPECT_TRUE(d.lstRole().isEmpty());
+    EXPECT_TRUE(d.roles().isEmpty());
     EXPECT_TRUE(filledLists(d).isEmpty());
     EXPECT_TRUE(messages.isEmpty());
 }

@@ -285,7 +285,7 @@ TEST_F(ReferenceParadigm, DeclensionsMatchTheStandardParadigms) {
         const Messages messages = noun.load(entry(c.word, c.defn));
         EXPECT_TRUE(messages.isEmpty());
         if (c.role > 0) {
-            if (noun.lstRole().size() <= c.role) {
+            if (noun.roles().size() <= c.role) {
                 ADD_FAILURE() << "no role " << c.role;
                 continue;
             }
@@ -303,7 +303,7 @@ TEST_F(ReferenceParadigm, DeclensionsMatchTheStandardParadigms) {
             }
         }
         for (int list = 0; list < 48; ++list) {
-            EXPECT_EQ(shown(noun.lstDeclined()[static_cast<size_t>(list)]),
+            EXPECT_EQ(shown(noun.declinedLists()[static_cast<size_t>(list)]),
                       expected[static_cast<size_t>(list)])
                 << kGenderNames[list / 16] << (list % 16 < 8 ? " sg " : " pl ") << kCaseNames[list % 8];
         }
@@ -391,7 +391,7 @@ TEST_F(ReferenceParadigm, ConjugationsMatchTheStandardParadigms) {
         VerbParadigm verb;
         const Messages messages = verb.open(entry(c.verb, 1));
         EXPECT_TRUE(messages.isEmpty());
-        const QStringList rows = shown(verb.lstFinite[static_cast<size_t>(c.list)].rows);
+        const QStringList rows = shown(verb.finiteLists()[static_cast<size_t>(c.list)].rows);
         const int row = static_cast<int>(rows.indexOf(c.headForm));
         if (row < 0) {
             ADD_FAILURE() << "head form " << c.headForm.toStdString() << " not in "
@@ -399,11 +399,11 @@ TEST_F(ReferenceParadigm, ConjugationsMatchTheStandardParadigms) {
             continue;
         }
         verb.selectFinite(c.list, row);
-        EXPECT_TRUE(verb.Conjugate().isEmpty());
+        EXPECT_TRUE(verb.conjugate().isEmpty());
         const std::vector<QStringList> expected = cells(c.persons);
         ASSERT_EQ(expected.size(), 6u);
         for (int person = 0; person < 6; ++person) {
-            EXPECT_EQ(shown(verb.lstConjugated[static_cast<size_t>(person)].rows),
+            EXPECT_EQ(shown(verb.personLists()[static_cast<size_t>(person)].rows),
                       expected[static_cast<size_t>(person)])
                 << kPersonNames[person];
         }
@@ -443,8 +443,8 @@ TEST_F(ReferenceParadigm, DerivedHeadFormsAreTheStandardForms) {
     for (const HeadFormCase& c : cases) {
         VerbParadigm verb;
         verb.open(entry(c.verb, 1));
-        const QStringList rows = c.list >= 100 ? shown(verb.lstParticiple[static_cast<size_t>(c.list - 100)])
-                                               : shown(verb.lstFinite[static_cast<size_t>(c.list)].rows);
+        const QStringList rows = c.list >= 100 ? shown(verb.participleLists()[static_cast<size_t>(c.list - 100)])
+                                               : shown(verb.finiteLists()[static_cast<size_t>(c.list)].rows);
         EXPECT_EQ(rows, cells(c.forms).front()) << c.verb.toStdString() << " list " << c.list;
     }
 }

@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindow.h"
 #include "lookup/SearchResultsDialog.h"
 #include "pali/PaliText.h"
+#include "support/Controls.h"
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
@@ -148,14 +149,15 @@ void FormOfSearchTest::inflectSelectsTheSearchedNounForm() {
     bool otherListsClear = true;
     {
         const ModalAction check = whenModalOpens<DeclensionDialog>([&](DeclensionDialog& screen) {
-            selectedList = screen.declension().intSelectedList;
-            selectedForm = screen.declension().selectedForm();
-            shownRow = screen.lstDeclined[4]->currentRow() == screen.declension().selectedRow()
-                           ? screen.lstDeclined[4]->currentRow()
-                           : -3;
             for (int list = 0; list < kDeclinedListCount; ++list) {
-                otherListsClear =
-                    otherListsClear && (list == 4 || screen.lstDeclined[list]->selectedItems().isEmpty());
+                const auto* box = control<OneLineList>(screen, u"lstDeclined%1"_s.arg(list));
+                if (box->selectedItems().isEmpty()) {
+                    continue;
+                }
+                otherListsClear = otherListsClear && selectedList == -2;
+                selectedList = list;
+                shownRow = box->row(box->selectedItems().first());
+                selectedForm = box->formAt(shownRow);
             }
         });
         QTest::mouseClick(m_results->cmdInflect, Qt::LeftButton);
@@ -181,9 +183,14 @@ void FormOfSearchTest::inflectSelectsTheSearchedVerbForm() {
     int shownRow = -2;
     {
         const ModalAction check = whenModalOpens<ConjugationDialog>([&](ConjugationDialog& screen) {
-            person = screen.paradigm().intSelPerson;
-            form = screen.paradigm().selectedPersonForm();
-            shownRow = screen.lstConjugated[1]->currentRow();
+            for (int list = 0; list < kPersonCount; ++list) {
+                const auto* box = control<OneLineList>(screen, u"lstConjugated%1"_s.arg(list));
+                if (!box->selectedItems().isEmpty()) {
+                    person = list;
+                    form = box->formAt(box->row(box->selectedItems().first()));
+                }
+            }
+            shownRow = control<OneLineList>(screen, u"lstConjugated1"_s)->currentRow();
         });
         QTest::mouseClick(m_results->cmdInflect, Qt::LeftButton);
         QVERIFY(check.ran());

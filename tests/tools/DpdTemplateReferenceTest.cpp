@@ -238,7 +238,7 @@ protected:
         screen.load(entry);
         QMap<int, QStringList> places;
         for (int list = 0; list < 48; ++list) {
-            places[list] = shown(screen.lstDeclined()[static_cast<size_t>(list)]);
+            places[list] = shown(screen.declinedLists()[static_cast<size_t>(list)]);
         }
         return places;
     }
@@ -254,7 +254,7 @@ protected:
             }
             VerbParadigm screen;
             screen.open(entry);
-            const QStringList rows = shown(screen.lstFinite[static_cast<size_t>(list)].rows);
+            const QStringList rows = shown(screen.finiteLists()[static_cast<size_t>(list)].rows);
             // The tense's head form: the template's first 3rd singular, else the entry's own form.
             int row = static_cast<int>(rows.indexOf(stem + it.value().first()));
             if (row < 0) {
@@ -269,9 +269,9 @@ protected:
                 continue;
             }
             screen.selectFinite(list, row);
-            screen.Conjugate();
+            screen.conjugate();
             for (int person = 0; person < 6; ++person) {
-                places[6 * list + person] = shown(screen.lstConjugated[static_cast<size_t>(person)].rows);
+                places[6 * list + person] = shown(screen.personLists()[static_cast<size_t>(person)].rows);
             }
         }
         return places;

@@ -40,9 +40,9 @@ QMap<int, QStringList> shownDeclension(const DictionaryEntry& entry) {
     NounDeclension screen;
     screen.load(entry);
     QMap<int, QStringList> shown;
-    for (int list = 0; list < static_cast<int>(screen.lstDeclined().size()); ++list) {
+    for (int list = 0; list < static_cast<int>(screen.declinedLists().size()); ++list) {
         QStringList forms;
-        for (const QString& form : screen.lstDeclined()[static_cast<size_t>(list)]) {
+        for (const QString& form : screen.declinedLists()[static_cast<size_t>(list)]) {
             forms.append(dpd::unicodePali(toDisplay(form)));
         }
         if (!forms.isEmpty()) {
