@@ -33,9 +33,8 @@ void VerbParadigm::clearConjugation() {
 }
 
 Messages VerbParadigm::conjugate() {
-    const qint16 conjFinite = m_selFinite;
+    const int conjFinite = m_selFinite;
     const int row = m_finite[conjFinite].selected;
-    const qint16 conjRow = static_cast<qint16>(row);
     const QString text =
         row >= 0 && row < m_finiteDetail[conjFinite].size() ? m_finiteDetail[conjFinite][row] : QString();
     const VerbFormRecord record = parseVerbFormRecord(text);
@@ -47,7 +46,7 @@ Messages VerbParadigm::conjugate() {
             return {Message::refusal(texts::kIrregularNotReady, texts::kSorry)};
         }
         m_conjFinite = conjFinite;
-        m_conjRow = conjRow;
+        m_conjRow = row;
         setNames(record, conjFinite);
         m_conjugatedCaption = texts::kVerbConjugated + m_voiceName + QStringLiteral(", ") + m_tenseName +
                             texts::kIrregularSuffix;
@@ -55,7 +54,7 @@ Messages VerbParadigm::conjugate() {
     }
 
     m_conjFinite = conjFinite;
-    m_conjRow = conjRow;
+    m_conjRow = row;
     conjugateRegular(record);
     setNames(record, conjFinite);
     m_conjugatedCaption = texts::kVerbConjugated + m_voiceName + QStringLiteral(", ") + m_tenseName;
@@ -79,7 +78,7 @@ void VerbParadigm::conjugateRegular(const VerbFormRecord& record) {
     }
 }
 
-bool VerbParadigm::conjugateIrregular(const VerbFormRecord& record, qint16 conjFinite) {
+bool VerbParadigm::conjugateIrregular(const VerbFormRecord& record, int conjFinite) {
     const Database ancillary(kAncillaryFile);
     Rows rows;
     if (!record.pali.isEmpty()) {
@@ -114,7 +113,7 @@ bool VerbParadigm::conjugateIrregular(const VerbFormRecord& record, qint16 conjF
     return true;
 }
 
-void VerbParadigm::setNames(const VerbFormRecord& record, qint16 conjFinite) {
+void VerbParadigm::setNames(const VerbFormRecord& record, int conjFinite) {
     if (record.inflectInfo.isEmpty()) {
         // An irregular head form has no code of its own: its list names its voice and tense.
         m_voiceName = texts::kVoiceNames[voiceOfFinite(conjFinite)];
@@ -128,7 +127,7 @@ void VerbParadigm::selectPerson(int list, int row) {
     if (list < 0 || list >= kPersonCount || row < 0 || row >= m_conjugated[list].rows.size()) {
         return;
     }
-    m_selPerson = static_cast<qint16>(list);
+    m_selPerson = list;
     for (int other = 0; other < kPersonCount; ++other) {
         m_conjugated[other].selected = other == list ? row : -1;
     }

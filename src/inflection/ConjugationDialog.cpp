@@ -223,9 +223,17 @@ void ConjugationDialog::selectPlace(const FormPlace& place) {
         place.row >= m_paradigm.finiteLists()[place.list].rows.size()) {
         return;
     }
-    m_paradigm.selectFinite(place.list, place.row);
-    const Messages messages = m_paradigm.conjugate();
-    m_paradigm.selectPerson(place.personList, place.personRow);
+    // The person row can only be checked once the form is conjugated: that is tried on a copy, so
+    // that a person list or row the conjugation does not have leaves the screen as it was.
+    VerbParadigm placed = m_paradigm;
+    placed.selectFinite(place.list, place.row);
+    const Messages messages = placed.conjugate();
+    placed.selectPerson(place.personList, place.personRow);
+    if (placed.selectedPersonList() != place.personList ||
+        placed.personLists()[place.personList].selected != place.personRow) {
+        return;
+    }
+    m_paradigm = std::move(placed);
     showParadigm();
     showConjugation();
     showMessages(messages);

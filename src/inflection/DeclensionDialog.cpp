@@ -160,27 +160,34 @@ void DeclensionDialog::selectPlace(const FormPlace& place) {
         place.list >= kDeclinedListCount) {
         return;
     }
-    if (place.role != m_roleList->currentRow()) {
+    // The role and the form are tried on a copy first: a row the role's list does not have leaves
+    // the screen as it was.
+    NounDeclension placed = m_declension;
+    const bool otherRole = place.role != m_roleList->currentRow();
+    const Messages messages = otherRole ? placed.chooseRole(place.role) : Messages{};
+    const QStringList& forms = placed.declinedLists()[static_cast<size_t>(place.list)];
+    if (place.row < 0 || place.row >= forms.size()) {
+        return;
+    }
+    placed.selectForm(place.list, place.row);
+    m_declension = std::move(placed);
+    if (otherRole) {
         m_loading = true;
         {
             const QSignalBlocker quiet(m_roleList);
             m_roleList->setCurrentRow(place.role);
         }
         m_filling = true;
-        showMessages(m_declension.chooseRole(place.role));
         showDeclension();
         m_filling = false;
         m_loading = false;
-    }
-    m_declension.selectForm(place.list, place.row);
-    if (m_declension.selectedList() != place.list) {
-        return;
     }
     {
         const QSignalBlocker quiet(m_declinedLists[static_cast<size_t>(place.list)]);
         m_declinedLists[static_cast<size_t>(place.list)]->setCurrentRow(place.row);
     }
     deselectOtherLists();
+    showMessages(messages);
 }
 
 void DeclensionDialog::onRoleChosen(int role) {

@@ -18,7 +18,8 @@ struct FormPlace {
     QString name;        // "Masculine Gen. Sg", "Active Present, 3rd person Plural"
 };
 
-// The name of a declension list: its column, row and number captions ("Neuter Acc. Pl").
+// The name of a declension list: its column, row and number captions ("Neuter Acc. Pl"); empty for a
+// list the screen does not have.
 QString declensionPlaceName(int list);
 
 // The name of a conjugated form: the voice and tense names the screen's caption gives the

@@ -137,7 +137,7 @@ void VerbParadigm::selectFinite(int list, int row) {
     if (list < 0 || list >= kFiniteListCount || row < 0 || row >= m_finite[list].rows.size()) {
         return;
     }
-    m_selFinite = static_cast<qint16>(list);
+    m_selFinite = list;
     for (int other = 0; other < kFiniteListCount; ++other) {
         m_finite[other].selected = other == list ? row : -1;
     }

@@ -59,12 +59,14 @@ public:
     // conjugated. `selected` is the entry chosen on the results screen; a copy is kept for saving.
     Messages open(const DictionaryEntry& selected);
 
-    // The user selected `row` of finite list `list`: it becomes the one finite selection.
+    // The user selected `row` of finite list `list`: it becomes the one finite selection. A list or
+    // row the screen does not have changes nothing.
     void selectFinite(int list, int row);
     // The Conjugate action for the selected finite form (or, when none is selected, for the finite
     // list selected last).
     Messages conjugate();
-    // The user selected `row` of person list `list`: it becomes the one person selection.
+    // The user selected `row` of person list `list`: it becomes the one person selection. A list or
+    // row the screen does not have changes nothing.
     void selectPerson(int list, int row);
 
     // Save Word: the selected person form with the data of its source entry, and the confirmation.
@@ -110,8 +112,8 @@ private:
     // Conjugation.
     void clearConjugation();
     void conjugateRegular(const VerbFormRecord& record);
-    bool conjugateIrregular(const VerbFormRecord& record, qint16 conjFinite);
-    void setNames(const VerbFormRecord& record, qint16 conjFinite);
+    bool conjugateIrregular(const VerbFormRecord& record, int conjFinite);
+    void setNames(const VerbFormRecord& record, int conjFinite);
 
     DictionaryEntry m_selected;
     std::array<FormList, kFiniteListCount> m_finite;
@@ -125,10 +127,10 @@ private:
     // last, the person list selected, and the finite form (list and row) conjugated last.
     QString m_baseWord;
     qint16 m_baseDefn = 0;
-    qint16 m_selFinite = 0;
-    qint16 m_selPerson = -1;
-    qint16 m_conjFinite = 0;
-    qint16 m_conjRow = 0;
+    int m_selFinite = 0;
+    int m_selPerson = -1;
+    int m_conjFinite = 0;
+    int m_conjRow = 0;
     QString m_voiceName;
     QString m_tenseName;
 };

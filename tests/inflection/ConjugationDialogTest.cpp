@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace kelvara;
@@ -92,6 +93,17 @@ QLabel* conjugatedCaption(const ConjugationDialog& screen) {
     return control<QLabel>(screen, u"lblVerbConjugated"_s);
 }
 
+// What the screen shows: every finite and person list's forms and selected row, and the caption.
+QStringList shownState(const ConjugationDialog& screen) {
+    QStringList state{conjugatedCaption(screen)->text()};
+    for (int index = 0; index < kFiniteListCount + kPersonCount; ++index) {
+        const OneLineList* list =
+            index < kFiniteListCount ? finiteList(screen, index) : personList(screen, index - kFiniteListCount);
+        state.append(shownForms(list).join(u',') + u'|' + QString::number(selectedRow(list)));
+    }
+    return state;
+}
+
 void clickRow(OneLineList* list, int row) {
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -110,6 +122,7 @@ private slots:
     void irregularVerbShowsItsHeadFormsAndSkipsMissingPersons();
     void loadingMessagesComeBeforeTheScreenAppears();
     void everyFormShowsItsCanonTotalAlsoAfterConjugate();
+    void placesTheScreenDoesNotHaveChangeNothing();
 
 private:
     // Selects row `row` of an exact search for `word`, presses Inflect and runs `drive` on the
@@ -316,6 +329,45 @@ void ConjugationDialogTest::everyFormShowsItsCanonTotalAlsoAfterConjugate() {
         QVERIFY(!third->item(0)->data(Qt::ForegroundRole).isValid());
         QCOMPARE(third->item(1)->data(Qt::ForegroundRole).value<QBrush>().color(), third->dimmedColor());
         QCOMPARE(third->item(2)->data(Qt::ForegroundRole).value<QBrush>().color(), third->dimmedColor());
+    });
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+// selectPlace with a finite list, person list or row the screen does not have: nothing is
+// selected or conjugated, nothing said.
+void ConjugationDialogTest::placesTheScreenDoesNotHaveChangeNothing() {
+    inflect(u"gacchati"_s, 0, [this](ConjugationDialog& screen) {
+        // A person form selected first: a refused place must not clear it.
+        screen.selectPlace({InflectScreen::Verb, 0, 0, 0, 5, 0, {}});
+        QCOMPARE(selectedRow(personList(screen, 5)), 0);
+        const QStringList before = shownState(screen);
+        constexpr int lowest = std::numeric_limits<int>::min();
+        constexpr int highest = std::numeric_limits<int>::max();
+        const struct {
+            const char* name;
+            int list;
+            int row;
+            int person;
+            int personRow;
+        } cases[] = {
+            {"list before the first", -1, 0, 0, 0},
+            {"list past the last", kFiniteListCount, 0, 0, 0},
+            {"lowest list", lowest, 0, 0, 0},
+            {"row before the first", 2, -1, 0, 0},
+            {"row past the last", 2, 1, 0, 0},
+            {"highest row", 2, highest, 0, 0},
+            {"row of an empty list", 29, 0, 0, 0},
+            {"person before the first", 2, 0, -1, 0},
+            {"person past the last", 2, 0, kPersonCount, 0},
+            {"highest person", 2, 0, highest, 0},
+            {"person row before the first", 2, 0, 0, -1},
+            // the aorist's third person singular has three forms
+            {"person row past the last", 2, 0, 0, 3},
+        };
+        for (const auto& c : cases) {
+            screen.selectPlace({InflectScreen::Verb, 0, c.list, c.row, c.person, c.personRow, {}});
+            QVERIFY2(shownState(screen) == before, c.name);
+        }
     });
     QVERIFY(m_sink->messages.isEmpty());
 }

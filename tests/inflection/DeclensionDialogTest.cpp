@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 using namespace kelvara;
@@ -55,6 +56,21 @@ int selectedList(const DeclensionDialog& screen) {
     return -1;
 }
 
+// What the screen shows: the role chosen, then each list's forms and its selected row.
+QStringList shownState(const DeclensionDialog& screen) {
+    QStringList state{QString::number(roleList(screen)->currentRow())};
+    for (const OneLineList* list : declinedLists(screen)) {
+        QStringList forms;
+        for (int row = 0; row < list->count(); ++row) {
+            forms.append(list->formAt(row));
+        }
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        state.append(forms.join(u',') + u'|' +
+                     QString::number(selected.isEmpty() ? -1 : list->row(selected.first())));
+    }
+    return state;
+}
+
 } // namespace
 
 // The declension screen over the shipped sample data, opened from a real results screen.
@@ -71,6 +87,7 @@ private slots:
     void inflectionScreensKeepTheSizeTheirListsNeed();
     void everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey();
     void withoutCanonCountsTheListsStayAsBefore();
+    void placesTheScreenDoesNotHaveChangeNothing();
 
 private:
     // Replaces the sample CanonWord.mdb by one holding only `rows`.
@@ -319,6 +336,39 @@ void DeclensionDialogTest::withoutCanonCountsTheListsStayAsBefore() {
         QCOMPARE(list->toolTip(), shown.size() > 1 ? shown.join(u'\n') : QString());
     }
     QVERIFY(!QFile::exists(m_folder->filePath(kCanonWordFile)));
+}
+
+// selectPlace with a role, list or row the screen does not have: nothing is selected, no role is
+// chosen, no list redrawn, nothing said.
+void DeclensionDialogTest::placesTheScreenDoesNotHaveChangeNothing() {
+    SearchResultsDialog& found = results(u"kusala"_s);
+    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
+    screen.show();
+    QCOMPARE(roleList(screen)->count(), 2);
+    screen.selectPlace({InflectScreen::Noun, 0, 34, 0, -1, -1, {}});
+    QCOMPARE(selectedList(screen), 34);
+    const QStringList before = shownState(screen);
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    const struct {
+        const char* name;
+        int role;
+        int list;
+        int row;
+    } cases[] = {
+        {"role before the first", -1, 0, 0},  {"role past the last", 2, 0, 0},
+        {"lowest role", lowest, 0, 0},        {"list before the first", 0, -1, 0},
+        {"list past the last", 0, kDeclinedListCount, 0},
+        {"highest list", 0, highest, 0},      {"row before the first", 0, 0, -1},
+        {"row past the last", 0, 0, 1},       {"highest row", 0, 0, highest},
+        // the second role has no masculine forms: its list 0 has no row 0, and the role stays
+        {"row of the other role", 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        screen.selectPlace({InflectScreen::Noun, c.role, c.list, c.row, -1, -1, {}});
+        QVERIFY2(shownState(screen) == before, c.name);
+    }
+    QVERIFY(m_sink->messages.isEmpty());
 }
 
 QTEST_MAIN(DeclensionDialogTest)

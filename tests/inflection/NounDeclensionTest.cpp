@@ -1,5 +1,6 @@
 #include "inflection/NounDeclension.h"
 #include "core/UsageRequest.h"
+#include "inflection/FormPlace.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
 #include "saved/SavedTexts.h"
@@ -8,6 +9,7 @@
 #include "support/FixtureFolder.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace kelvara;
 using namespace kelvara::test;
@@ -173,6 +175,51 @@ TEST_F(NounDeclensionTest, ChoosingARoleRedrawsOnlyForAnotherGroupCode) {
     d.selectForm(24, 0);
     EXPECT_EQ(d.selectedList(), 24);
     EXPECT_EQ(d.selectedForm(), QStringLiteral("dhammàni"));
+}
+
+// A list, row or role the screen does not have is ignored: the selection, the role and the lists
+// stay as they were, and nothing is read past the end of a list.
+TEST_F(NounDeclensionTest, OutOfRangeListsRowsAndRolesChangeNothing) {
+    NounDeclension d;
+    d.load(noun(QStringLiteral("masc.a, nt.a")));
+    d.selectForm(4, 1);
+    const auto lists = d.declinedLists();
+    const struct {
+        const char* name;
+        int list;
+        int row;
+    } forms[] = {
+        {"list before the first", -1, 0},
+        {"list past the last", kDeclinedListCount, 0},
+        {"lowest list", std::numeric_limits<int>::min(), 0},
+        {"highest list", std::numeric_limits<int>::max(), 0},
+        {"row before the first", 4, -1},
+        {"row past the last", 4, 2},
+        {"highest row", 4, std::numeric_limits<int>::max()},
+        {"row of an empty list", 1, 0},
+    };
+    for (const auto& c : forms) {
+        d.selectForm(c.list, c.row);
+        EXPECT_EQ(d.selectedList(), 4) << c.name;
+        EXPECT_EQ(d.selectedForm(), QStringLiteral("(dhammatthaü)")) << c.name;
+        EXPECT_EQ(d.declinedLists(), lists) << c.name;
+    }
+    for (const int role : {-1, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_TRUE(d.chooseRole(role).isEmpty()) << role;
+        EXPECT_EQ(d.currentGroup(), QStringLiteral("ma----")) << role;
+        EXPECT_EQ(d.selectedList(), 4) << role;
+        EXPECT_EQ(d.declinedLists(), lists) << role;
+    }
+}
+
+// The labels of a list the screen does not have are empty.
+TEST(DeclensionPlacesTest, ListsOutsideTheScreenHaveNoLabels) {
+    EXPECT_EQ(genderNumberLabel(47) + caseLabel(47), QStringLiteral("fem pl loc."));
+    for (const int list : {-1, kDeclinedListCount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(genderNumberLabel(list), QString()) << list;
+        EXPECT_EQ(caseLabel(list), QString()) << list;
+        EXPECT_EQ(declensionPlaceName(list), QString()) << list;
+    }
 }
 
 TEST_F(NounDeclensionTest, IrregularWordsComeFromTheirWholeForms) {

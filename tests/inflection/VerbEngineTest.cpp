@@ -15,6 +15,7 @@
 #include "support/ValuePrinters.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace kelvara;
 using namespace kelvara::test;
@@ -610,6 +611,69 @@ TEST_F(ConjugationTest, OnePersonAndOneFiniteSelectionAtATime) {
     // Selecting does not conjugate.
     EXPECT_EQ(paradigm.conjugatedCaption(), u"Verb Conjugated: Active, Present"_s);
     EXPECT_EQ(paradigm.selectedPersonForm(), pali(u"(gacchāmi)"_s));
+}
+
+// A finite or person list, or a row, the screen does not have is ignored: the selections, the
+// conjugation and the lists stay as they were.
+TEST_F(ConjugationTest, OutOfRangeListsAndRowsChangeNothing) {
+    VerbParadigm paradigm;
+    paradigm.open(m_head);
+    paradigm.selectPerson(1, 1);
+    const auto finiteBefore = paradigm.finiteLists();
+    const QVector<QStringList> personsBefore = persons(paradigm);
+    const QString captionBefore = paradigm.conjugatedCaption();
+    const auto selections = [](const auto& lists) {
+        QVector<int> selected;
+        for (const FormList& list : lists) {
+            selected.append(list.selected);
+        }
+        return selected;
+    };
+    const QVector<int> finiteSelections = selections(finiteBefore);
+    const QVector<int> personSelections = selections(paradigm.personLists());
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        int list;
+        int row;
+    };
+    // Finite lists: list 0 holds one form, list 1 none.
+    const Case finiteCases[] = {
+        {"list before the first", -1, 0}, {"list past the last", kFiniteListCount, 0},
+        {"lowest list", lowest, 0},       {"highest list", highest, 0},
+        {"row before the first", 0, -1}, {"row past the last", 0, 1},
+        {"highest row", 0, highest},      {"lowest row", 0, lowest},
+        {"row of an empty list", 1, 0},
+    };
+    // Person lists: list 1 holds two forms, list 5 none.
+    const Case personCases[] = {
+        {"list before the first", -1, 0}, {"list past the last", kPersonCount, 0},
+        {"lowest list", lowest, 0},       {"highest list", highest, 0},
+        {"row before the first", 1, -1}, {"row past the last", 1, 2},
+        {"highest row", 1, highest},      {"lowest row", 1, lowest},
+        {"row of an empty list", 5, 0},
+    };
+    const auto unchanged = [&](const std::string& name) {
+        EXPECT_EQ(selections(paradigm.finiteLists()), finiteSelections) << name;
+        EXPECT_EQ(selections(paradigm.personLists()), personSelections) << name;
+        EXPECT_EQ(paradigm.selectedPersonList(), 1) << name;
+        EXPECT_EQ(paradigm.selectedPersonForm(), pali(u"gacchare"_s)) << name;
+        EXPECT_EQ(persons(paradigm), personsBefore) << name;
+        EXPECT_EQ(paradigm.conjugatedCaption(), captionBefore) << name;
+    };
+    for (const Case& c : finiteCases) {
+        paradigm.selectFinite(c.list, c.row);
+        unchanged(std::string("finite ") + c.name);
+    }
+    for (const Case& c : personCases) {
+        paradigm.selectPerson(c.list, c.row);
+        unchanged(std::string("person ") + c.name);
+    }
+    // Conjugate after the refused selections conjugates the form selected before them.
+    EXPECT_TRUE(paradigm.conjugate().isEmpty());
+    EXPECT_EQ(persons(paradigm), personsBefore);
+    EXPECT_EQ(paradigm.conjugatedCaption(), captionBefore);
 }
 
 // ---- saving and usage ----
