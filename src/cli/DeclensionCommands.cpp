@@ -27,13 +27,9 @@ void runDecline(const Invocation& invocation, CliOutput& out) {
     }
     const QStringList save = invocation.optionPair(kSaveOption);
     if (!save.isEmpty()) {
-        const int list = indexArgument(save[0], QStringLiteral("--save LIST"), 0, kDeclinedListCount - 1);
-        if (declension.declinedLists()[static_cast<size_t>(list)].isEmpty()) {
-            throw usageError(QStringLiteral("--save: list %1 holds no forms").arg(list));
-        }
-        const int row =
-            indexArgument(save[1], QStringLiteral("--save ROW"), 0,
-                          static_cast<int>(declension.declinedLists()[static_cast<size_t>(list)].size()) - 1);
+        const auto [list, row] = listAndRowArgument(save, kSaveOption, kDeclinedListCount, [&](int l) {
+            return static_cast<int>(declension.declinedLists()[static_cast<size_t>(l)].size());
+        });
         declension.selectForm(list, row);
         SavedWordList saved;
         saved.load();

@@ -32,33 +32,21 @@ QString joined(const CliOutput& out, const QStringList& forms) {
     return shown.join(QStringLiteral(", "));
 }
 
-// A list number and a row within that list, as the user gave them for `option`.
-std::pair<int, int> listAndRow(const Invocation& invocation, const QString& option, int listCount,
-                               const std::function<int(int)>& rowCount) {
-    const QStringList given = invocation.optionPair(option);
-    const int list = indexArgument(given[0], option + QStringLiteral(" LIST"), 0, listCount - 1);
-    const int rows = rowCount(list);
-    if (rows == 0) {
-        throw usageError(QStringLiteral("%1: list %2 holds no forms").arg(option).arg(list));
-    }
-    const int row = indexArgument(given[1], option + QStringLiteral(" ROW"), 0, rows - 1);
-    return {list, row};
-}
-
 void runParadigm(const Invocation& invocation, CliOutput& out) {
     // The screen loads for any entry, whatever Inflect would decide for it.
     VerbParadigm paradigm;
     Messages messages = paradigm.open(entryArgument(invocation.args, 0, out));
     messages = openingMessages(messages, paradigm.allForms().isEmpty());
     if (invocation.options.contains(kConjugateOption)) {
-        const auto [list, row] = listAndRow(invocation, kConjugateOption, kFiniteListCount, [&](int l) {
+        const auto [list, row] = listAndRowArgument(invocation.optionPair(kConjugateOption), kConjugateOption,
+                                                   kFiniteListCount, [&](int l) {
             return static_cast<int>(paradigm.finiteLists()[l].rows.size());
         });
         paradigm.selectFinite(list, row);
         messages += paradigm.conjugate();
     }
     if (invocation.options.contains(kSaveOption)) {
-        const auto [person, row] = listAndRow(invocation, kSaveOption, kPersonCount, [&](int l) {
+        const auto [person, row] = listAndRowArgument(invocation.optionPair(kSaveOption), kSaveOption, kPersonCount, [&](int l) {
             return static_cast<int>(paradigm.personLists()[l].rows.size());
         });
         paradigm.selectPerson(person, row);
