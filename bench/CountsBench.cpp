@@ -49,7 +49,8 @@ QStringList declensionForms(const QString& pali) {
     if (!entry) {
         return {};
     }
-    NounDeclension declension;
+    // The folder BenchData entered.
+    NounDeclension declension(DataFiles(QDir::current()));
     declension.load(*entry);
     return declension.allForms();
 }
@@ -60,7 +61,8 @@ QStringList paradigmForms(const QString& pali) {
     if (!entry) {
         return {};
     }
-    VerbParadigm paradigm;
+    // The folder BenchData entered.
+    VerbParadigm paradigm(DataFiles(QDir::current()));
     paradigm.open(*entry);
     return paradigm.allForms();
 }

@@ -17,7 +17,8 @@ const QString kSaveOption = QStringLiteral("--save");
 
 void runDecline(const Invocation& invocation, CliOutput& out) {
     // The screen loads for any entry, whatever Inflect would decide for it.
-    NounDeclension declension;
+    // The CLI works in the data folder it chose (its working directory).
+    NounDeclension declension(DataFiles(QDir::current()));
     Messages messages = declension.load(entryArgument(invocation.args, 0, out));
     messages = openingMessages(messages, declension.allForms().isEmpty());
     if (invocation.options.contains(kRoleOption)) {

@@ -34,7 +34,8 @@ QString joined(const CliOutput& out, const QStringList& forms) {
 
 void runParadigm(const Invocation& invocation, CliOutput& out) {
     // The screen loads for any entry, whatever Inflect would decide for it.
-    VerbParadigm paradigm;
+    // The CLI works in the data folder it chose (its working directory).
+    VerbParadigm paradigm(DataFiles(QDir::current()));
     Messages messages = paradigm.open(entryArgument(invocation.args, 0, out));
     messages = openingMessages(messages, paradigm.allForms().isEmpty());
     if (invocation.options.contains(kConjugateOption)) {

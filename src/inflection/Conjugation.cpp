@@ -63,7 +63,7 @@ Messages VerbParadigm::conjugate() {
 
 void VerbParadigm::conjugateRegular(const VerbFormRecord& record) {
     clearConjugation();
-    const Database ancillary(kAncillaryFile);
+    const Database ancillary = m_files.ancillary();
     const Rows rows = ancillary.query(QStringLiteral("select PersonCode, InflectSeq, Inflection from "
                                                      " verbInflection where VerbInflectInfo = ?"
                                                      " order by PersonCode, InflectSeq"),
@@ -79,7 +79,7 @@ void VerbParadigm::conjugateRegular(const VerbFormRecord& record) {
 }
 
 bool VerbParadigm::conjugateIrregular(const VerbFormRecord& record, int conjFinite) {
-    const Database ancillary(kAncillaryFile);
+    const Database ancillary = m_files.ancillary();
     Rows rows;
     if (!record.pali.isEmpty()) {
         rows =

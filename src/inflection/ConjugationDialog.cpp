@@ -46,7 +46,7 @@ void showSelection(OneLineList* list, int row) {
 
 ConjugationDialog::ConjugationDialog(const DictionaryEntry& entry, SavedWordList& savedWords, const DataFiles& files,
                                  QWidget* parent)
-    : QDialog(parent), m_savedWords(savedWords), m_files(files) {
+    : QDialog(parent), m_savedWords(savedWords), m_files(files), m_paradigm(files) {
     setObjectName(QStringLiteral("frmInflectVerb"));
     setWindowTitle(texts::kVerbScreenCaption);
     setFont(uiFont());

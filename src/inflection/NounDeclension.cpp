@@ -31,7 +31,7 @@ QString subgroupCode(const QVariant& value) {
 } // namespace
 
 Messages NounDeclension::load(const DictionaryEntry& selected) {
-    *this = NounDeclension();
+    *this = NounDeclension(m_files);
     m_entry = selected;
     m_funcStem = textOf(selected[DictionaryEntry::FuncStem]);
     m_pali = textOf(selected[DictionaryEntry::Pali]);
@@ -53,7 +53,7 @@ Messages NounDeclension::loadRoles() {
     }
 
     Messages messages;
-    const Database db(kAncillaryFile);
+    const Database db = m_files.ancillary();
     for (const QString& code : m_roleCodes) {
         if (code.isEmpty()) {
             continue;
@@ -100,7 +100,7 @@ Messages NounDeclension::fillDeclension(const QString& groupCode) {
     if (m_regular != QLatin1StringView("Y")) {
         return fillIrregular();
     }
-    const Database db(kAncillaryFile);
+    const Database db = m_files.ancillary();
     for (int start = 0; start + 2 <= groupCode.size() && start < 6; start += 2) {
         const QString subgroup = groupCode.mid(start, 2);
         if (subgroup == kNoGender) {
@@ -119,7 +119,7 @@ Messages NounDeclension::fillDeclension(const QString& groupCode) {
 }
 
 Messages NounDeclension::fillIrregular() {
-    const Database db(kAncillaryFile);
+    const Database db = m_files.ancillary();
     const Rows rows = db.query(QStringLiteral("select Inflected, CaseID, CaseSeq from IrregularNoun where "
                                               "baseWord = ? and BaseDefn = ? order by CaseID, CaseSeq"),
                                {m_pali, m_defn});

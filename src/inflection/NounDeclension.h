@@ -4,6 +4,7 @@
 #include "core/UsageRequest.h"
 #include "core/Message.h"
 #include "inflection/DeclensionPlaces.h"
+#include "storage/DataFiles.h"
 
 #include <QStringList>
 #include <array>
@@ -18,6 +19,9 @@ class SavedWordList;
 // not regular. Owned by the declension screen; every opening loads it afresh.
 class NounDeclension {
 public:
+    // Reads the roles and endings from the Ancillary.mdb of `files`.
+    explicit NounDeclension(DataFiles files) : m_files(std::move(files)) {}
+
     // Loads the selected entry: its roles, and the declension of the first role. Returns the
     // messages raised on the way (a role code that is not in the tables, an irregular word that
     // has no forms), in order.
@@ -59,6 +63,7 @@ private:
     void clearDeclension();
     void append(const QVariant& caseId, const QString& form);
 
+    DataFiles m_files;
     DictionaryEntry m_entry;
     QString m_pali;
     qint16 m_defn = 0;

@@ -145,7 +145,7 @@ void VerbParadigm::selectFinite(int list, int row) {
 
 void VerbParadigm::loadVerbParadigm(Messages& messages) {
     {
-        const Database dictionary(kDictionaryFile);
+        const Database dictionary = m_files.dictionary();
         const Rows rows = dictionary.query(
             QStringLiteral(
                 "select Pali, Defn, InflectGroup, InflectInfo, FuncStem, Regular from PaliDictionary "
@@ -195,7 +195,7 @@ void VerbParadigm::addFinite(int list, const QString& form, const QString& recor
 }
 
 void VerbParadigm::loadIrregularHeadForms() {
-    const Database ancillary(kAncillaryFile);
+    const Database ancillary = m_files.ancillary();
     const Rows rows =
         ancillary.query(QStringLiteral("select InsertTense, PersSeq, InflectedForm from IrregularVerb"
                                        " where PersCode = 0"
@@ -221,7 +221,7 @@ void VerbParadigm::loadIrregularHeadForms() {
 }
 
 void VerbParadigm::deriveRegularForms() {
-    const Database ancillary(kAncillaryFile);
+    const Database ancillary = m_files.ancillary();
     const Rows rows = ancillary.query(
         QStringLiteral("select VerbInflectInfo, TenseCode, InflectSeq, Inflection from verbInflection "
                        " where PersonCode = 0 "

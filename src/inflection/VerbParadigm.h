@@ -6,6 +6,7 @@
 #include "inflection/VerbFormRecord.h"
 #include "inflection/VerbLists.h"
 #include "inflection/VerbTexts.h"
+#include "storage/DataFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,11 +51,13 @@ struct SourceEntry {
 // The conjugation screen without its widgets: every form of one verb sorted into the finite,
 // participle and indeterminate lists, the record beside each finite form, the conjugation of the
 // chosen form through the persons, and the actions on a conjugated form. One object per opening
-// of the screen; it reads Dictionary.mdb and Ancillary.mdb in the working directory. Every action
+// of the screen; it reads the Dictionary.mdb and Ancillary.mdb of the DataFiles it is given. Every action
 // returns the messages the screen must show, in order. Selections made here raise no events, so
 // only the screen's handlers for the user's own selections call selectFinite and selectPerson.
 class VerbParadigm {
 public:
+    explicit VerbParadigm(DataFiles files) : m_files(std::move(files)) {}
+
     // Opening: the lists of the selected entry's base verb, then the entry's own form selected and
     // conjugated. `selected` is the entry chosen on the results screen; a copy is kept for saving.
     Messages open(const DictionaryEntry& selected);
@@ -115,6 +118,7 @@ private:
     bool conjugateIrregular(const VerbFormRecord& record, int conjFinite);
     void setNames(const VerbFormRecord& record, int conjFinite);
 
+    DataFiles m_files;
     DictionaryEntry m_selected;
     std::array<FormList, kFiniteListCount> m_finite;
     std::array<QStringList, kFiniteListCount> m_finiteDetail;

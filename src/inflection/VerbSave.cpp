@@ -54,7 +54,7 @@ SourceEntry VerbParadigm::findSourceEntry() const {
     Rows rows;
     if (!record.pali.isEmpty()) {
         // Another dictionary form of the verb: its own entry.
-        const Database dictionary(kDictionaryFile);
+        const Database dictionary = m_files.dictionary();
         rows =
             dictionary.query(QStringLiteral("select Defn, Grammar, Meaning, Source, InflectInfo, FuncStem, "
                                             "Regular  from PaliDictionary where Pali = ? and Defn = ?"),
@@ -70,7 +70,7 @@ SourceEntry VerbParadigm::findSourceEntry() const {
             pattern = kPresentPatterns[0];
         }
         if (!pattern.isEmpty()) {
-            const Database dictionary(kDictionaryFile);
+            const Database dictionary = m_files.dictionary();
             rows = dictionary.query(
                 QStringLiteral("select Defn, Grammar, Meaning, Source, InflectInfo, FuncStem, "
                                "Regular from PaliDictionary where BaseWord = ? and BaseDefn = ?"

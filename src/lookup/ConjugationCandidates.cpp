@@ -60,7 +60,8 @@ void conjugatedPlaces(const QString& form, const HeadVerb& head, const QVector<I
     DictionaryEntry opener;
     opener[DictionaryEntry::BaseWord] = head.pali;
     opener[DictionaryEntry::BaseDefn] = head.defn;
-    VerbParadigm paradigm;
+    // Reads the databases of the working directory, as the lookup does until it is given the data folder.
+    VerbParadigm paradigm(DataFiles(QDir::current()));
     paradigm.open(opener);
     for (int list = 0; list < kFiniteListCount; ++list) {
         for (int row = 0; row < paradigm.finiteRecords()[list].size(); ++row) {

@@ -17,7 +17,8 @@ QString textOf(const QVariant& value) {
 
 // Every place of `form` on the declension of `entry`, one per place name, roles in screen order.
 QVector<FormPlace> declinedPlaces(const QString& form, const DictionaryEntry& entry) {
-    NounDeclension declension;
+    // Reads the databases of the working directory, as the lookup does until it is given the data folder.
+    NounDeclension declension(DataFiles(QDir::current()));
     declension.load(entry);
     QVector<FormPlace> places;
     QSet<QString> groupsSeen;

@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(NounDeclensionTest, SubgroupsFillTheirGenderColumns) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     EXPECT_TRUE(d.load(noun(QStringLiteral("masc.a"))).isEmpty());
     EXPECT_EQ(d.currentGroup(), QStringLiteral("ma----"));
     EXPECT_EQ(filledLists(d), (QVector<int>{0, 4, 7, 8}));
@@ -84,7 +84,7 @@ TEST_F(NounDeclensionTest, SubgroupsFillTheirGenderColumns) {
 }
 
 TEST_F(NounDeclensionTest, EndingsJoinTheStemInCaseSeqOrderWithTheParenthesisRule) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     d.load(noun(QStringLiteral("masc.a")));
     const auto& lists = d.declinedLists();
     EXPECT_EQ(lists[0], QStringList{QStringLiteral("dhammo")});
@@ -106,7 +106,7 @@ struct RoleCase {
 class RoleCodes : public NounDeclensionTest, public ::testing::WithParamInterface<RoleCase> {};
 
 TEST_P(RoleCodes, AreSplitTrimmedAndLookedUp) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     const Messages messages = d.load(noun(QString::fromUtf8(GetParam().info)));
     EXPECT_EQ(d.roles(), GetParam().roles);
     EXPECT_EQ(messages, GetParam().messages);
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoleCase{"", {}, {}}));
 
 TEST_F(NounDeclensionTest, RolesAreLookedUpInTheEntrysWordClass) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     DictionaryEntry participle = noun(QStringLiteral("masc.a"));
     participle[DictionaryEntry::InflectGroup] = QStringLiteral("P");
     d.load(participle);
@@ -142,14 +142,14 @@ TEST_F(NounDeclensionTest, RolesAreLookedUpInTheEntrysWordClass) {
 }
 
 TEST_F(NounDeclensionTest, FirstFoundRoleIsShownWhenAnEarlierCodeIsMissing) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     d.load(noun(QStringLiteral("none.x, nt.a")));
     EXPECT_EQ(d.currentGroup(), QStringLiteral("--na--"));
     EXPECT_EQ(filledLists(d), (QVector<int>{16, 17, 24}));
 }
 
 TEST_F(NounDeclensionTest, OddSubgroupCodesAndRowsOutsideTheScreenAreSkipped) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     d.load(noun(QStringLiteral("bad.sub")));
     // "mam" and "" name no ending set; CaseID 48, -1 and null rows of "ma" never show.
     EXPECT_EQ(d.currentGroup(), QStringLiteral("----fa"));
@@ -157,7 +157,7 @@ TEST_F(NounDeclensionTest, OddSubgroupCodesAndRowsOutsideTheScreenAreSkipped) {
 }
 
 TEST_F(NounDeclensionTest, ChoosingARoleRedrawsOnlyForAnotherGroupCode) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     d.load(noun(QStringLiteral("masc.a, masc.a2, nt.a")));
     d.selectForm(4, 1);
     EXPECT_EQ(d.selectedForm(), QStringLiteral("(dhammatthaü)"));
@@ -180,7 +180,7 @@ TEST_F(NounDeclensionTest, ChoosingARoleRedrawsOnlyForAnotherGroupCode) {
 // A list, row or role the screen does not have is ignored: the selection, the role and the lists
 // stay as they were, and nothing is read past the end of a list.
 TEST_F(NounDeclensionTest, OutOfRangeListsRowsAndRolesChangeNothing) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     d.load(noun(QStringLiteral("masc.a, nt.a")));
     d.selectForm(4, 1);
     const auto lists = d.declinedLists();
@@ -227,7 +227,7 @@ TEST_F(NounDeclensionTest, IrregularWordsComeFromTheirWholeForms) {
          {QVariant(QStringLiteral("N")), QVariant(QStringLiteral("y")), QVariant(QString(""))}) {
         DictionaryEntry king = noun(QStringLiteral("masc.a, nt.a"), kNull, regular);
         king[DictionaryEntry::Pali] = QStringLiteral("ràjà");
-        NounDeclension d;
+        NounDeclension d(m_folder.files());
         EXPECT_TRUE(d.load(king).isEmpty());
         EXPECT_EQ(d.declinedLists()[0], QStringList{QStringLiteral("ràjà")});
         EXPECT_EQ(d.declinedLists()[6], (QStringList{QStringLiteral("ra¤¤o"), QStringLiteral("rà¤¤o")}));
@@ -242,7 +242,7 @@ TEST_F(NounDeclensionTest, IrregularWordWithoutFormsSaysSoAtEachRedraw) {
     DictionaryEntry word = noun(QStringLiteral("masc.a, nt.a"), kNull, QStringLiteral("N"));
     word[DictionaryEntry::Defn] = 3; // ràjà 3 has no rows, nor has dhamma
     const Messages notReady{{texts::kIrregularNotReady, texts::kSorry}};
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     EXPECT_EQ(d.load(word), notReady);
     EXPECT_TRUE(filledLists(d).isEmpty());
     EXPECT_EQ(d.chooseRole(1), notReady);
@@ -250,7 +250,7 @@ TEST_F(NounDeclensionTest, IrregularWordWithoutFormsSaysSoAtEachRedraw) {
 
 TEST_F(NounDeclensionTest, EntryWithMissingFieldsOpensEmpty) {
     DictionaryEntry empty;
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     const Messages messages = d.load(empty);
     EXPECT_TRUE(d.roles().isEmpty());
     EXPECT_TRUE(filledLists(d).isEmpty());
@@ -263,7 +263,7 @@ TEST_F(NounDeclensionTest, SaveWordLabelsTheFormAndKeepsTheEntrysOwnFields) {
     DictionaryEntry participle = noun(QStringLiteral("adj.a"));
     participle[DictionaryEntry::BaseWord] = QStringLiteral("gacchati");
     participle[DictionaryEntry::BaseDefn] = 1;
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     d.load(participle);
     EXPECT_EQ(d.saveWord(saved), (Messages{{texts::kSelectWordToSave, texts::kWhatWord}}));
 
@@ -291,7 +291,7 @@ TEST_F(NounDeclensionTest, SavedDescriptionIsCutToTwoHundredCharacters) {
     for (const QVariant& meaning : {QVariant(QString(300, QChar(u'x'))), QVariant()}) {
         DictionaryEntry entry = noun(QStringLiteral("masc.a"));
         entry[DictionaryEntry::Meaning] = meaning;
-        NounDeclension d;
+        NounDeclension d(m_folder.files());
         d.load(entry);
         d.selectForm(0, 0);
         d.saveWord(saved);
@@ -304,7 +304,7 @@ TEST_F(NounDeclensionTest, SavedDescriptionIsCutToTwoHundredCharacters) {
 }
 
 TEST_F(NounDeclensionTest, CheckUsageHandsOverTheFormAsShown) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     d.load(noun(QStringLiteral("masc.a")));
     const UsageRequest refused = d.checkUsage();
     EXPECT_FALSE(refused.word.has_value());

@@ -281,7 +281,7 @@ const std::vector<NounCase>& nounCases() {
 TEST_F(ReferenceParadigm, DeclensionsMatchTheStandardParadigms) {
     for (const NounCase& c : nounCases()) {
         SCOPED_TRACE(c.word.toStdString());
-        NounDeclension noun;
+        NounDeclension noun(s_folder->files());
         const Messages messages = noun.load(entry(c.word, c.defn));
         EXPECT_TRUE(messages.isEmpty());
         if (c.role > 0) {
@@ -388,7 +388,7 @@ const std::vector<TenseCase>& tenseCases() {
 TEST_F(ReferenceParadigm, ConjugationsMatchTheStandardParadigms) {
     for (const TenseCase& c : tenseCases()) {
         SCOPED_TRACE((c.verb + u" list "_s + QString::number(c.list)).toStdString());
-        VerbParadigm verb;
+        VerbParadigm verb(s_folder->files());
         const Messages messages = verb.open(entry(c.verb, 1));
         EXPECT_TRUE(messages.isEmpty());
         const QStringList rows = shown(verb.finiteLists()[static_cast<size_t>(c.list)].rows);
@@ -441,7 +441,7 @@ TEST_F(ReferenceParadigm, DerivedHeadFormsAreTheStandardForms) {
         {u"pacati"_s, 13, u"pacataṃ"_s},
     };
     for (const HeadFormCase& c : cases) {
-        VerbParadigm verb;
+        VerbParadigm verb(s_folder->files());
         verb.open(entry(c.verb, 1));
         const QStringList rows = c.list >= 100 ? shown(verb.participleLists()[static_cast<size_t>(c.list - 100)])
                                                : shown(verb.finiteLists()[static_cast<size_t>(c.list)].rows);

@@ -277,7 +277,7 @@ TEST_F(VerbParadigmTest, PlacesDictionaryAndIrregularHeadFormsAndReportsUnknownC
                         irregular(u"gacchati"_s, 1, u"x"_s, 0, 40, 0, 1, u"beyond"_s),
                         irregular(u"gacchati"_s, 2, u"x"_s, 0, 3, 0, 1, u"other verb"_s),
                     });
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     const Messages messages = paradigm.open(head);
     EXPECT_EQ(messages, (Messages{dataProblem(texts::kVoiceNotRecognised, u"xx"_s),
                                   dataProblem(texts::kTenseNotRecognised, u"aor"_s),
@@ -341,7 +341,7 @@ TEST_F(VerbParadigmTest, OpeningSelectsTheFirstRowWhenTheEntryIsNotInItsListAndN
         chosen[DictionaryEntry::InflectInfo] = c.info;
         chosen[DictionaryEntry::BaseWord] = pali(u"gacchati"_s);
         chosen[DictionaryEntry::BaseDefn] = 1;
-        VerbParadigm paradigm;
+        VerbParadigm paradigm(m_folder.files());
         EXPECT_EQ(paradigm.open(chosen), c.messages) << c.name;
         for (int list = 0; list < kFiniteListCount; ++list) {
             EXPECT_EQ(paradigm.finiteLists()[list].selected, list == c.selectedList ? 0 : -1) << c.name << list;
@@ -398,7 +398,7 @@ protected:
 };
 
 TEST_F(DerivationTest, DerivesEachKindOfTargetFromTheFirstRowThatYields) {
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     EXPECT_TRUE(paradigm.open(m_head).isEmpty());
     struct Expected {
         int list;
@@ -439,7 +439,7 @@ TEST_F(DerivationTest, PresentParticiplesTakeTheEndingsFirstLetterAndOnlyWhenThe
         FixtureFolder folder;
         const DictionaryEntry head = verb(u"dadāti"_s, 1, u"V"_s, u"ac.pres.a_ā"_s, u"dadāti"_s, 1, u"dad"_s);
         createVerbFiles(folder, {head}, {ending(u"ac.pres.a_ā"_s, 0, 0, 1, u"āti"_s)});
-        VerbParadigm paradigm;
+        VerbParadigm paradigm(folder.files());
         paradigm.open(head);
         EXPECT_EQ(shown(paradigm.participleLists()[1]), QStringList{u"dadanta"_s});
     }
@@ -452,7 +452,7 @@ TEST_F(DerivationTest, PresentParticiplesTakeTheEndingsFirstLetterAndOnlyWhenThe
                             verb(u"pacamāna"_s, 1, u"P"_s, u"ac.prp"_s, u"pacati"_s, 1, u"pacamān"_s),
                         },
                         {ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s)});
-        VerbParadigm paradigm;
+        VerbParadigm paradigm(folder.files());
         paradigm.open(head);
         EXPECT_EQ(shown(paradigm.participleLists()[1]), QStringList{u"pacamāna"_s});
     }
@@ -506,7 +506,7 @@ protected:
 };
 
 TEST_F(ConjugationTest, RegularFormsTakeTheirEndingsInOrderAndTheParenthesisMovesToTheFront) {
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     EXPECT_TRUE(paradigm.open(m_head).isEmpty());
     EXPECT_EQ(persons(paradigm),
               (QVector<QStringList>{
@@ -533,7 +533,7 @@ TEST_F(ConjugationTest, RegularFormsTakeTheirEndingsInOrderAndTheParenthesisMove
 }
 
 TEST_F(ConjugationTest, IrregularFormsAreLookedUpByTheirEntryOrByTheBaseVerbAndList) {
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     paradigm.open(m_head);
     paradigm.selectPerson(0, 0);
     ASSERT_EQ(paradigm.selectedPersonList(), 0);
@@ -576,7 +576,7 @@ TEST_F(VerbParadigmTest, ConjugateWithNoFiniteSelectionLooksUpTheBaseVerbForTheL
                     {irregular(u"gacchati"_s, 1, u"x"_s, 0, 0, 1, 1, u"gacchanti"_s)});
     DictionaryEntry chosen = head;
     chosen[DictionaryEntry::InflectInfo] = u"Indeterm"_s;
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     paradigm.open(chosen);
     ASSERT_EQ(selectedFiniteList(paradigm), -1);
     EXPECT_TRUE(paradigm.conjugate().isEmpty());
@@ -589,7 +589,7 @@ TEST_F(VerbParadigmTest, ConjugateWithNoFiniteSelectionLooksUpTheBaseVerbForTheL
 }
 
 TEST_F(ConjugationTest, OnePersonAndOneFiniteSelectionAtATime) {
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     paradigm.open(m_head);
     paradigm.selectPerson(1, 1);
     EXPECT_EQ(paradigm.selectedPersonList(), 1);
@@ -616,7 +616,7 @@ TEST_F(ConjugationTest, OnePersonAndOneFiniteSelectionAtATime) {
 // A finite or person list, or a row, the screen does not have is ignored: the selections, the
 // conjugation and the lists stay as they were.
 TEST_F(ConjugationTest, OutOfRangeListsAndRowsChangeNothing) {
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     paradigm.open(m_head);
     paradigm.selectPerson(1, 1);
     const auto finiteBefore = paradigm.finiteLists();
@@ -693,7 +693,7 @@ protected:
 };
 
 TEST_F(VerbSaveTest, SavingNeedsAPersonAndThenSavesTheEntrysOwnDataWithTheDescription) {
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     paradigm.open(m_head);
     EXPECT_EQ(paradigm.saveWord(m_saved), (Messages{{texts::kSelectWordToSave, texts::kWhatWord}}));
     EXPECT_EQ(paradigm.checkUsage().messages, (Messages{{texts::kSelectBeforeCheckUsage, QString()}}));
@@ -726,7 +726,7 @@ TEST_F(VerbSaveTest, FindSourceEntryTakesTheFormsEntryOrAPresentEntryOrTheFallba
     passive[DictionaryEntry::BaseWord] = pali(u"gacchati"_s);
     passive[DictionaryEntry::BaseDefn] = 1;
     passive[DictionaryEntry::Meaning] = u"is gone to"_s;
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     paradigm.open(passive);
     EXPECT_EQ(paradigm.findSourceEntry().meaning.toString(), u"is gone to"_s); // case 1, as selected
 
@@ -785,7 +785,7 @@ TEST_F(VerbSaveTest, FindSourceEntryFallsBackWhenNoPresentListBeginsWithADiction
     chosen[DictionaryEntry::InflectInfo] = u"ac.pres"_s;
     chosen[DictionaryEntry::BaseWord] = pali(u"atthi"_s);
     chosen[DictionaryEntry::BaseDefn] = 1;
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(folder.files());
     paradigm.open(chosen);
     EXPECT_EQ(paradigm.conjugatedCaption(), u"Verb Conjugated: Active, Present, Irregular"_s);
     EXPECT_EQ(paradigm.findSourceEntry(), (SourceEntry{qint16(0), QString(), u" for atthi-1"_s, QString(),
@@ -815,7 +815,7 @@ TEST_F(VerbSaveTest, TheSavedMeaningIsCutTo200Characters) {
     createVerbFiles(folder, {head}, {ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s)});
     SavedWordList saved;
     saved.load();
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(folder.files());
     paradigm.open(head);
     paradigm.selectPerson(0, 0);
     paradigm.saveWord(saved);

@@ -234,7 +234,7 @@ protected:
     }
 
     static QMap<int, QStringList> declension(const DictionaryEntry& entry) {
-        NounDeclension screen;
+        NounDeclension screen(DataFiles(QDir(s_dir->path())));
         screen.load(entry);
         QMap<int, QStringList> places;
         for (int list = 0; list < 48; ++list) {
@@ -252,7 +252,7 @@ protected:
             if (it.key() % 6 != 0 || places.contains(6 * list)) {
                 continue;
             }
-            VerbParadigm screen;
+            VerbParadigm screen(DataFiles(QDir(s_dir->path())));
             screen.open(entry);
             const QStringList rows = shown(screen.finiteLists()[static_cast<size_t>(list)].rows);
             // The tense's head form: the template's first 3rd singular, else the entry's own form.

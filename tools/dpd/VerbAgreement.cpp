@@ -39,7 +39,8 @@ QMap<int, QStringList> expectedConjugations(const InflectionTemplate& tmpl, cons
 QMap<int, QStringList> shownConjugations(const DictionaryEntry& entry, const QMap<int, QStringList>& expected,
                                          const QString& stem, bool* repeats) {
     Q_UNUSED(stem);
-    VerbParadigm screen;
+    // The tool runs in the folder that holds the databases.
+    VerbParadigm screen(DataFiles(QDir::current()));
     screen.open(entry);
     if (repeats != nullptr) {
         *repeats = false;
