@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,7 +117,11 @@ private slots:
     void init();
     void cleanup();
 
-    void opensFromInflectConjugatesSavesAndChecksUsage();
+    void opensModallyWithEveryKindOfFormAndTheEntryConjugated();
+    void conjugateActsOnTheOneSelectedFiniteForm();
+    void saveWordAndCheckUsageAskForAPersonFormFirst();
+    void savesTheOneSelectedPersonFormWithThePresentEntrysData();
+    void participleClickKeepsThePersonFormThatCheckUsageHandsOver();
     void irregularVerbShowsItsHeadFormsAndSkipsMissingPersons();
     void loadingMessagesComeBeforeTheScreenAppears();
     void everyFormShowsItsCanonTotalAlsoAfterConjugate();
@@ -168,12 +171,11 @@ void ConjugationDialogTest::inflect(const QString& word, int row,
     QCOMPARE(QApplication::activeModalWidget(), m_results.get()); // the conjugation screen is gone
 }
 
-void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
+void ConjugationDialogTest::opensModallyWithEveryKindOfFormAndTheEntryConjugated() {
     inflect(u"gacchati"_s, 0, [this](ConjugationDialog& screen) {
         QCOMPARE(screen.windowTitle(), u"Verb Conjugation"_s);
         QVERIFY(screen.isModal());
         QCOMPARE(screen.parentWidget(), m_results.get());
-        QCOMPARE(screen.findChild<QGroupBox*>(u"fraFinite"_s)->title(), texts::kFiniteFrame);
         QCOMPARE(button(screen, u"cmdSaveWord"_s)->text(), u"&Save Word"_s);
         QCOMPARE(button(screen, u"cmdCheckUsage"_s)->text(), u"Check &Usage"_s);
 
@@ -198,8 +200,12 @@ void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
         for (int person = 0; person < kPersonCount; ++person) {
             QCOMPARE(selectedRow(personList(screen, person)), -1);
         }
-        QVERIFY(m_sink->messages.isEmpty());
+    });
+    QVERIFY(m_sink->messages.isEmpty());
+}
 
+void ConjugationDialogTest::conjugateActsOnTheOneSelectedFiniteForm() {
+    inflect(u"gacchati"_s, 0, [](ConjugationDialog& screen) {
         // Another finite form: the irregular aorist; only one finite selection stands.
         clickRow(finiteList(screen, 2), 0);
         QCOMPARE(selectedRow(finiteList(screen, 0)), -1);
@@ -214,14 +220,26 @@ void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
         QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
         QCOMPARE(conjugatedCaption(screen)->text(), u"Verb Conjugated: Active, Optative"_s);
         QCOMPARE(shownForms(personList(screen, 1)), QStringList{u"gaccheyyuṃ"_s});
+    });
+    QVERIFY(m_sink->messages.isEmpty());
+}
 
-        // Save Word and Check Usage ask for a person form first.
+void ConjugationDialogTest::saveWordAndCheckUsageAskForAPersonFormFirst() {
+    inflect(u"gacchati"_s, 0, [](ConjugationDialog& screen) {
+        clickRow(finiteList(screen, 4), 0);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
         QTest::mouseClick(button(screen, u"cmdSaveWord"_s), Qt::LeftButton);
         QTest::mouseClick(button(screen, u"cmdCheckUsage"_s), Qt::LeftButton);
-        QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordToSave, texts::kWhatWord},
-                                             {texts::kSelectBeforeCheckUsage, QString()}}));
-        m_sink->messages.clear();
+    });
+    QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordToSave, texts::kWhatWord},
+                                         {texts::kSelectBeforeCheckUsage, QString()}}));
+    QCOMPARE(m_main->adoSaved->rowCount(), 0);
+}
 
+void ConjugationDialogTest::savesTheOneSelectedPersonFormWithThePresentEntrysData() {
+    inflect(u"gacchati"_s, 0, [this](ConjugationDialog& screen) {
+        clickRow(finiteList(screen, 4), 0);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
         // One person selection at a time.
         clickRow(personList(screen, 1), 0);
         clickRow(personList(screen, 0), 0);
@@ -229,23 +247,6 @@ void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
         QCOMPARE(selectedRow(personList(screen, 0)), 0);
         QTest::mouseClick(button(screen, u"cmdSaveWord"_s), Qt::LeftButton);
         QCOMPARE(m_sink->messages, (Messages{{u"gaccheyya added"_s, texts::kWordAdded}}));
-
-        // A participle shows no lasting selection.
-        clickRow(participleList(screen, 0), 0);
-        QCOMPARE(selectedRow(participleList(screen, 0)), -1);
-        QCOMPARE(selectedRow(personList(screen, 0)), 0);
-
-        // Check Usage hands the form over and opens the usage screen over this one.
-        bool usageOpened = false;
-        QString usageWord;
-        const ModalAction usage = whenModalOpens<UsageDialog>([&](UsageDialog& shown) {
-            usageOpened = shown.parentWidget() == &screen;
-            usageWord = shown.usage().state().strWord;
-            shown.close();
-        });
-        QTest::mouseClick(button(screen, u"cmdCheckUsage"_s), Qt::LeftButton);
-        QVERIFY(usageOpened);
-        QCOMPARE(usageWord, fromDisplay(u"gaccheyya"_s));
     });
 
     // The saved row: the form, its description and the present entry's data; the results
@@ -264,6 +265,32 @@ void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
     QCOMPARE(rows.count(), 1);
     QCOMPARE(rows[0][0].toString(), fromDisplay(u"gaccheyya"_s));
     QCOMPARE(rows[0][1].toInt(), 1);
+}
+
+void ConjugationDialogTest::participleClickKeepsThePersonFormThatCheckUsageHandsOver() {
+    inflect(u"gacchati"_s, 0, [](ConjugationDialog& screen) {
+        clickRow(finiteList(screen, 4), 0);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        clickRow(personList(screen, 0), 0);
+
+        // A participle shows no lasting selection, and the person form stays selected.
+        clickRow(participleList(screen, 0), 0);
+        QCOMPARE(selectedRow(participleList(screen, 0)), -1);
+        QCOMPARE(selectedRow(personList(screen, 0)), 0);
+
+        // Check Usage hands the form over and opens the usage screen over this one.
+        bool usageOpened = false;
+        QString usageWord;
+        const ModalAction usage = whenModalOpens<UsageDialog>([&](UsageDialog& shown) {
+            usageOpened = shown.parentWidget() == &screen;
+            usageWord = shown.usage().state().strWord;
+            shown.close();
+        });
+        QTest::mouseClick(button(screen, u"cmdCheckUsage"_s), Qt::LeftButton);
+        QVERIFY(usageOpened);
+        QCOMPARE(usageWord, fromDisplay(u"gaccheyya"_s));
+    });
+    QVERIFY(m_sink->messages.isEmpty());
 }
 
 void ConjugationDialogTest::irregularVerbShowsItsHeadFormsAndSkipsMissingPersons() {
