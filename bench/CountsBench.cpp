@@ -50,7 +50,8 @@ QStringList declensionForms(const QString& pali) {
     if (!entry) {
         return {};
     }
-    NounDeclension declension;
+    // The folder BenchData entered.
+    NounDeclension declension(DataFiles(QDir::current()));
     declension.load(*entry);
     return declension.allForms();
 }
@@ -61,7 +62,8 @@ QStringList paradigmForms(const QString& pali) {
     if (!entry) {
         return {};
     }
-    VerbParadigm paradigm;
+    // The folder BenchData entered.
+    VerbParadigm paradigm(DataFiles(QDir::current()));
     paradigm.open(*entry);
     return paradigm.allForms();
 }

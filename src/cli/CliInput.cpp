@@ -64,6 +64,17 @@ int indexArgument(const QString& arg, const QString& what, int first, int last) 
     return value;
 }
 
+std::pair<int, int> listAndRowArgument(const QStringList& given, const QString& option, int listCount,
+                                       const std::function<int(int)>& rowCount) {
+    const int list = indexArgument(given.value(0), option + QStringLiteral(" LIST"), 0, listCount - 1);
+    const int rows = rowCount(list);
+    if (rows == 0) {
+        throw usageError(QStringLiteral("%1: list %2 holds no forms").arg(option).arg(list));
+    }
+    const int row = indexArgument(given.value(1), option + QStringLiteral(" ROW"), 0, rows - 1);
+    return {list, row};
+}
+
 qint16 int16Argument(const QString& arg, const QString& what) {
     return static_cast<qint16>(
         indexArgument(arg, what, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));

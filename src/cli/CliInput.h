@@ -5,6 +5,9 @@
 #include "storage/DataFiles.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
 
 namespace kelvara::cli {
 
@@ -30,6 +33,12 @@ QString plainText(const QString& arg);
 // A whole number within first..last; anything else is a usage error that names `what`. An empty
 // range (last < first) is a usage error that says there is nothing to choose.
 int indexArgument(const QString& arg, const QString& what, int first, int last);
+
+// A list number and a row within that list, the two values `given` of `option` ("--save LIST ROW"):
+// the list within 0..listCount - 1, then the row within the `rowCount(list)` rows that list holds.
+// Anything else is a usage error that names the option; a list without rows says so.
+std::pair<int, int> listAndRowArgument(const QStringList& given, const QString& option, int listCount,
+                                       const std::function<int(int)>& rowCount);
 
 // A 16-bit whole number, as the program carries Defn and saved-word identifiers; anything else is a
 // usage error that names `what`.

@@ -17,23 +17,19 @@ const QString kSaveOption = QStringLiteral("--save");
 
 void runDecline(const Invocation& invocation, CliOutput& out) {
     // The screen loads for any entry, whatever Inflect would decide for it.
-    NounDeclension declension;
+    NounDeclension declension(invocation.files);
     Messages messages = declension.load(entryArgument(invocation.files, invocation.args, 0, out));
     messages = openingMessages(messages, declension.allForms().isEmpty());
     if (invocation.options.contains(kRoleOption)) {
         const int role = indexArgument(invocation.option(kRoleOption, {}), QStringLiteral("--role"), 0,
-                                       static_cast<int>(declension.lstRole().size()) - 1);
+                                       static_cast<int>(declension.roles().size()) - 1);
         messages += declension.chooseRole(role);
     }
     const QStringList save = invocation.optionPair(kSaveOption);
     if (!save.isEmpty()) {
-        const int list = indexArgument(save[0], QStringLiteral("--save LIST"), 0, kDeclinedListCount - 1);
-        if (declension.lstDeclined()[static_cast<size_t>(list)].isEmpty()) {
-            throw usageError(QStringLiteral("--save: list %1 holds no forms").arg(list));
-        }
-        const int row =
-            indexArgument(save[1], QStringLiteral("--save ROW"), 0,
-                          static_cast<int>(declension.lstDeclined()[static_cast<size_t>(list)].size()) - 1);
+        const auto [list, row] = listAndRowArgument(save, kSaveOption, kDeclinedListCount, [&](int l) {
+            return static_cast<int>(declension.declinedLists()[static_cast<size_t>(l)].size());
+        });
         declension.selectForm(list, row);
         SavedWordList saved(invocation.files);
         saved.load();
@@ -41,20 +37,20 @@ void runDecline(const Invocation& invocation, CliOutput& out) {
     }
 
     QJsonArray roles;
-    for (int k = 0; k < declension.lstRole().size(); ++k) {
-        roles.append(QJsonObject{{QStringLiteral("description"), out.shown(declension.lstRole()[k])},
-                                 {QStringLiteral("group"), out.shown(declension.lstInflectNounGroup()[k])}});
+    for (int k = 0; k < declension.roles().size(); ++k) {
+        roles.append(QJsonObject{{QStringLiteral("description"), out.shown(declension.roles()[k])},
+                                 {QStringLiteral("group"), out.shown(declension.roleGroups()[k])}});
         out.addLine(
             QStringLiteral("role %1: %2 (%3)")
                 .arg(k)
-                .arg(out.shown(declension.lstRole()[k]), out.shown(declension.lstInflectNounGroup()[k])));
+                .arg(out.shown(declension.roles()[k]), out.shown(declension.roleGroups()[k])));
     }
     QJsonArray lists;
     QVector<QStringList> lines;
     for (int list = 0; list < kDeclinedListCount; ++list) {
         QJsonArray forms;
         QStringList shown;
-        for (const QString& form : declension.lstDeclined()[static_cast<size_t>(list)]) {
+        for (const QString& form : declension.declinedLists()[static_cast<size_t>(list)]) {
             forms.append(out.shown(form));
             shown.append(out.shown(form));
         }
@@ -65,9 +61,9 @@ void runDecline(const Invocation& invocation, CliOutput& out) {
         }
     }
     out.set(QStringLiteral("roles"), roles);
-    out.setText(QStringLiteral("group"), declension.strCurrentGroup);
+    out.setText(QStringLiteral("group"), declension.currentGroup());
     out.set(QStringLiteral("lists"), lists);
-    out.addLine(QStringLiteral("group: ") + out.shown(declension.strCurrentGroup));
+    out.addLine(QStringLiteral("group: ") + out.shown(declension.currentGroup()));
     out.addTable(lines);
     if (invocation.hasFlag(kCountsOption)) {
         addCanonCounts(out, invocation.files, declension.allForms());

@@ -32,34 +32,22 @@ QString joined(const CliOutput& out, const QStringList& forms) {
     return shown.join(QStringLiteral(", "));
 }
 
-// A list number and a row within that list, as the user gave them for `option`.
-std::pair<int, int> listAndRow(const Invocation& invocation, const QString& option, int listCount,
-                               const std::function<int(int)>& rowCount) {
-    const QStringList given = invocation.optionPair(option);
-    const int list = indexArgument(given[0], option + QStringLiteral(" LIST"), 0, listCount - 1);
-    const int rows = rowCount(list);
-    if (rows == 0) {
-        throw usageError(QStringLiteral("%1: list %2 holds no forms").arg(option).arg(list));
-    }
-    const int row = indexArgument(given[1], option + QStringLiteral(" ROW"), 0, rows - 1);
-    return {list, row};
-}
-
 void runParadigm(const Invocation& invocation, CliOutput& out) {
     // The screen loads for any entry, whatever Inflect would decide for it.
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(invocation.files);
     Messages messages = paradigm.open(entryArgument(invocation.files, invocation.args, 0, out));
     messages = openingMessages(messages, paradigm.allForms().isEmpty());
     if (invocation.options.contains(kConjugateOption)) {
-        const auto [list, row] = listAndRow(invocation, kConjugateOption, kFiniteListCount, [&](int l) {
-            return static_cast<int>(paradigm.lstFinite[l].rows.size());
+        const auto [list, row] = listAndRowArgument(invocation.optionPair(kConjugateOption), kConjugateOption,
+                                                   kFiniteListCount, [&](int l) {
+            return static_cast<int>(paradigm.finiteLists()[l].rows.size());
         });
         paradigm.selectFinite(list, row);
-        messages += paradigm.Conjugate();
+        messages += paradigm.conjugate();
     }
     if (invocation.options.contains(kSaveOption)) {
-        const auto [person, row] = listAndRow(invocation, kSaveOption, kPersonCount, [&](int l) {
-            return static_cast<int>(paradigm.lstConjugated[l].rows.size());
+        const auto [person, row] = listAndRowArgument(invocation.optionPair(kSaveOption), kSaveOption, kPersonCount, [&](int l) {
+            return static_cast<int>(paradigm.personLists()[l].rows.size());
         });
         paradigm.selectPerson(person, row);
         SavedWordList saved(invocation.files);
@@ -71,7 +59,7 @@ void runParadigm(const Invocation& invocation, CliOutput& out) {
     QJsonValue selected(QJsonValue::Null);
     QVector<QStringList> lines;
     for (int list = 0; list < kFiniteListCount; ++list) {
-        const FormList& forms = paradigm.lstFinite[list];
+        const FormList& forms = paradigm.finiteLists()[list];
         finite.append(formsOf(out, forms.rows));
         if (forms.selected >= 0) {
             selected = QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("row"), forms.selected}};
@@ -87,34 +75,34 @@ void runParadigm(const Invocation& invocation, CliOutput& out) {
     }
     QJsonArray participles;
     for (int list = 0; list < kParticipleListCount; ++list) {
-        participles.append(formsOf(out, paradigm.lstParticiple[list]));
-        if (!paradigm.lstParticiple[list].isEmpty()) {
+        participles.append(formsOf(out, paradigm.participleLists()[list]));
+        if (!paradigm.participleLists()[list].isEmpty()) {
             lines.append({QStringLiteral("p%1").arg(list),
                           texts::kVoiceCaptions[list / kParticipleTypeCount] + u' ' +
                               texts::kParticipleCaptions[list % kParticipleTypeCount],
-                          joined(out, paradigm.lstParticiple[list])});
+                          joined(out, paradigm.participleLists()[list])});
         }
     }
-    if (!paradigm.lstIndeterminate.isEmpty()) {
+    if (!paradigm.indeterminateForms().isEmpty()) {
         lines.append(
-            {QStringLiteral("-"), texts::kIndeterminateFrame, joined(out, paradigm.lstIndeterminate)});
+            {QStringLiteral("-"), texts::kIndeterminateFrame, joined(out, paradigm.indeterminateForms())});
     }
     QJsonArray persons;
     QVector<QStringList> personLines;
     for (int person = 0; person < kPersonCount; ++person) {
-        persons.append(formsOf(out, paradigm.lstConjugated[person].rows));
+        persons.append(formsOf(out, paradigm.personLists()[person].rows));
         personLines.append({QString::number(person), texts::kPersonDescriptions[person],
-                            joined(out, paradigm.lstConjugated[person].rows)});
+                            joined(out, paradigm.personLists()[person].rows)});
     }
 
     out.set(QStringLiteral("finite"), finite);
     out.set(QStringLiteral("participles"), participles);
-    out.set(QStringLiteral("indeterminate"), formsOf(out, paradigm.lstIndeterminate));
+    out.set(QStringLiteral("indeterminate"), formsOf(out, paradigm.indeterminateForms()));
     out.set(QStringLiteral("selected"), selected);
-    out.set(QStringLiteral("caption"), paradigm.lblVerbConjugated);
+    out.set(QStringLiteral("caption"), paradigm.conjugatedCaption());
     out.set(QStringLiteral("persons"), persons);
     out.addTable(lines);
-    out.addLine(paradigm.lblVerbConjugated);
+    out.addLine(paradigm.conjugatedCaption());
     out.addTable(personLines);
     if (invocation.hasFlag(kCountsOption)) {
         addCanonCounts(out, invocation.files, paradigm.allForms());

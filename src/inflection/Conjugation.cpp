@@ -1,4 +1,4 @@
-// The Conjugate action of the conjugation screen and the person selection.
+// The conjugate action of the conjugation screen and the person selection.
 #include "core/InflectedForm.h"
 #include "storage/Database.h"
 #include "inflection/InflectTexts.h"
@@ -24,47 +24,46 @@ std::optional<int> personList(const QVariant& code) {
 
 } // namespace
 
-void VerbParadigm::ClearConjugation() {
-    for (FormList& list : lstConjugated) {
+void VerbParadigm::clearConjugation() {
+    for (FormList& list : m_conjugated) {
         list.clear();
     }
-    lblVerbConjugated = texts::kVerbConjugated;
-    intSelPerson = -1;
+    m_conjugatedCaption = texts::kVerbConjugated;
+    m_selPerson = -1;
 }
 
-Messages VerbParadigm::Conjugate() {
-    const qint16 conjFinite = intSelFinite;
-    const int row = lstFinite[conjFinite].selected;
-    const qint16 conjRow = static_cast<qint16>(row);
+Messages VerbParadigm::conjugate() {
+    const int conjFinite = m_selFinite;
+    const int row = m_finite[conjFinite].selected;
     const QString text =
-        row >= 0 && row < lstFiniteDetail[conjFinite].size() ? lstFiniteDetail[conjFinite][row] : QString();
-    const VerbFormRecord record = ParseVerbFormRecord(text);
+        row >= 0 && row < m_finiteDetail[conjFinite].size() ? m_finiteDetail[conjFinite][row] : QString();
+    const VerbFormRecord record = parseVerbFormRecord(text);
 
     if (!record.isRegular()) {
         // A failed look-up leaves the previous conjugation and its position, so that what is saved
         // is always what is shown.
-        if (!ConjugateIrregular(record, conjFinite)) {
+        if (!conjugateIrregular(record, conjFinite)) {
             return {Message::refusal(texts::kIrregularNotReady, texts::kSorry)};
         }
-        intConjFinite = conjFinite;
-        intConjRow = conjRow;
+        m_conjFinite = conjFinite;
+        m_conjRow = row;
         setNames(record, conjFinite);
-        lblVerbConjugated = texts::kVerbConjugated + strVoiceName + QStringLiteral(", ") + strTenseName +
+        m_conjugatedCaption = texts::kVerbConjugated + m_voiceName + QStringLiteral(", ") + m_tenseName +
                             texts::kIrregularSuffix;
         return {};
     }
 
-    intConjFinite = conjFinite;
-    intConjRow = conjRow;
+    m_conjFinite = conjFinite;
+    m_conjRow = row;
     conjugateRegular(record);
     setNames(record, conjFinite);
-    lblVerbConjugated = texts::kVerbConjugated + strVoiceName + QStringLiteral(", ") + strTenseName;
+    m_conjugatedCaption = texts::kVerbConjugated + m_voiceName + QStringLiteral(", ") + m_tenseName;
     return {};
 }
 
 void VerbParadigm::conjugateRegular(const VerbFormRecord& record) {
-    ClearConjugation();
-    const Database ancillary(kAncillaryFile);
+    clearConjugation();
+    const Database ancillary = m_files.ancillary();
     const Rows rows = ancillary.query(QStringLiteral("select PersonCode, InflectSeq, Inflection from "
                                                      " verbInflection where VerbInflectInfo = ?"
                                                      " order by PersonCode, InflectSeq"),
@@ -75,12 +74,12 @@ void VerbParadigm::conjugateRegular(const VerbFormRecord& record) {
             continue;
         }
         const QString ending = rows[r][2].isNull() ? QString() : rows[r][2].toString();
-        lstConjugated[*person].rows.append(formWithEnding(record.funcStem, ending));
+        m_conjugated[*person].rows.append(formWithEnding(record.funcStem, ending));
     }
 }
 
-bool VerbParadigm::ConjugateIrregular(const VerbFormRecord& record, qint16 conjFinite) {
-    const Database ancillary(kAncillaryFile);
+bool VerbParadigm::conjugateIrregular(const VerbFormRecord& record, int conjFinite) {
+    const Database ancillary = m_files.ancillary();
     Rows rows;
     if (!record.pali.isEmpty()) {
         rows =
@@ -96,12 +95,12 @@ bool VerbParadigm::ConjugateIrregular(const VerbFormRecord& record, qint16 conjF
                                            " and BaseVerbDefn = ?"
                                            " and InsertTense = ?"
                                            " order by PersCode, PersSeq"),
-                            {strBaseWord, intBaseDefn, conjFinite});
+                            {m_baseWord, m_baseDefn, conjFinite});
     }
     if (rows.isEmpty()) {
         return false;
     }
-    ClearConjugation();
+    clearConjugation();
     for (int r = 0; r < rows.count(); ++r) {
         const QVariant form = rows[r][0];
         const std::optional<int> person = personList(rows[r][1]);
@@ -109,49 +108,49 @@ bool VerbParadigm::ConjugateIrregular(const VerbFormRecord& record, qint16 conjF
         if (form.isNull() || form.toString().startsWith(u'<') || !person) {
             continue;
         }
-        lstConjugated[*person].rows.append(form.toString());
+        m_conjugated[*person].rows.append(form.toString());
     }
     return true;
 }
 
-void VerbParadigm::setNames(const VerbFormRecord& record, qint16 conjFinite) {
+void VerbParadigm::setNames(const VerbFormRecord& record, int conjFinite) {
     if (record.inflectInfo.isEmpty()) {
         // An irregular head form has no code of its own: its list names its voice and tense.
-        strVoiceName = texts::kVoiceNames[voiceOfFinite(conjFinite)];
-        strTenseName = texts::kTenseNames[tenseOfFinite(conjFinite)];
+        m_voiceName = texts::kVoiceNames[voiceOfFinite(conjFinite)];
+        m_tenseName = texts::kTenseNames[tenseOfFinite(conjFinite)];
         return;
     }
-    GrammarNames(record.grammar, strVoiceName, strTenseName);
+    grammarNames(record.grammar, m_voiceName, m_tenseName);
 }
 
 void VerbParadigm::selectPerson(int list, int row) {
-    if (list < 0 || list >= kPersonCount || row < 0 || row >= lstConjugated[list].rows.size()) {
+    if (list < 0 || list >= kPersonCount || row < 0 || row >= m_conjugated[list].rows.size()) {
         return;
     }
-    intSelPerson = static_cast<qint16>(list);
+    m_selPerson = list;
     for (int other = 0; other < kPersonCount; ++other) {
-        lstConjugated[other].selected = other == list ? row : -1;
+        m_conjugated[other].selected = other == list ? row : -1;
     }
 }
 
 QString VerbParadigm::selectedPersonForm() const {
-    if (intSelPerson < 0) {
+    if (m_selPerson < 0) {
         return QString();
     }
-    const FormList& list = lstConjugated[intSelPerson];
+    const FormList& list = m_conjugated[m_selPerson];
     return list.selected >= 0 && list.selected < list.rows.size() ? list.rows[list.selected] : QString();
 }
 
 QStringList VerbParadigm::allForms() const {
     QStringList forms;
-    for (const FormList& list : lstFinite) {
+    for (const FormList& list : m_finite) {
         forms += list.rows;
     }
-    for (const QStringList& list : lstParticiple) {
+    for (const QStringList& list : m_participles) {
         forms += list;
     }
-    forms += lstIndeterminate;
-    for (const FormList& list : lstConjugated) {
+    forms += m_indeterminate;
+    for (const FormList& list : m_conjugated) {
         forms += list.rows;
     }
     return forms;

@@ -46,7 +46,7 @@ void showSelection(OneLineList* list, int row) {
 
 ConjugationDialog::ConjugationDialog(const DictionaryEntry& entry, SavedWordList& savedWords, const DataFiles& files,
                                  QWidget* parent)
-    : QDialog(parent), m_savedWords(savedWords), m_files(files) {
+    : QDialog(parent), m_savedWords(savedWords), m_files(files), m_paradigm(files) {
     setObjectName(QStringLiteral("frmInflectVerb"));
     setWindowTitle(texts::kVerbScreenCaption);
     setFont(uiFont());
@@ -55,17 +55,17 @@ ConjugationDialog::ConjugationDialog(const DictionaryEntry& entry, SavedWordList
 
     // Loading: every list, the entry's own form selected and conjugated, then the window placed;
     // every message is shown before the screen appears.
-    blnLoading = true;
+    m_loading = true;
     const Messages messages = m_paradigm.open(entry);
     showParadigm();
     showConjugation();
     // Every list's forms with their Canon totals, read at once.
-    QVector<OneLineList*> lists(lstFinite.cbegin(), lstFinite.cend());
-    lists += QVector<OneLineList*>(lstParticiple.cbegin(), lstParticiple.cend());
-    lists.append(lstIndeterminate);
-    lists += QVector<OneLineList*>(lstConjugated.cbegin(), lstConjugated.cend());
+    QVector<OneLineList*> lists(m_finiteLists.cbegin(), m_finiteLists.cend());
+    lists += QVector<OneLineList*>(m_participleLists.cbegin(), m_participleLists.cend());
+    lists.append(m_indeterminateList);
+    lists += QVector<OneLineList*>(m_personLists.cbegin(), m_personLists.cend());
     showCanonCounts(lists);
-    blnLoading = false;
+    m_loading = false;
     adjustSize();
     placeWindow(this, Centring::VerbScreen);
     showMessages(messages);
@@ -77,17 +77,17 @@ void ConjugationDialog::buildControls() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* top = new QHBoxLayout;
-    cmdClose = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
+    m_closeButton = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
     top->addStretch();
-    top->addWidget(cmdClose);
+    top->addWidget(m_closeButton);
     layout->addLayout(top);
 
     // Finite forms: Conjugate at the top left, voices across, tenses down.
     auto* finiteFrame = new QGroupBox(texts::kFiniteFrame, this);
     finiteFrame->setObjectName(QStringLiteral("fraFinite"));
     auto* finiteGrid = new QGridLayout(finiteFrame);
-    cmdConjugate = makeCommandButton(texts::kConjugateButton, QStringLiteral("cmdConjugate"), finiteFrame);
-    finiteGrid->addWidget(cmdConjugate, 0, 0);
+    m_conjugateButton = makeCommandButton(texts::kConjugateButton, QStringLiteral("cmdConjugate"), finiteFrame);
+    finiteGrid->addWidget(m_conjugateButton, 0, 0);
     for (int voice = 0; voice < kVoiceCount; ++voice) {
         finiteGrid->addWidget(makeCaption(texts::kVoiceCaptions[voice], finiteFrame), 0, voice + 1,
                               Qt::AlignHCenter);
@@ -100,9 +100,9 @@ void ConjugationDialog::buildControls() {
             list->setObjectName(QStringLiteral("lstFinite%1").arg(index));
             list->setFixedWidth(kFiniteListWidth);
             finiteGrid->addWidget(list, tense + 1, voice + 1);
-            lstFinite[index] = list;
+            m_finiteLists[index] = list;
             connectGuarded(list, &OneLineList::formChosen, this,
-                           [this, index](int row) { lstFinite_Click(index, row); });
+                           [this, index](int row) { onFiniteRowChosen(index, row); });
         }
     }
     layout->addWidget(finiteFrame);
@@ -111,7 +111,7 @@ void ConjugationDialog::buildControls() {
     auto* participleFrame = new QGroupBox(texts::kParticipleFrame, this);
     participleFrame->setObjectName(QStringLiteral("fraParticiple"));
     auto* participleGrid = new QGridLayout(participleFrame);
-    participleGrid->setColumnMinimumWidth(0, cmdConjugate->sizeHint().width());
+    participleGrid->setColumnMinimumWidth(0, m_conjugateButton->sizeHint().width());
     for (int type = 0; type < kParticipleTypeCount; ++type) {
         participleGrid->addWidget(makeCaption(texts::kParticipleCaptions[type], participleFrame), type, 0);
         for (int voice = 0; voice < kVoiceCount; ++voice) {
@@ -120,7 +120,7 @@ void ConjugationDialog::buildControls() {
             list->setObjectName(QStringLiteral("lstParticiple%1").arg(index));
             list->setFixedWidth(kFiniteListWidth);
             participleGrid->addWidget(list, type, voice + 1);
-            lstParticiple[index] = list;
+            m_participleLists[index] = list;
             // A click shows no lasting selection: these forms cannot be acted on here.
             connect(list, &OneLineList::formChosen, list, &OneLineList::clearSelectionQuietly);
         }
@@ -131,11 +131,11 @@ void ConjugationDialog::buildControls() {
     auto* indeterminateFrame = new QGroupBox(texts::kIndeterminateFrame, this);
     indeterminateFrame->setObjectName(QStringLiteral("fraIndeterminate"));
     auto* indeterminateLayout = new QVBoxLayout(indeterminateFrame);
-    lstIndeterminate = new OneLineList(kPaliPointSize, indeterminateFrame);
-    lstIndeterminate->setObjectName(QStringLiteral("lstIndeterminate"));
-    connect(lstIndeterminate, &OneLineList::formChosen, lstIndeterminate,
+    m_indeterminateList = new OneLineList(kPaliPointSize, indeterminateFrame);
+    m_indeterminateList->setObjectName(QStringLiteral("lstIndeterminate"));
+    connect(m_indeterminateList, &OneLineList::formChosen, m_indeterminateList,
             &OneLineList::clearSelectionQuietly);
-    indeterminateLayout->addWidget(lstIndeterminate);
+    indeterminateLayout->addWidget(m_indeterminateList);
     auto* indeterminateNote = new QLabel(texts::kIndeterminateNote, indeterminateFrame);
     indeterminateNote->setObjectName(QStringLiteral("lblIndeterminateNote"));
     indeterminateNote->setWordWrap(true);
@@ -147,12 +147,12 @@ void ConjugationDialog::buildControls() {
     auto* conjugatedFrame = new QGroupBox(texts::kConjugatedFrame, this);
     conjugatedFrame->setObjectName(QStringLiteral("fraConjugated"));
     auto* conjugatedLayout = new QVBoxLayout(conjugatedFrame);
-    lblVerbConjugated = new QLabel(texts::kVerbConjugatedFirst, conjugatedFrame);
-    lblVerbConjugated->setObjectName(QStringLiteral("lblVerbConjugated"));
-    QFont bold = lblVerbConjugated->font();
+    m_conjugatedCaption = new QLabel(texts::kVerbConjugatedFirst, conjugatedFrame);
+    m_conjugatedCaption->setObjectName(QStringLiteral("lblVerbConjugated"));
+    QFont bold = m_conjugatedCaption->font();
     bold.setBold(true);
-    lblVerbConjugated->setFont(bold);
-    conjugatedLayout->addWidget(lblVerbConjugated);
+    m_conjugatedCaption->setFont(bold);
+    conjugatedLayout->addWidget(m_conjugatedCaption);
     auto* personsAndButtons = new QHBoxLayout;
     auto* personGrid = new QGridLayout;
     for (int number = 0; number < 2; ++number) {
@@ -167,18 +167,18 @@ void ConjugationDialog::buildControls() {
             list->setObjectName(QStringLiteral("lstConjugated%1").arg(index));
             list->setFixedWidth(kPersonListWidth);
             personGrid->addWidget(list, person + 1, number + 1);
-            lstConjugated[index] = list;
+            m_personLists[index] = list;
             connectGuarded(list, &OneLineList::formChosen, this,
-                           [this, index](int row) { lstConjugated_Click(index, row); });
+                           [this, index](int row) { onPersonRowChosen(index, row); });
         }
     }
     personsAndButtons->addLayout(personGrid);
     auto* buttons = new QVBoxLayout;
-    cmdSaveWord = makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), conjugatedFrame);
-    cmdCheckUsage =
+    m_saveWordButton = makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), conjugatedFrame);
+    m_checkUsageButton =
         makeCommandButton(texts::kCheckUsageButton, QStringLiteral("cmdCheckUsage"), conjugatedFrame);
-    buttons->addWidget(cmdSaveWord);
-    buttons->addWidget(cmdCheckUsage);
+    buttons->addWidget(m_saveWordButton);
+    buttons->addWidget(m_checkUsageButton);
     buttons->addStretch();
     personsAndButtons->addLayout(buttons);
     conjugatedLayout->addLayout(personsAndButtons);
@@ -189,88 +189,96 @@ void ConjugationDialog::buildControls() {
     bottom->addWidget(conjugatedFrame, 2);
     layout->addLayout(bottom);
 
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-    connectGuarded(cmdConjugate, &QPushButton::clicked, this, &ConjugationDialog::cmdConjugate_Click);
-    connectGuarded(cmdSaveWord, &QPushButton::clicked, this, &ConjugationDialog::cmdSaveWord_Click);
-    connectGuarded(cmdCheckUsage, &QPushButton::clicked, this, &ConjugationDialog::cmdCheckUsage_Click);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connectGuarded(m_conjugateButton, &QPushButton::clicked, this, &ConjugationDialog::onConjugateClicked);
+    connectGuarded(m_saveWordButton, &QPushButton::clicked, this, &ConjugationDialog::onSaveWordClicked);
+    connectGuarded(m_checkUsageButton, &QPushButton::clicked, this, &ConjugationDialog::onCheckUsageClicked);
 }
 
 void ConjugationDialog::showParadigm() {
-    blnClearingFinite = true;
+    m_clearingFinite = true;
     for (int index = 0; index < kFiniteListCount; ++index) {
-        lstFinite[index]->setForms(m_paradigm.lstFinite[index].rows);
-        showSelection(lstFinite[index], m_paradigm.lstFinite[index].selected);
+        m_finiteLists[index]->setForms(m_paradigm.finiteLists()[index].rows);
+        showSelection(m_finiteLists[index], m_paradigm.finiteLists()[index].selected);
     }
-    blnClearingFinite = false;
+    m_clearingFinite = false;
     for (int index = 0; index < kParticipleListCount; ++index) {
-        lstParticiple[index]->setForms(m_paradigm.lstParticiple[index]);
+        m_participleLists[index]->setForms(m_paradigm.participleLists()[index]);
     }
-    lstIndeterminate->setForms(m_paradigm.lstIndeterminate);
+    m_indeterminateList->setForms(m_paradigm.indeterminateForms());
 }
 
 void ConjugationDialog::showConjugation() {
-    blnConjugating = true;
+    m_conjugating = true;
     for (int index = 0; index < kPersonCount; ++index) {
-        lstConjugated[index]->setForms(m_paradigm.lstConjugated[index].rows);
-        showSelection(lstConjugated[index], m_paradigm.lstConjugated[index].selected);
+        m_personLists[index]->setForms(m_paradigm.personLists()[index].rows);
+        showSelection(m_personLists[index], m_paradigm.personLists()[index].selected);
     }
-    lblVerbConjugated->setText(m_paradigm.lblVerbConjugated);
-    blnConjugating = false;
+    m_conjugatedCaption->setText(m_paradigm.conjugatedCaption());
+    m_conjugating = false;
 }
 
 void ConjugationDialog::selectPlace(const FormPlace& place) {
     if (place.list < 0 || place.list >= kFiniteListCount || place.row < 0 ||
-        place.row >= m_paradigm.lstFinite[place.list].rows.size()) {
+        place.row >= m_paradigm.finiteLists()[place.list].rows.size()) {
         return;
     }
-    m_paradigm.selectFinite(place.list, place.row);
-    const Messages messages = m_paradigm.Conjugate();
-    m_paradigm.selectPerson(place.personList, place.personRow);
+    // The person row can only be checked once the form is conjugated: that is tried on a copy, so
+    // that a person list or row the conjugation does not have leaves the screen as it was.
+    VerbParadigm placed = m_paradigm;
+    placed.selectFinite(place.list, place.row);
+    const Messages messages = placed.conjugate();
+    placed.selectPerson(place.personList, place.personRow);
+    if (placed.selectedPersonList() != place.personList ||
+        placed.personLists()[place.personList].selected != place.personRow) {
+        return;
+    }
+    m_paradigm = std::move(placed);
     showParadigm();
     showConjugation();
     showMessages(messages);
 }
 
-void ConjugationDialog::lstFinite_Click(int index, int row) {
-    if (blnLoading || blnClearingFinite) {
+void ConjugationDialog::onFiniteRowChosen(int index, int row) {
+    if (m_loading || m_clearingFinite) {
         return;
     }
     m_paradigm.selectFinite(index, row);
-    blnClearingFinite = true;
+    m_clearingFinite = true;
     for (int other = 0; other < kFiniteListCount; ++other) {
         if (other != index) {
-            showSelection(lstFinite[other], -1);
+            showSelection(m_finiteLists[other], -1);
         }
     }
-    blnClearingFinite = false;
+    m_clearingFinite = false;
 }
 
-void ConjugationDialog::lstConjugated_Click(int index, int row) {
-    if (blnConjugating || blnClearingPerson) {
+void ConjugationDialog::onPersonRowChosen(int index, int row) {
+    if (m_conjugating || m_clearingPerson) {
         return;
     }
     m_paradigm.selectPerson(index, row);
-    blnClearingPerson = true;
+    m_clearingPerson = true;
     for (int other = 0; other < kPersonCount; ++other) {
         if (other != index) {
-            showSelection(lstConjugated[other], -1);
+            showSelection(m_personLists[other], -1);
         }
     }
-    blnClearingPerson = false;
+    m_clearingPerson = false;
 }
 
-void ConjugationDialog::cmdConjugate_Click() {
-    const Messages messages = m_paradigm.Conjugate();
+void ConjugationDialog::onConjugateClicked() {
+    const Messages messages = m_paradigm.conjugate();
     showConjugation();
-    showCanonCounts(QVector<OneLineList*>(lstConjugated.cbegin(), lstConjugated.cend()));
+    showCanonCounts(QVector<OneLineList*>(m_personLists.cbegin(), m_personLists.cend()));
     showMessages(messages);
 }
 
-void ConjugationDialog::cmdSaveWord_Click() {
+void ConjugationDialog::onSaveWordClicked() {
     showMessages(m_paradigm.saveWord(m_savedWords));
 }
 
-void ConjugationDialog::cmdCheckUsage_Click() {
+void ConjugationDialog::onCheckUsageClicked() {
     const UsageRequest request = m_paradigm.checkUsage();
     if (!request.word) {
         showMessages(request.messages);

@@ -27,44 +27,42 @@ public:
     ConjugationDialog(const DictionaryEntry& entry, SavedWordList& savedWords, const DataFiles& files,
                       QWidget* parent);
 
-    const VerbParadigm& paradigm() const { return m_paradigm; }
-
     // Shows the form at `place` selected, as if the user had selected its finite form, pressed
     // Conjugate and selected it among the persons (the inflected-form search opens the screen this
     // way). A place the screen does not have changes nothing.
     void selectPlace(const FormPlace& place);
-
-    QPushButton* cmdClose = nullptr;
-    QPushButton* cmdConjugate = nullptr;
-    std::array<OneLineList*, kFiniteListCount> lstFinite{};
-    std::array<OneLineList*, kParticipleListCount> lstParticiple{};
-    OneLineList* lstIndeterminate = nullptr;
-    QLabel* lblVerbConjugated = nullptr;
-    std::array<OneLineList*, kPersonCount> lstConjugated{};
-    QPushButton* cmdSaveWord = nullptr;
-    QPushButton* cmdCheckUsage = nullptr;
 
 private:
     void buildControls();
     // Shows the engine's lists and selections in the widgets, without raising selection events.
     void showParadigm();
     void showConjugation();
-    void lstFinite_Click(int index, int row);
-    void lstConjugated_Click(int index, int row);
-    void cmdConjugate_Click();
-    void cmdSaveWord_Click();
-    void cmdCheckUsage_Click();
+    void onFiniteRowChosen(int index, int row);
+    void onPersonRowChosen(int index, int row);
+    void onConjugateClicked();
+    void onSaveWordClicked();
+    void onCheckUsageClicked();
     // Opens the usage screen for the word.
     void openCheckUsage(const QString& word);
+
+    QPushButton* m_closeButton = nullptr;
+    QPushButton* m_conjugateButton = nullptr;
+    std::array<OneLineList*, kFiniteListCount> m_finiteLists{};
+    std::array<OneLineList*, kParticipleListCount> m_participleLists{};
+    OneLineList* m_indeterminateList = nullptr;
+    QLabel* m_conjugatedCaption = nullptr;
+    std::array<OneLineList*, kPersonCount> m_personLists{};
+    QPushButton* m_saveWordButton = nullptr;
+    QPushButton* m_checkUsageButton = nullptr;
 
     SavedWordList& m_savedWords;
     DataFiles m_files;
     VerbParadigm m_paradigm;
     // On while the screen itself fills or clears lists: their selection events are not the user's.
-    bool blnLoading = false;
-    bool blnClearingFinite = false;
-    bool blnConjugating = false;
-    bool blnClearingPerson = false;
+    bool m_loading = false;
+    bool m_clearingFinite = false;
+    bool m_conjugating = false;
+    bool m_clearingPerson = false;
 };
 
 } // namespace kelvara

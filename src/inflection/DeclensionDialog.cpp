@@ -38,7 +38,7 @@ QLineEdit* makePaliBox(const QString& name, QWidget* parent) {
 
 DeclensionDialog::DeclensionDialog(const DictionaryEntry& entry, SavedWordList& savedWords, const DataFiles& files,
                                  QWidget* parent)
-    : QDialog(parent), m_savedWords(savedWords), m_files(files) {
+    : QDialog(parent), m_savedWords(savedWords), m_files(files), m_declension(files) {
     setObjectName(QStringLiteral("frmInflectNoun"));
     setWindowTitle(texts::kNounCaption);
     setFont(uiFont());
@@ -47,23 +47,23 @@ DeclensionDialog::DeclensionDialog(const DictionaryEntry& entry, SavedWordList& 
 
     // Loading: the entry, its roles and the first role's declension, every message shown before
     // the screen appears.
-    blnLoading = true;
-    txtRoot->setText(toDisplay(entry[DictionaryEntry::Pali].toString()));
+    m_loading = true;
+    m_rootBox->setText(toDisplay(entry[DictionaryEntry::Pali].toString()));
     const bool participle = entry[DictionaryEntry::InflectGroup].toString() == QLatin1StringView("P");
-    lblParentVerb->setVisible(participle);
-    txtParentVerb->setVisible(participle);
+    m_parentVerbLabel->setVisible(participle);
+    m_parentVerbBox->setVisible(participle);
     if (participle) {
-        txtParentVerb->setText(toDisplay(entry[DictionaryEntry::BaseWord].toString()));
+        m_parentVerbBox->setText(toDisplay(entry[DictionaryEntry::BaseWord].toString()));
     }
-    blnFilling = true;
+    m_filling = true;
     const Messages messages = m_declension.load(entry);
-    lstRole->setForms(m_declension.lstRole());
-    if (lstRole->count() > 0) {
-        lstRole->setCurrentRow(0);
+    m_roleList->setForms(m_declension.roles());
+    if (m_roleList->count() > 0) {
+        m_roleList->setCurrentRow(0);
     }
     showDeclension();
-    blnFilling = false;
-    blnLoading = false;
+    m_filling = false;
+    m_loading = false;
     adjustSize();
     placeWindow(this);
     showMessages(messages);
@@ -76,30 +76,30 @@ void DeclensionDialog::buildControls() {
 
     auto* top = new QHBoxLayout;
     auto* rootLabel = new QLabel(texts::kDeclensionOfRoot, this);
-    txtRoot = makePaliBox(QStringLiteral("txtRoot"), this);
-    cmdCheckUsage = makeCommandButton(texts::kCheckUsageButton, QStringLiteral("cmdCheckUsage"), this);
-    cmdSaveWord = makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), this);
-    cmdClose = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
+    m_rootBox = makePaliBox(QStringLiteral("txtRoot"), this);
+    m_checkUsageButton = makeCommandButton(texts::kCheckUsageButton, QStringLiteral("cmdCheckUsage"), this);
+    m_saveWordButton = makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), this);
+    m_closeButton = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
     top->addWidget(rootLabel);
-    top->addWidget(txtRoot, 1);
+    top->addWidget(m_rootBox, 1);
     top->addSpacing(16);
-    top->addWidget(cmdCheckUsage);
-    top->addWidget(cmdSaveWord);
-    top->addWidget(cmdClose);
+    top->addWidget(m_checkUsageButton);
+    top->addWidget(m_saveWordButton);
+    top->addWidget(m_closeButton);
     layout->addLayout(top);
 
     auto* roleRow = new QHBoxLayout;
     roleRow->addWidget(new QLabel(texts::kInRole, this));
-    lstRole = new OneLineList(kPaliPointSize, this);
-    lstRole->setObjectName(QStringLiteral("lstRole"));
-    lstRole->setMinimumWidth(320);
-    roleRow->addWidget(lstRole, 1);
-    lblParentVerb = new QLabel(texts::kParentVerb, this);
-    lblParentVerb->setObjectName(QStringLiteral("lblParentVerb"));
-    txtParentVerb = makePaliBox(QStringLiteral("txtParentVerb"), this);
+    m_roleList = new OneLineList(kPaliPointSize, this);
+    m_roleList->setObjectName(QStringLiteral("lstRole"));
+    m_roleList->setMinimumWidth(320);
+    roleRow->addWidget(m_roleList, 1);
+    m_parentVerbLabel = new QLabel(texts::kParentVerb, this);
+    m_parentVerbLabel->setObjectName(QStringLiteral("lblParentVerb"));
+    m_parentVerbBox = makePaliBox(QStringLiteral("txtParentVerb"), this);
     roleRow->addSpacing(16);
-    roleRow->addWidget(lblParentVerb);
-    roleRow->addWidget(txtParentVerb);
+    roleRow->addWidget(m_parentVerbLabel);
+    roleRow->addWidget(m_parentVerbBox);
     layout->addLayout(roleRow);
 
     // Three columns of 16 lists: singular cases, a gap, plural cases.
@@ -127,9 +127,9 @@ void DeclensionDialog::buildControls() {
                 list->setObjectName(QStringLiteral("lstDeclined%1").arg(index));
                 list->setFixedWidth(kListWidth);
                 grid->addWidget(list, firstRow + grammaticalCase, gender + 2);
-                lstDeclined[static_cast<size_t>(index)] = list;
+                m_declinedLists[static_cast<size_t>(index)] = list;
                 connectGuarded(list, &OneLineList::formChosen, this,
-                               [this, index](int row) { lstDeclined_Click(index, row); });
+                               [this, index](int row) { onDeclinedRowChosen(index, row); });
             }
         }
     }
@@ -141,84 +141,91 @@ void DeclensionDialog::buildControls() {
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    connectGuarded(lstRole, &OneLineList::formChosen, this, &DeclensionDialog::lstRole_Click);
-    connectGuarded(cmdSaveWord, &QPushButton::clicked, this, &DeclensionDialog::cmdSaveWord_Click);
-    connectGuarded(cmdCheckUsage, &QPushButton::clicked, this, &DeclensionDialog::cmdCheckUsage_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connectGuarded(m_roleList, &OneLineList::formChosen, this, &DeclensionDialog::onRoleChosen);
+    connectGuarded(m_saveWordButton, &QPushButton::clicked, this, &DeclensionDialog::onSaveWordClicked);
+    connectGuarded(m_checkUsageButton, &QPushButton::clicked, this, &DeclensionDialog::onCheckUsageClicked);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void DeclensionDialog::showDeclension() {
     for (int index = 0; index < kDeclinedListCount; ++index) {
-        lstDeclined[static_cast<size_t>(index)]->setForms(
-            m_declension.lstDeclined()[static_cast<size_t>(index)]);
+        m_declinedLists[static_cast<size_t>(index)]->setForms(
+            m_declension.declinedLists()[static_cast<size_t>(index)]);
     }
-    showCanonCounts(QVector<OneLineList*>(lstDeclined.cbegin(), lstDeclined.cend()));
+    showCanonCounts(QVector<OneLineList*>(m_declinedLists.cbegin(), m_declinedLists.cend()));
 }
 
 void DeclensionDialog::selectPlace(const FormPlace& place) {
-    if (place.role < 0 || place.role >= lstRole->count() || place.list < 0 ||
+    if (place.role < 0 || place.role >= m_roleList->count() || place.list < 0 ||
         place.list >= kDeclinedListCount) {
         return;
     }
-    if (place.role != lstRole->currentRow()) {
-        blnLoading = true;
-        {
-            const QSignalBlocker quiet(lstRole);
-            lstRole->setCurrentRow(place.role);
-        }
-        blnFilling = true;
-        showMessages(m_declension.chooseRole(place.role));
-        showDeclension();
-        blnFilling = false;
-        blnLoading = false;
-    }
-    m_declension.selectForm(place.list, place.row);
-    if (m_declension.intSelectedList != place.list) {
+    // The role and the form are tried on a copy first: a row the role's list does not have leaves
+    // the screen as it was.
+    NounDeclension placed = m_declension;
+    const bool otherRole = place.role != m_roleList->currentRow();
+    const Messages messages = otherRole ? placed.chooseRole(place.role) : Messages{};
+    const QStringList& forms = placed.declinedLists()[static_cast<size_t>(place.list)];
+    if (place.row < 0 || place.row >= forms.size()) {
         return;
+    }
+    placed.selectForm(place.list, place.row);
+    m_declension = std::move(placed);
+    if (otherRole) {
+        m_loading = true;
+        {
+            const QSignalBlocker quiet(m_roleList);
+            m_roleList->setCurrentRow(place.role);
+        }
+        m_filling = true;
+        showDeclension();
+        m_filling = false;
+        m_loading = false;
     }
     {
-        const QSignalBlocker quiet(lstDeclined[static_cast<size_t>(place.list)]);
-        lstDeclined[static_cast<size_t>(place.list)]->setCurrentRow(place.row);
+        const QSignalBlocker quiet(m_declinedLists[static_cast<size_t>(place.list)]);
+        m_declinedLists[static_cast<size_t>(place.list)]->setCurrentRow(place.row);
     }
-    DeselectOtherLists();
-}
-
-void DeclensionDialog::lstRole_Click(int role) {
-    if (blnLoading) {
-        return;
-    }
-    blnFilling = true;
-    const Messages messages = m_declension.chooseRole(role);
-    if (m_declension.intSelectedList < 0) {
-        showDeclension();
-    }
-    blnFilling = false;
+    deselectOtherLists();
     showMessages(messages);
 }
 
-void DeclensionDialog::lstDeclined_Click(int index, int row) {
-    if (blnFilling || blnClearing) {
+void DeclensionDialog::onRoleChosen(int role) {
+    if (m_loading) {
+        return;
+    }
+    m_filling = true;
+    const Messages messages = m_declension.chooseRole(role);
+    if (m_declension.selectedList() < 0) {
+        showDeclension();
+    }
+    m_filling = false;
+    showMessages(messages);
+}
+
+void DeclensionDialog::onDeclinedRowChosen(int index, int row) {
+    if (m_filling || m_clearing) {
         return;
     }
     m_declension.selectForm(index, row);
-    DeselectOtherLists();
+    deselectOtherLists();
 }
 
-void DeclensionDialog::DeselectOtherLists() {
-    blnClearing = true;
+void DeclensionDialog::deselectOtherLists() {
+    m_clearing = true;
     for (int index = 0; index < kDeclinedListCount; ++index) {
-        if (index != m_declension.intSelectedList) {
-            lstDeclined[static_cast<size_t>(index)]->clearSelectionQuietly();
+        if (index != m_declension.selectedList()) {
+            m_declinedLists[static_cast<size_t>(index)]->clearSelectionQuietly();
         }
     }
-    blnClearing = false;
+    m_clearing = false;
 }
 
-void DeclensionDialog::cmdSaveWord_Click() {
+void DeclensionDialog::onSaveWordClicked() {
     showMessages(m_declension.saveWord(m_savedWords));
 }
 
-void DeclensionDialog::cmdCheckUsage_Click() {
+void DeclensionDialog::onCheckUsageClicked() {
     const UsageRequest request = m_declension.checkUsage();
     if (!request.word) {
         showMessages(request.messages);

@@ -27,39 +27,37 @@ public:
     DeclensionDialog(const DictionaryEntry& entry, SavedWordList& savedWords, const DataFiles& files,
                       QWidget* parent);
 
-    const NounDeclension& declension() const { return m_declension; }
-
     // Shows the form at `place` selected, as if the user had chosen its role and then the form
     // (the inflected-form search opens the screen this way). A place the screen does not have
     // changes nothing.
     void selectPlace(const FormPlace& place);
 
-    QLineEdit* txtRoot = nullptr;
-    QLineEdit* txtParentVerb = nullptr;
-    QLabel* lblParentVerb = nullptr;
-    OneLineList* lstRole = nullptr;
-    std::array<OneLineList*, kDeclinedListCount> lstDeclined{};
-    QPushButton* cmdCheckUsage = nullptr;
-    QPushButton* cmdSaveWord = nullptr;
-    QPushButton* cmdClose = nullptr;
-
 private:
     void buildControls();
     // Shows the engine's 48 lists and role selection in the widgets.
     void showDeclension();
-    void lstRole_Click(int role);
-    void lstDeclined_Click(int index, int row);
-    void DeselectOtherLists();
-    void cmdSaveWord_Click();
-    void cmdCheckUsage_Click();
+    void onRoleChosen(int role);
+    void onDeclinedRowChosen(int index, int row);
+    void deselectOtherLists();
+    void onSaveWordClicked();
+    void onCheckUsageClicked();
     void openCheckUsage(const QString& word);
+
+    QLineEdit* m_rootBox = nullptr;
+    QLineEdit* m_parentVerbBox = nullptr;
+    QLabel* m_parentVerbLabel = nullptr;
+    OneLineList* m_roleList = nullptr;
+    std::array<OneLineList*, kDeclinedListCount> m_declinedLists{};
+    QPushButton* m_checkUsageButton = nullptr;
+    QPushButton* m_saveWordButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
 
     SavedWordList& m_savedWords;
     DataFiles m_files;
     NounDeclension m_declension;
-    bool blnLoading = false;
-    bool blnFilling = false;
-    bool blnClearing = false;
+    bool m_loading = false;
+    bool m_filling = false;
+    bool m_clearing = false;
 };
 
 } // namespace kelvara

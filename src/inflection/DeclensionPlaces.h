@@ -33,7 +33,8 @@ inline const std::array<QString, kCaseCount> kCaseCaptions{
     QStringLiteral("Dat."), QStringLiteral("Abl."), QStringLiteral("Gen."), QStringLiteral("Loc.")};
 inline const std::array<QString, 2> kNumberCaptions{QStringLiteral("Sg"), QStringLiteral("Pl")};
 
-// The label of a saved form: its gender and number ("neut sg ") and its case ("acc.").
+// The label of a saved form: its gender and number ("neut sg ") and its case ("acc."); empty for a
+// list the screen does not have.
 QString genderNumberLabel(int list);
 QString caseLabel(int list);
 

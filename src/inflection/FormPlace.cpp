@@ -7,6 +7,9 @@
 namespace kelvara {
 
 QString declensionPlaceName(int list) {
+    if (list < 0 || list >= kDeclinedListCount) {
+        return {};
+    }
     return kGenderCaptions.at(static_cast<size_t>(genderOfList(list))) + QChar(u' ') +
            kCaseCaptions.at(static_cast<size_t>(caseOfList(list))) + QChar(u' ') +
            kNumberCaptions.at(static_cast<size_t>(numberOfList(list)));

@@ -25,7 +25,7 @@ int exactIndex(const QStringList& codes, const QString& code) {
 
 } // namespace
 
-GrammarCode ParseInflectInfo(const QString& text) {
+GrammarCode parseInflectInfo(const QString& text) {
     GrammarCode code;
     const qsizetype first = text.indexOf(u'.');
     if (first < 0) {
@@ -43,7 +43,7 @@ GrammarCode ParseInflectInfo(const QString& text) {
     return code;
 }
 
-qint16 VoiceIndex(const QString& voice, Messages& messages) {
+qint16 voiceIndex(const QString& voice, Messages& messages) {
     const int index = exactIndex(kVoiceCodes, voice);
     if (index < 0 && voice != QLatin1StringView("indeterm")) {
         messages.append({texts::kVoiceNotRecognised + voice, texts::kDataProblem});
@@ -51,7 +51,7 @@ qint16 VoiceIndex(const QString& voice, Messages& messages) {
     return static_cast<qint16>(index);
 }
 
-qint16 TenseIndex(const QString& tense, Messages& messages) {
+qint16 tenseIndex(const QString& tense, Messages& messages) {
     const int index = exactIndex(kTenseCodes, tense.toLower());
     if (index < 0 && !tense.isEmpty()) {
         messages.append({texts::kTenseNotRecognised + tense, texts::kDataProblem});
@@ -59,7 +59,7 @@ qint16 TenseIndex(const QString& tense, Messages& messages) {
     return static_cast<qint16>(index);
 }
 
-std::optional<int> ParticipleTypeIndex(const QString& type, Messages& messages) {
+std::optional<int> participleTypeIndex(const QString& type, Messages& messages) {
     const int index = exactIndex(kParticipleCodes, type);
     if (index < 0) {
         messages.append({texts::kParticipleNotRecognised + type, texts::kDataProblem});
@@ -68,15 +68,15 @@ std::optional<int> ParticipleTypeIndex(const QString& type, Messages& messages) 
     return index;
 }
 
-void GrammarNames(const GrammarCode& code, QString& strVoiceName, QString& strTenseName) {
+void grammarNames(const GrammarCode& code, QString& voiceName, QString& tenseName) {
     const int voice = exactIndex(kVoiceCodes, code.voice);
     if (voice >= 0) {
-        strVoiceName = texts::kVoiceNames[voice];
+        voiceName = texts::kVoiceNames[voice];
     }
     // A tense written in capitals takes the name of the row it is placed in.
     const int tense = exactIndex(kTenseCodes, code.tense.toLower());
     if (tense >= 0) {
-        strTenseName = texts::kTenseNames[tense];
+        tenseName = texts::kTenseNames[tense];
     }
 }
 

@@ -17,21 +17,21 @@ struct GrammarCode {
     bool operator==(const GrammarCode&) const = default;
 };
 
-GrammarCode ParseInflectInfo(const QString& text);
+GrammarCode parseInflectInfo(const QString& text);
 
 // The column of a voice code (0..4), compared exactly; -1 otherwise. "indeterm" is quiet; any other
 // unknown code appends its "Data problem" message to `messages`.
-qint16 VoiceIndex(const QString& voice, Messages& messages);
+qint16 voiceIndex(const QString& voice, Messages& messages);
 
 // The row of a tense code (0..5), compared in lower case; -1 otherwise. An empty code is quiet; any
 // other unknown code appends its message, naming the code as written.
-qint16 TenseIndex(const QString& tense, Messages& messages);
+qint16 tenseIndex(const QString& tense, Messages& messages);
 
 // The row of a participle type code (0..4), compared exactly; nothing (with a message) otherwise.
-std::optional<int> ParticipleTypeIndex(const QString& type, Messages& messages);
+std::optional<int> participleTypeIndex(const QString& type, Messages& messages);
 
 // The display names of a code's voice and tense: each name is changed only when its code is in
-// the table (the voice exactly; the tense in lower case, as TenseIndex reads it). No messages.
-void GrammarNames(const GrammarCode& code, QString& strVoiceName, QString& strTenseName);
+// the table (the voice exactly; the tense in lower case, as tenseIndex reads it). No messages.
+void grammarNames(const GrammarCode& code, QString& voiceName, QString& tenseName);
 
 } // namespace kelvara

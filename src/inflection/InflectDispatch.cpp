@@ -14,7 +14,7 @@ InflectDecision say(const QString& text, const QString& title) {
 
 } // namespace
 
-Messages ShowIndeclinableMessage(DictionaryEntry& selected) {
+Messages indeclinableMessages(DictionaryEntry& selected) {
     QVariant& baseWord = selected[DictionaryEntry::BaseWord];
     if (baseWord.isNull()) {
         baseWord = QString(QLatin1StringView(""));
@@ -74,7 +74,7 @@ InflectDecision decideInflect(bool wordSelected, DictionaryEntry& selected) {
         return {InflectScreen::Noun, {}};
     }
     if (!group.isNull() && groupCode == QLatin1StringView("I")) {
-        return {InflectScreen::None, ShowIndeclinableMessage(selected)};
+        return {InflectScreen::None, indeclinableMessages(selected)};
     }
     if (!group.isNull() && groupCode == QLatin1StringView("V")) {
         return {InflectScreen::Verb, {}};

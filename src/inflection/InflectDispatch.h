@@ -19,6 +19,6 @@ struct InflectDecision {
 InflectDecision decideInflect(bool wordSelected, DictionaryEntry& selected);
 
 // The answer for an indeclinable entry (class "I"); may set its BaseWord to empty text.
-Messages ShowIndeclinableMessage(DictionaryEntry& selected);
+Messages indeclinableMessages(DictionaryEntry& selected);
 
 } // namespace kelvara

@@ -31,30 +31,30 @@ QString subgroupCode(const QVariant& value) {
 } // namespace
 
 Messages NounDeclension::load(const DictionaryEntry& selected) {
-    *this = NounDeclension();
+    *this = NounDeclension(m_files);
     m_entry = selected;
-    strFuncStem = textOf(selected[DictionaryEntry::FuncStem]);
-    strPali = textOf(selected[DictionaryEntry::Pali]);
+    m_funcStem = textOf(selected[DictionaryEntry::FuncStem]);
+    m_pali = textOf(selected[DictionaryEntry::Pali]);
     const QVariant& defn = selected[DictionaryEntry::Defn];
-    intDefn = defn.isNull() ? qint16(0) : toInt16(defn, QStringLiteral("Defn"));
-    strInflectInfo = textOf(selected[DictionaryEntry::InflectInfo]);
-    strRegular = textOf(selected[DictionaryEntry::Regular]);
-    strInflectGroup = textOf(selected[DictionaryEntry::InflectGroup]);
-    return LoadRoles();
+    m_defn = defn.isNull() ? qint16(0) : toInt16(defn, QStringLiteral("Defn"));
+    m_inflectInfo = textOf(selected[DictionaryEntry::InflectInfo]);
+    m_regular = textOf(selected[DictionaryEntry::Regular]);
+    m_inflectGroup = textOf(selected[DictionaryEntry::InflectGroup]);
+    return loadRoles();
 }
 
-Messages NounDeclension::LoadRoles() {
-    strRoleCodes.fill(QString());
+Messages NounDeclension::loadRoles() {
+    m_roleCodes.fill(QString());
     // Codes are separated by commas, with the blanks around each removed; codes past the fourth
     // are left out.
-    const QStringList parts = strInflectInfo.split(QChar(u','));
+    const QStringList parts = m_inflectInfo.split(QChar(u','));
     for (int slot = 0; slot < kMaxRoles && slot < parts.size(); ++slot) {
-        strRoleCodes[static_cast<size_t>(slot)] = parts[slot].trimmed();
+        m_roleCodes[static_cast<size_t>(slot)] = parts[slot].trimmed();
     }
 
     Messages messages;
-    const Database db(kAncillaryFile);
-    for (const QString& code : strRoleCodes) {
+    const Database db = m_files.ancillary();
+    for (const QString& code : m_roleCodes) {
         if (code.isEmpty()) {
             continue;
         }
@@ -62,7 +62,7 @@ Messages NounDeclension::LoadRoles() {
             db.query(QStringLiteral("select InflectInfoDesc, NounMascSubGroup, NounNeutSubGroup, "
                                     "NounFemSubGroup from InflectInfo where InflectGroup = ? and "
                                     "InflectInfo = ?"),
-                     {strInflectGroup, code});
+                     {m_inflectGroup, code});
         if (rows.isEmpty() || rows[0][0].isNull()) {
             messages.append({texts::kRoleCodingProblem + code, texts::kSorry});
             continue;
@@ -71,15 +71,15 @@ Messages NounDeclension::LoadRoles() {
         m_groups.append(subgroupCode(rows[0][1]) + subgroupCode(rows[0][2]) + subgroupCode(rows[0][3]));
     }
     if (!m_groups.isEmpty()) {
-        messages += FillDeclension(m_groups.first());
+        messages += fillDeclension(m_groups.first());
     }
-    intSelectedList = -1;
+    m_selectedList = -1;
     m_selectedRow = -1;
-    strCurrentGroup = m_groups.isEmpty() ? QString() : m_groups.first();
+    m_currentGroup = m_groups.isEmpty() ? QString() : m_groups.first();
     return messages;
 }
 
-void NounDeclension::ClearDeclension() {
+void NounDeclension::clearDeclension() {
     for (QStringList& list : m_lists) {
         list.clear();
     }
@@ -95,12 +95,12 @@ void NounDeclension::append(const QVariant& caseId, const QString& form) {
     m_lists[static_cast<size_t>(list)].append(form);
 }
 
-Messages NounDeclension::FillDeclension(const QString& groupCode) {
-    ClearDeclension();
-    if (strRegular != QLatin1StringView("Y")) {
-        return FillIrregular();
+Messages NounDeclension::fillDeclension(const QString& groupCode) {
+    clearDeclension();
+    if (m_regular != QLatin1StringView("Y")) {
+        return fillIrregular();
     }
-    const Database db(kAncillaryFile);
+    const Database db = m_files.ancillary();
     for (int start = 0; start + 2 <= groupCode.size() && start < 6; start += 2) {
         const QString subgroup = groupCode.mid(start, 2);
         if (subgroup == kNoGender) {
@@ -112,17 +112,17 @@ Messages NounDeclension::FillDeclension(const QString& groupCode) {
                      {subgroup});
         for (const QVector<QVariant>& row : rows.values) {
             const QString ending = textOf(row[2]);
-            append(row[0], formWithEnding(strFuncStem, ending));
+            append(row[0], formWithEnding(m_funcStem, ending));
         }
     }
     return {};
 }
 
-Messages NounDeclension::FillIrregular() {
-    const Database db(kAncillaryFile);
+Messages NounDeclension::fillIrregular() {
+    const Database db = m_files.ancillary();
     const Rows rows = db.query(QStringLiteral("select Inflected, CaseID, CaseSeq from IrregularNoun where "
                                               "baseWord = ? and BaseDefn = ? order by CaseID, CaseSeq"),
-                               {strPali, intDefn});
+                               {m_pali, m_defn});
     if (rows.isEmpty()) {
         return {Message::refusal(texts::kIrregularNotReady, texts::kSorry)};
     }
@@ -135,12 +135,12 @@ Messages NounDeclension::FillIrregular() {
 }
 
 Messages NounDeclension::chooseRole(int k) {
-    if (k < 0 || k >= m_groups.size() || m_groups[k] == strCurrentGroup) {
+    if (k < 0 || k >= m_groups.size() || m_groups[k] == m_currentGroup) {
         return {};
     }
-    const Messages messages = FillDeclension(m_groups[k]);
-    strCurrentGroup = m_groups[k];
-    intSelectedList = -1;
+    const Messages messages = fillDeclension(m_groups[k]);
+    m_currentGroup = m_groups[k];
+    m_selectedList = -1;
     m_selectedRow = -1;
     return messages;
 }
@@ -150,24 +150,24 @@ void NounDeclension::selectForm(int list, int row) {
         row >= m_lists[static_cast<size_t>(list)].size()) {
         return;
     }
-    intSelectedList = static_cast<qint16>(list);
+    m_selectedList = list;
     m_selectedRow = row;
 }
 
 QString NounDeclension::selectedForm() const {
-    if (intSelectedList < 0) {
+    if (m_selectedList < 0) {
         return {};
     }
-    return m_lists[static_cast<size_t>(intSelectedList)].value(m_selectedRow);
+    return m_lists[static_cast<size_t>(m_selectedList)].value(m_selectedRow);
 }
 
 Messages NounDeclension::saveWord(SavedWordList& saved) const {
-    if (intSelectedList < 0) {
+    if (m_selectedList < 0) {
         return {Message::refusal(texts::kSelectWordToSave, texts::kWhatWord)};
     }
     const QString form = selectedForm();
     const QString description =
-        (QStringLiteral("[") + genderNumberLabel(intSelectedList) + caseLabel(intSelectedList) +
+        (QStringLiteral("[") + genderNumberLabel(m_selectedList) + caseLabel(m_selectedList) +
          QStringLiteral("] ") + textOf(m_entry[DictionaryEntry::Meaning]))
             .left(texts::kMaxSavedMeaning);
     DictionaryEntry row = m_entry;
@@ -182,7 +182,7 @@ Messages NounDeclension::saveWord(SavedWordList& saved) const {
 }
 
 UsageRequest NounDeclension::checkUsage() const {
-    if (intSelectedList < 0) {
+    if (m_selectedList < 0) {
         return {std::nullopt, {Message::refusal(texts::kSelectBeforeCheckUsage, QString())}};
     }
     return {selectedForm(), {}};

@@ -4,6 +4,7 @@
 #include "core/UsageRequest.h"
 #include "core/Message.h"
 #include "inflection/DeclensionPlaces.h"
+#include "storage/DataFiles.h"
 
 #include <QStringList>
 #include <array>
@@ -18,6 +19,9 @@ class SavedWordList;
 // not regular. Owned by the declension screen; every opening loads it afresh.
 class NounDeclension {
 public:
+    // Reads the roles and endings from the Ancillary.mdb of `files`.
+    explicit NounDeclension(DataFiles files) : m_files(std::move(files)) {}
+
     // Loads the selected entry: its roles, and the declension of the first role. Returns the
     // messages raised on the way (a role code that is not in the tables, an irregular word that
     // has no forms), in order.
@@ -39,36 +43,40 @@ public:
 
     // The selected form as shown (parentheses included); empty when none is selected.
     QString selectedForm() const;
-    int selectedRow() const { return m_selectedRow; }
+    // The list of the selected form, or -1 when none is selected.
+    int selectedList() const { return m_selectedList; }
 
-    const QStringList& lstRole() const { return m_roles; }
-    const QStringList& lstInflectNounGroup() const { return m_groups; }
-    const std::array<QStringList, kDeclinedListCount>& lstDeclined() const { return m_lists; }
+    // The descriptions of the entry's roles and, beside each, its group code (three subgroup
+    // codes, "--" for a gender without forms).
+    const QStringList& roles() const { return m_roles; }
+    const QStringList& roleGroups() const { return m_groups; }
+    // The group code of the declension on screen; empty when the entry has no role.
+    const QString& currentGroup() const { return m_currentGroup; }
+    const std::array<QStringList, kDeclinedListCount>& declinedLists() const { return m_lists; }
     // Every form the 48 lists show, list by list.
     QStringList allForms() const;
-    const DictionaryEntry& entry() const { return m_entry; }
-
-    QString strPali;
-    qint16 intDefn = 0;
-    QString strFuncStem;
-    QString strInflectInfo;
-    QString strInflectGroup;
-    QString strRegular;
-    std::array<QString, 4> strRoleCodes;
-    QString strCurrentGroup;
-    qint16 intSelectedList = -1;
 
 private:
-    Messages LoadRoles();
-    Messages FillDeclension(const QString& groupCode);
-    Messages FillIrregular();
-    void ClearDeclension();
+    Messages loadRoles();
+    Messages fillDeclension(const QString& groupCode);
+    Messages fillIrregular();
+    void clearDeclension();
     void append(const QVariant& caseId, const QString& form);
 
+    DataFiles m_files;
     DictionaryEntry m_entry;
+    QString m_pali;
+    qint16 m_defn = 0;
+    QString m_funcStem;
+    QString m_inflectInfo;
+    QString m_inflectGroup;
+    QString m_regular;
+    std::array<QString, 4> m_roleCodes;
+    QString m_currentGroup;
     QStringList m_roles;
     QStringList m_groups;
     std::array<QStringList, kDeclinedListCount> m_lists;
+    int m_selectedList = -1;
     int m_selectedRow = -1;
 };
 

@@ -39,14 +39,14 @@ QString stripSpaces(const QString& field) {
 
 } // namespace
 
-QString FormatVerbFormRecord(const QString& pali, std::optional<qint16> defn, const QString& inflectInfo,
+QString formatVerbFormRecord(const QString& pali, std::optional<qint16> defn, const QString& inflectInfo,
                              const QString& funcStem, const QString& regular) {
     return QStringList{escaped(pali), defn ? QString::number(*defn) : QString(), escaped(inflectInfo),
                        escaped(funcStem), escaped(regular)}
         .join(kSeparator);
 }
 
-VerbFormRecord ParseVerbFormRecord(const QString& text) {
+VerbFormRecord parseVerbFormRecord(const QString& text) {
     std::array<QString, 5> fields;
     std::size_t field = 0;
     // Separators past the fifth field have no field to open: what follows stays in the fifth.
@@ -77,7 +77,7 @@ VerbFormRecord ParseVerbFormRecord(const QString& text) {
     record.inflectInfo = fields[2];
     record.funcStem = fields[3];
     record.regular = fields[4];
-    record.grammar = ParseInflectInfo(record.inflectInfo);
+    record.grammar = parseInflectInfo(record.inflectInfo);
     return record;
 }
 

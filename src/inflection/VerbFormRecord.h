@@ -16,7 +16,7 @@ struct VerbFormRecord {
     QString inflectInfo;
     QString funcStem;
     QString regular;
-    GrammarCode grammar; // ParseInflectInfo of inflectInfo
+    GrammarCode grammar; // parseInflectInfo of inflectInfo
 
     bool isRegular() const { return regular == QLatin1StringView("Y"); }
 };
@@ -25,12 +25,12 @@ struct VerbFormRecord {
 // none. A "/" or "\" inside a value is written with a "\" before it, so that the text always
 // reads back as the same five fields; a record of a dictionary form therefore never begins with
 // "/", whatever its Pali holds.
-QString FormatVerbFormRecord(const QString& pali, std::optional<qint16> defn, const QString& inflectInfo,
+QString formatVerbFormRecord(const QString& pali, std::optional<qint16> defn, const QString& inflectInfo,
                              const QString& funcStem, const QString& regular);
 
 // The fields of a record text. Spaces around a field are dropped; an empty Defn reads as 0, as
 // does a missing one; an empty text is an all-empty record, which is irregular.
-VerbFormRecord ParseVerbFormRecord(const QString& text);
+VerbFormRecord parseVerbFormRecord(const QString& text);
 
 // Whether a record text is that of a dictionary form (derived and irregular head forms begin with
 // "/", as they have no Pali).

@@ -10,8 +10,8 @@ inline constexpr int kVoiceCount = 5;
 inline constexpr int kTenseCount = 6;
 inline constexpr int kParticipleTypeCount = 5;
 inline constexpr int kPersonCount = 6;
-inline constexpr int kFiniteListCount = kVoiceCount * kTenseCount;              // lstFinite 0..29
-inline constexpr int kParticipleListCount = kVoiceCount * kParticipleTypeCount; // lstParticiple 0..24
+inline constexpr int kFiniteListCount = kVoiceCount * kTenseCount;              // finite lists 0..29
+inline constexpr int kParticipleListCount = kVoiceCount * kParticipleTypeCount; // participle lists 0..24
 
 // Finite forms: rows are tenses, columns voices; index = voice × 6 + tense.
 inline constexpr std::array<std::array<int, kVoiceCount>, kTenseCount> kFiniteLists{{

@@ -103,11 +103,11 @@ const QStringList& derivationInfixes() {
 Messages VerbParadigm::open(const DictionaryEntry& selected) {
     Messages messages;
     m_selected = selected;
-    strBaseWord = textOf(selected[DictionaryEntry::BaseWord]);
-    intBaseDefn = selected[DictionaryEntry::BaseDefn].isNull()
+    m_baseWord = textOf(selected[DictionaryEntry::BaseWord]);
+    m_baseDefn = selected[DictionaryEntry::BaseDefn].isNull()
                       ? qint16(0)
                       : toInt16(selected[DictionaryEntry::BaseDefn], QStringLiteral("BaseDefn"));
-    LoadVerbParadigm(messages);
+    loadVerbParadigm(messages);
 
     // The entry's own form: the last row with its Pali in the list of its voice and tense, else the
     // first row there. A code marked undetermined has no list, like a missing one.
@@ -116,86 +116,86 @@ Messages VerbParadigm::open(const DictionaryEntry& selected) {
         info.toString() == QLatin1StringView("indeterm")) {
         return messages;
     }
-    const GrammarCode code = ParseInflectInfo(info.toString());
-    const qint16 voice = VoiceIndex(code.voice, messages);
-    const qint16 tense = TenseIndex(code.tense, messages);
+    const GrammarCode code = parseInflectInfo(info.toString());
+    const qint16 voice = voiceIndex(code.voice, messages);
+    const qint16 tense = tenseIndex(code.tense, messages);
     if (voice < 0 || tense < 0) {
         return messages;
     }
     const int list = finiteList(voice, tense);
-    const QStringList& rows = lstFinite[list].rows;
+    const QStringList& rows = m_finite[list].rows;
     if (rows.isEmpty()) {
         return messages;
     }
     const qsizetype own = rows.lastIndexOf(textOf(selected[DictionaryEntry::Pali]));
     selectFinite(list, own < 0 ? 0 : static_cast<int>(own));
-    messages += Conjugate();
+    messages += conjugate();
     return messages;
 }
 
 void VerbParadigm::selectFinite(int list, int row) {
-    if (list < 0 || list >= kFiniteListCount || row < 0 || row >= lstFinite[list].rows.size()) {
+    if (list < 0 || list >= kFiniteListCount || row < 0 || row >= m_finite[list].rows.size()) {
         return;
     }
-    intSelFinite = static_cast<qint16>(list);
+    m_selFinite = list;
     for (int other = 0; other < kFiniteListCount; ++other) {
-        lstFinite[other].selected = other == list ? row : -1;
+        m_finite[other].selected = other == list ? row : -1;
     }
 }
 
-void VerbParadigm::LoadVerbParadigm(Messages& messages) {
+void VerbParadigm::loadVerbParadigm(Messages& messages) {
     {
-        const Database dictionary(kDictionaryFile);
+        const Database dictionary = m_files.dictionary();
         const Rows rows = dictionary.query(
             QStringLiteral(
                 "select Pali, Defn, InflectGroup, InflectInfo, FuncStem, Regular from PaliDictionary "
                 "where BaseWord = ? and BaseDefn = ? and InflectGroup in ('P','V')"),
-            {strBaseWord, intBaseDefn});
+            {m_baseWord, m_baseDefn});
         for (int r = 0; r < rows.count(); ++r) {
             const QVector<QVariant>& row = rows[r];
-            PlaceDictionaryForm(textOf(row[0]), toInt16(row[1], QStringLiteral("Defn")), textOf(row[2]),
+            placeDictionaryForm(textOf(row[0]), toInt16(row[1], QStringLiteral("Defn")), textOf(row[2]),
                                 row[3], textOf(row[4]), textOf(row[5]), messages);
         }
     }
-    LoadIrregularHeadForms();
-    DeriveRegularForms();
-    for (FormList& list : lstFinite) {
+    loadIrregularHeadForms();
+    deriveRegularForms();
+    for (FormList& list : m_finite) {
         list.selected = -1;
     }
-    intSelPerson = -1;
+    m_selPerson = -1;
 }
 
-void VerbParadigm::PlaceDictionaryForm(const QString& pali, qint16 defn, const QString& group,
+void VerbParadigm::placeDictionaryForm(const QString& pali, qint16 defn, const QString& group,
                                        const QVariant& info, const QString& funcStem, const QString& regular,
                                        Messages& messages) {
     const QString code = textOf(info);
-    const QString record = FormatVerbFormRecord(pali, defn, code, funcStem, regular);
+    const QString record = formatVerbFormRecord(pali, defn, code, funcStem, regular);
     if (info.isNull() || code == QLatin1StringView("Indeterm") || code == QLatin1StringView("indeterm")) {
-        lstIndeterminate.append(pali);
+        m_indeterminate.append(pali);
         return;
     }
-    const GrammarCode grammar = ParseInflectInfo(code);
-    const qint16 voice = VoiceIndex(grammar.voice, messages);
+    const GrammarCode grammar = parseInflectInfo(code);
+    const qint16 voice = voiceIndex(grammar.voice, messages);
     if (group == QLatin1StringView("V")) {
-        const qint16 tense = TenseIndex(grammar.tense, messages);
+        const qint16 tense = tenseIndex(grammar.tense, messages);
         if (voice >= 0 && tense >= 0) {
             addFinite(finiteList(voice, tense), pali, record);
         }
     } else if (group == QLatin1StringView("P")) {
-        const std::optional<int> type = ParticipleTypeIndex(grammar.tense, messages);
+        const std::optional<int> type = participleTypeIndex(grammar.tense, messages);
         if (voice >= 0 && type) {
-            lstParticiple[participleList(voice, *type)].append(pali);
+            m_participles[participleList(voice, *type)].append(pali);
         }
     }
 }
 
 void VerbParadigm::addFinite(int list, const QString& form, const QString& record) {
-    lstFinite[list].rows.append(form);
-    lstFiniteDetail[list].append(record);
+    m_finite[list].rows.append(form);
+    m_finiteDetail[list].append(record);
 }
 
-void VerbParadigm::LoadIrregularHeadForms() {
-    const Database ancillary(kAncillaryFile);
+void VerbParadigm::loadIrregularHeadForms() {
+    const Database ancillary = m_files.ancillary();
     const Rows rows =
         ancillary.query(QStringLiteral("select InsertTense, PersSeq, InflectedForm from IrregularVerb"
                                        " where PersCode = 0"
@@ -203,9 +203,9 @@ void VerbParadigm::LoadIrregularHeadForms() {
                                        "   and BaseVerb = ?"
                                        "   and BaseVerbDefn = ?"
                                        " order by InsertTense, PersSeq"),
-                        {strBaseWord, intBaseDefn});
+                        {m_baseWord, m_baseDefn});
     const QString record =
-        FormatVerbFormRecord(QString(), std::nullopt, QString(), QString(), QStringLiteral("N"));
+        formatVerbFormRecord(QString(), std::nullopt, QString(), QString(), QStringLiteral("N"));
     for (int r = 0; r < rows.count(); ++r) {
         const QVector<QVariant>& row = rows[r];
         // A list number past the last list has no list; a missing form has nothing to show.
@@ -220,8 +220,8 @@ void VerbParadigm::LoadIrregularHeadForms() {
     }
 }
 
-void VerbParadigm::DeriveRegularForms() {
-    const Database ancillary(kAncillaryFile);
+void VerbParadigm::deriveRegularForms() {
+    const Database ancillary = m_files.ancillary();
     const Rows rows = ancillary.query(
         QStringLiteral("select VerbInflectInfo, TenseCode, InflectSeq, Inflection from verbInflection "
                        " where PersonCode = 0 "
@@ -233,43 +233,43 @@ void VerbParadigm::DeriveRegularForms() {
         }
         const qint32 target = toInt32(row[1], QStringLiteral("TenseCode"));
         if (target == 0) {
-            DerivePresentParticiples(textOf(row[0]), textOf(row[3]));
+            derivePresentParticiples(textOf(row[0]), textOf(row[3]));
         } else if (derivedTarget(target)) {
-            DeriveFiniteForms(textOf(row[0]), target, textOf(row[3]));
+            deriveFiniteForms(textOf(row[0]), target, textOf(row[3]));
         }
     }
 }
 
-void VerbParadigm::DeriveFiniteForms(const QString& verbInflectInfo, int target, const QString& ending) {
-    if (!lstFinite[target].isEmpty()) {
+void VerbParadigm::deriveFiniteForms(const QString& verbInflectInfo, int target, const QString& ending) {
+    if (!m_finite[target].isEmpty()) {
         return;
     }
     const DerivedTarget how = *derivedTarget(target);
-    const QString rowClass = ParseInflectInfo(verbInflectInfo).classCode;
-    const QStringList sources = lstFiniteDetail[how.source];
+    const QString rowClass = parseInflectInfo(verbInflectInfo).classCode;
+    const QStringList sources = m_finiteDetail[how.source];
     for (const QString& text : sources) {
-        const VerbFormRecord source = ParseVerbFormRecord(text);
+        const VerbFormRecord source = parseVerbFormRecord(text);
         if (!source.isRegular() || (how.classMustMatch && source.grammar.classCode != rowClass)) {
             continue;
         }
         const QString stem = source.funcStem + infixText(how.infix, source.grammar.classCode);
         addFinite(target, stem + ending,
-                  FormatVerbFormRecord(QString(), std::nullopt, verbInflectInfo, stem, kRegular));
+                  formatVerbFormRecord(QString(), std::nullopt, verbInflectInfo, stem, kRegular));
     }
 }
 
-void VerbParadigm::DerivePresentParticiples(const QString& verbInflectInfo, const QString& ending) {
-    QStringList& participles = lstParticiple[participleList(0, 1)];
+void VerbParadigm::derivePresentParticiples(const QString& verbInflectInfo, const QString& ending) {
+    QStringList& participles = m_participles[participleList(0, 1)];
     if (!participles.isEmpty()) {
         return;
     }
-    const QString rowClass = ParseInflectInfo(verbInflectInfo).classCode;
+    const QString rowClass = parseInflectInfo(verbInflectInfo).classCode;
     QString vowel = ending.left(1);
     if (vowel == QStringLiteral("\u00E0")) {
         vowel = QStringLiteral("a");
     }
-    for (const QString& text : lstFiniteDetail[0]) {
-        const VerbFormRecord source = ParseVerbFormRecord(text);
+    for (const QString& text : m_finiteDetail[0]) {
+        const VerbFormRecord source = parseVerbFormRecord(text);
         if (source.isRegular() && source.grammar.classCode == rowClass) {
             participles.append(source.funcStem + vowel + QStringLiteral("nta"));
         }

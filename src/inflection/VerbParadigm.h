@@ -6,6 +6,7 @@
 #include "inflection/VerbFormRecord.h"
 #include "inflection/VerbLists.h"
 #include "inflection/VerbTexts.h"
+#include "storage/DataFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,20 +51,25 @@ struct SourceEntry {
 // The conjugation screen without its widgets: every form of one verb sorted into the finite,
 // participle and indeterminate lists, the record beside each finite form, the conjugation of the
 // chosen form through the persons, and the actions on a conjugated form. One object per opening
-// of the screen; it reads Dictionary.mdb and Ancillary.mdb in the working directory. Every action
+// of the screen; it reads the Dictionary.mdb and Ancillary.mdb of the DataFiles it is given. Every action
 // returns the messages the screen must show, in order. Selections made here raise no events, so
 // only the screen's handlers for the user's own selections call selectFinite and selectPerson.
 class VerbParadigm {
 public:
+    explicit VerbParadigm(DataFiles files) : m_files(std::move(files)) {}
+
     // Opening: the lists of the selected entry's base verb, then the entry's own form selected and
     // conjugated. `selected` is the entry chosen on the results screen; a copy is kept for saving.
     Messages open(const DictionaryEntry& selected);
 
-    // The user selected `row` of finite list `list`: it becomes the one finite selection.
+    // The user selected `row` of finite list `list`: it becomes the one finite selection. A list or
+    // row the screen does not have changes nothing.
     void selectFinite(int list, int row);
-    // The Conjugate action for the selected finite form (or for list intSelFinite if none is).
-    Messages Conjugate();
-    // The user selected `row` of person list `list`: it becomes the one person selection.
+    // The Conjugate action for the selected finite form (or, when none is selected, for the finite
+    // list selected last).
+    Messages conjugate();
+    // The user selected `row` of person list `list`: it becomes the one person selection. A list or
+    // row the screen does not have changes nothing.
     void selectPerson(int list, int row);
 
     // Save Word: the selected person form with the data of its source entry, and the confirmation.
@@ -72,52 +78,65 @@ public:
     UsageRequest checkUsage() const;
 
     // The dictionary data saved with the person form (its three cases and fallback).
-    SourceEntry FindSourceEntry() const;
+    SourceEntry findSourceEntry() const;
 
     // The selected person form's text; empty when none is selected.
     QString selectedPersonForm() const;
+    // The person list of the selected person form, or -1 when none is selected.
+    int selectedPersonList() const { return m_selPerson; }
 
     // Every form the screen shows: finite lists, participles, undetermined forms, persons.
     QStringList allForms() const;
 
-    // Lists as the screen shows them.
-    std::array<FormList, kFiniteListCount> lstFinite;
-    std::array<QStringList, kFiniteListCount> lstFiniteDetail; // row r: the record of lstFinite row r
-    std::array<QStringList, kParticipleListCount> lstParticiple;
-    QStringList lstIndeterminate;
-    std::array<FormList, kPersonCount> lstConjugated;
-    QString lblVerbConjugated = texts::kVerbConjugatedFirst;
-
-    // State of the screen, set afresh at every opening.
-    QString strBaseWord;
-    qint16 intBaseDefn = 0;
-    qint16 intSelFinite = 0;
-    qint16 intSelPerson = -1;
-    qint16 intConjFinite = 0;
-    qint16 intConjRow = 0;
-    QString strVoiceName;
-    QString strTenseName;
-
-    const DictionaryEntry& selectedEntry() const { return m_selected; }
+    // Lists as the screen shows them. Row r of a finite list has row r of its records beside it
+    // (a VerbFormRecord text).
+    const std::array<FormList, kFiniteListCount>& finiteLists() const { return m_finite; }
+    const std::array<QStringList, kFiniteListCount>& finiteRecords() const { return m_finiteDetail; }
+    const std::array<QStringList, kParticipleListCount>& participleLists() const { return m_participles; }
+    const QStringList& indeterminateForms() const { return m_indeterminate; }
+    const std::array<FormList, kPersonCount>& personLists() const { return m_conjugated; }
+    // The caption above the person lists.
+    const QString& conjugatedCaption() const { return m_conjugatedCaption; }
+    // The voice and tense names of the last conjugation.
+    const QString& voiceName() const { return m_voiceName; }
+    const QString& tenseName() const { return m_tenseName; }
 
 private:
     // Loading and derivation.
-    void LoadVerbParadigm(Messages& messages);
-    void PlaceDictionaryForm(const QString& pali, qint16 defn, const QString& group, const QVariant& info,
+    void loadVerbParadigm(Messages& messages);
+    void placeDictionaryForm(const QString& pali, qint16 defn, const QString& group, const QVariant& info,
                              const QString& funcStem, const QString& regular, Messages& messages);
-    void LoadIrregularHeadForms();
-    void DeriveRegularForms();
-    void DeriveFiniteForms(const QString& verbInflectInfo, int target, const QString& ending);
-    void DerivePresentParticiples(const QString& verbInflectInfo, const QString& ending);
+    void loadIrregularHeadForms();
+    void deriveRegularForms();
+    void deriveFiniteForms(const QString& verbInflectInfo, int target, const QString& ending);
+    void derivePresentParticiples(const QString& verbInflectInfo, const QString& ending);
     void addFinite(int list, const QString& form, const QString& record);
 
     // Conjugation.
-    void ClearConjugation();
+    void clearConjugation();
     void conjugateRegular(const VerbFormRecord& record);
-    bool ConjugateIrregular(const VerbFormRecord& record, qint16 conjFinite);
-    void setNames(const VerbFormRecord& record, qint16 conjFinite);
+    bool conjugateIrregular(const VerbFormRecord& record, int conjFinite);
+    void setNames(const VerbFormRecord& record, int conjFinite);
 
+    DataFiles m_files;
     DictionaryEntry m_selected;
+    std::array<FormList, kFiniteListCount> m_finite;
+    std::array<QStringList, kFiniteListCount> m_finiteDetail;
+    std::array<QStringList, kParticipleListCount> m_participles;
+    QStringList m_indeterminate;
+    std::array<FormList, kPersonCount> m_conjugated;
+    QString m_conjugatedCaption = texts::kVerbConjugatedFirst;
+
+    // State of the screen, set afresh at every opening: the base verb, the finite list selected
+    // last, the person list selected, and the finite form (list and row) conjugated last.
+    QString m_baseWord;
+    qint16 m_baseDefn = 0;
+    int m_selFinite = 0;
+    int m_selPerson = -1;
+    int m_conjFinite = 0;
+    int m_conjRow = 0;
+    QString m_voiceName;
+    QString m_tenseName;
 };
 
 } // namespace kelvara

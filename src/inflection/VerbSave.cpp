@@ -36,10 +36,10 @@ QVariant textOrEmpty(const QVariant& value) {
 
 } // namespace
 
-SourceEntry VerbParadigm::FindSourceEntry() const {
-    const QStringList& details = lstFiniteDetail[intConjFinite];
-    const QString text = intConjRow >= 0 && intConjRow < details.size() ? details[intConjRow] : QString();
-    const VerbFormRecord record = ParseVerbFormRecord(text);
+SourceEntry VerbParadigm::findSourceEntry() const {
+    const QStringList& details = m_finiteDetail[m_conjFinite];
+    const QString text = m_conjRow >= 0 && m_conjRow < details.size() ? details[m_conjRow] : QString();
+    const VerbFormRecord record = parseVerbFormRecord(text);
 
     // The conjugated form is the entry chosen on the results screen: its own data, as it is.
     if (equalsText(m_selected[DictionaryEntry::Pali], record.pali) &&
@@ -54,7 +54,7 @@ SourceEntry VerbParadigm::FindSourceEntry() const {
     Rows rows;
     if (!record.pali.isEmpty()) {
         // Another dictionary form of the verb: its own entry.
-        const Database dictionary(kDictionaryFile);
+        const Database dictionary = m_files.dictionary();
         rows =
             dictionary.query(QStringLiteral("select Defn, Grammar, Meaning, Source, InflectInfo, FuncStem, "
                                             "Regular  from PaliDictionary where Pali = ? and Defn = ?"),
@@ -63,24 +63,24 @@ SourceEntry VerbParadigm::FindSourceEntry() const {
         // A derived or irregular head form: a present entry of its voice when that list begins with
         // a dictionary form, else an active present one.
         QString pattern;
-        const int present = presentListOf(intConjFinite);
-        if (!lstFiniteDetail[present].isEmpty() && isDictionaryRecord(lstFiniteDetail[present].first())) {
+        const int present = presentListOf(m_conjFinite);
+        if (!m_finiteDetail[present].isEmpty() && isDictionaryRecord(m_finiteDetail[present].first())) {
             pattern = kPresentPatterns[voiceOfFinite(present)];
-        } else if (!lstFiniteDetail[0].isEmpty() && isDictionaryRecord(lstFiniteDetail[0].first())) {
+        } else if (!m_finiteDetail[0].isEmpty() && isDictionaryRecord(m_finiteDetail[0].first())) {
             pattern = kPresentPatterns[0];
         }
         if (!pattern.isEmpty()) {
-            const Database dictionary(kDictionaryFile);
+            const Database dictionary = m_files.dictionary();
             rows = dictionary.query(
                 QStringLiteral("select Defn, Grammar, Meaning, Source, InflectInfo, FuncStem, "
                                "Regular from PaliDictionary where BaseWord = ? and BaseDefn = ?"
                                " and InflectGroup = 'V' and InflectInfo  like ?"),
-                {strBaseWord, intBaseDefn, pattern});
+                {m_baseWord, m_baseDefn, pattern});
         }
     }
     if (rows.isEmpty()) {
         return {
-            QVariant(qint16(0)), emptyText(), QStringLiteral(" for %1-%2").arg(strBaseWord).arg(intBaseDefn),
+            QVariant(qint16(0)), emptyText(), QStringLiteral(" for %1-%2").arg(m_baseWord).arg(m_baseDefn),
             emptyText(),         emptyText(), emptyText(),
             emptyText()};
     }
@@ -89,13 +89,13 @@ SourceEntry VerbParadigm::FindSourceEntry() const {
 }
 
 Messages VerbParadigm::saveWord(SavedWordList& saved) const {
-    if (intSelPerson < 0) {
+    if (m_selPerson < 0) {
         return {Message::refusal(texts::kSelectWordToSave, texts::kWhatWord)};
     }
     const QString form = selectedPersonForm();
     const QString description =
-        strVoiceName + u' ' + strTenseName + u' ' + texts::kPersonDescriptions[intSelPerson];
-    const SourceEntry source = FindSourceEntry();
+        m_voiceName + u' ' + m_tenseName + u' ' + texts::kPersonDescriptions[m_selPerson];
+    const SourceEntry source = findSourceEntry();
     const QString meaning =
         (u'[' + description + QStringLiteral("] ") + source.meaning.toString()).left(texts::kMaxSavedMeaning);
 
@@ -121,7 +121,7 @@ Messages VerbParadigm::saveWord(SavedWordList& saved) const {
 }
 
 UsageRequest VerbParadigm::checkUsage() const {
-    if (intSelPerson < 0) {
+    if (m_selPerson < 0) {
         return {std::nullopt, {Message::refusal(texts::kSelectBeforeCheckUsage, QString())}};
     }
     return {selectedPersonForm(), {}};

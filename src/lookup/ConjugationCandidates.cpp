@@ -60,23 +60,24 @@ void conjugatedPlaces(const QString& form, const HeadVerb& head, const QVector<I
     DictionaryEntry opener;
     opener[DictionaryEntry::BaseWord] = head.pali;
     opener[DictionaryEntry::BaseDefn] = head.defn;
-    VerbParadigm paradigm;
+    // Reads the databases of the working directory, as the lookup does until it is given the data folder.
+    VerbParadigm paradigm(DataFiles(QDir::current()));
     paradigm.open(opener);
     for (int list = 0; list < kFiniteListCount; ++list) {
-        for (int row = 0; row < paradigm.lstFiniteDetail[list].size(); ++row) {
-            const VerbFormRecord record = ParseVerbFormRecord(paradigm.lstFiniteDetail[list][row]);
+        for (int row = 0; row < paradigm.finiteRecords()[list].size(); ++row) {
+            const VerbFormRecord record = parseVerbFormRecord(paradigm.finiteRecords()[list][row]);
             if (!recordCouldGive(form, record, list, head, irregular, tables)) {
                 continue;
             }
             paradigm.selectFinite(list, row);
-            if (!paradigm.Conjugate().isEmpty()) {
+            if (!paradigm.conjugate().isEmpty()) {
                 continue; // an irregular form with nothing to conjugate
             }
             // A conjugated form belongs to the head verb whose paradigm shows it, and also to the
             // dictionary form it was conjugated from when that form is the one looked up.
             const bool ownEntry = !record.pali.isEmpty() && record.pali == form;
             for (int person = 0; person < kPersonCount; ++person) {
-                const QStringList& persons = paradigm.lstConjugated[person].rows;
+                const QStringList& persons = paradigm.personLists()[person].rows;
                 for (int personRow = 0; personRow < persons.size(); ++personRow) {
                     if (withoutRareMark(persons[personRow]) != form) {
                         continue;
@@ -88,7 +89,7 @@ void conjugatedPlaces(const QString& form, const HeadVerb& head, const QVector<I
                         row,
                         person,
                         personRow,
-                        conjugationPlaceName(paradigm.strVoiceName, paradigm.strTenseName, person)};
+                        conjugationPlaceName(paradigm.voiceName(), paradigm.tenseName(), person)};
                     found.append({head.pali, head.defn, place, head.pali, head.defn});
                     if (ownEntry) {
                         found.append({record.pali, record.defn, place, head.pali, head.defn});

@@ -17,13 +17,14 @@ QString textOf(const QVariant& value) {
 
 // Every place of `form` on the declension of `entry`, one per place name, roles in screen order.
 QVector<FormPlace> declinedPlaces(const QString& form, const DictionaryEntry& entry) {
-    NounDeclension declension;
+    // Reads the databases of the working directory, as the lookup does until it is given the data folder.
+    NounDeclension declension(DataFiles(QDir::current()));
     declension.load(entry);
     QVector<FormPlace> places;
     QSet<QString> groupsSeen;
     QSet<QString> names;
-    for (int role = 0; role < declension.lstInflectNounGroup().size(); ++role) {
-        const QString group = declension.lstInflectNounGroup()[role];
+    for (int role = 0; role < declension.roleGroups().size(); ++role) {
+        const QString group = declension.roleGroups()[role];
         // A role with a group already shown shows the same lists.
         if (groupsSeen.contains(group)) {
             continue;
@@ -33,7 +34,7 @@ QVector<FormPlace> declinedPlaces(const QString& form, const DictionaryEntry& en
             declension.chooseRole(role);
         }
         for (int list = 0; list < kDeclinedListCount; ++list) {
-            const QStringList& forms = declension.lstDeclined()[static_cast<size_t>(list)];
+            const QStringList& forms = declension.declinedLists()[static_cast<size_t>(list)];
             for (int row = 0; row < forms.size(); ++row) {
                 const QString name = declensionPlaceName(list);
                 if (withoutRareMark(forms[row]) == form && !names.contains(name)) {

@@ -112,5 +112,39 @@ TEST_F(ParadigmCommand, CountsCoverEveryListOfTheScreen) {
     EXPECT_EQ(conjugated.value(u"counts"_s).toObject().value(u"agamā"_s).toInteger(-1), 0);
 }
 
+// A list, person or row the screen does not have is refused before anything is conjugated or saved.
+TEST_F(ParadigmCommand, OutOfRangeListsPersonsAndRowsAreRefusedAndSaveNothing) {
+    const struct {
+        QStringList args;
+        QString error; // the line on stderr after "kelvara-cli: "
+    } cases[] = {
+        // finite lists are 0..29
+        {{"paradigm", "gacchati", "1", "--conjugate", "30", "0"},
+         u"--conjugate LIST must be a whole number from 0 to 29, not '30'"_s},
+        {{"paradigm", "gacchati", "1", "--conjugate", "-1", "0"},
+         u"--conjugate LIST must be a whole number from 0 to 29, not '-1'"_s},
+        {{"paradigm", "gacchati", "1", "--conjugate", "2147483648", "0"},
+         u"--conjugate LIST must be a whole number from 0 to 29, not '2147483648'"_s},
+        // list 0 holds one form
+        {{"paradigm", "gacchati", "1", "--conjugate", "0", "1"},
+         u"--conjugate ROW must be a whole number from 0 to 0, not '1'"_s},
+        {{"paradigm", "gacchati", "1", "--conjugate", "29", "0"}, u"--conjugate: list 29 holds no forms"_s},
+        // person lists are 0..5; the opening conjugation gives person 4 one form
+        {{"paradigm", "gacchati", "1", "--save", "6", "0"},
+         u"--save LIST must be a whole number from 0 to 5, not '6'"_s},
+        {{"paradigm", "gacchati", "1", "--save", "4", "1"},
+         u"--save ROW must be a whole number from 0 to 0, not '1'"_s},
+        {{"paradigm", "gacchati", "1", "--save", "4", "-1"},
+         u"--save ROW must be a whole number from 0 to 0, not '-1'"_s},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCaptured(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err, u"kelvara-cli: "_s + c.error + u'\n');
+    }
+    EXPECT_EQ(runJson({"saved", "list"}).value(u"rows"_s).toArray().size(), 0);
+}
+
 } // namespace
 } // namespace kelvara::cli::test

@@ -12,6 +12,7 @@
 #include "support/Controls.h"
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
+#include "support/Controls.h"
 #include "support/RecordingMessageSink.h"
 #include "usage/UsageDialog.h"
 #include "widgets/DataGrid.h"
@@ -20,12 +21,12 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace kelvara;
@@ -76,6 +77,34 @@ DictionaryEntry testVerb(const QString& pali, const QString& meaning, const QStr
                             .regular = regular});
 }
 
+// The screen's finite list, participle list and person list `index`, found by objectName.
+OneLineList* finiteList(const ConjugationDialog& screen, int index) {
+    return control<OneLineList>(screen, u"lstFinite%1"_s.arg(index));
+}
+OneLineList* participleList(const ConjugationDialog& screen, int index) {
+    return control<OneLineList>(screen, u"lstParticiple%1"_s.arg(index));
+}
+OneLineList* personList(const ConjugationDialog& screen, int index) {
+    return control<OneLineList>(screen, u"lstConjugated%1"_s.arg(index));
+}
+QPushButton* button(const ConjugationDialog& screen, const QString& name) {
+    return control<QPushButton>(screen, name);
+}
+QLabel* conjugatedCaption(const ConjugationDialog& screen) {
+    return control<QLabel>(screen, u"lblVerbConjugated"_s);
+}
+
+// What the screen shows: every finite and person list's forms and selected row, and the caption.
+QStringList shownState(const ConjugationDialog& screen) {
+    QStringList state{conjugatedCaption(screen)->text()};
+    for (int index = 0; index < kFiniteListCount + kPersonCount; ++index) {
+        const OneLineList* list =
+            index < kFiniteListCount ? finiteList(screen, index) : personList(screen, index - kFiniteListCount);
+        state.append(shownForms(list).join(u',') + u'|' + QString::number(selectedRow(list)));
+    }
+    return state;
+}
+
 void clickRow(OneLineList* list, int row) {
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -90,10 +119,15 @@ private slots:
     void init();
     void cleanup();
 
-    void opensFromInflectConjugatesSavesAndChecksUsage();
+    void opensModallyWithEveryKindOfFormAndTheEntryConjugated();
+    void conjugateActsOnTheOneSelectedFiniteForm();
+    void saveWordAndCheckUsageAskForAPersonFormFirst();
+    void savesTheOneSelectedPersonFormWithThePresentEntrysData();
+    void participleClickKeepsThePersonFormThatCheckUsageHandsOver();
     void irregularVerbShowsItsHeadFormsAndSkipsMissingPersons();
     void loadingMessagesComeBeforeTheScreenAppears();
     void everyFormShowsItsCanonTotalAlsoAfterConjugate();
+    void placesTheScreenDoesNotHaveChangeNothing();
 
 private:
     // Selects row `row` of an exact search for `word`, presses Inflect and runs `drive` on the
@@ -132,90 +166,89 @@ void ConjugationDialogTest::inflect(const QString& word, int row,
                       grid->visualRect(grid->model()->index(row, 0)).center());
     const ModalAction conjugation = whenModalOpens<ConjugationDialog>([&](ConjugationDialog& screen) {
         drive(screen);
-        QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
+        QTest::mouseClick(button(screen, u"cmdClose"_s), Qt::LeftButton);
     });
     QTest::mouseClick(control<QPushButton>(*m_results, u"cmdInflect"_s), Qt::LeftButton);
     QVERIFY(conjugation.ran());
     QCOMPARE(QApplication::activeModalWidget(), m_results.get()); // the conjugation screen is gone
 }
 
-void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
+void ConjugationDialogTest::opensModallyWithEveryKindOfFormAndTheEntryConjugated() {
     inflect(u"gacchati"_s, 0, [this](ConjugationDialog& screen) {
         QCOMPARE(screen.windowTitle(), u"Verb Conjugation"_s);
         QVERIFY(screen.isModal());
         QCOMPARE(screen.parentWidget(), m_results.get());
-        QCOMPARE(screen.findChild<QGroupBox*>(u"fraFinite"_s)->title(), texts::kFiniteFrame);
-        QCOMPARE(screen.cmdSaveWord->text(), u"&Save Word"_s);
-        QCOMPARE(screen.cmdCheckUsage->text(), u"Check &Usage"_s);
+        QCOMPARE(button(screen, u"cmdSaveWord"_s)->text(), u"&Save Word"_s);
+        QCOMPARE(button(screen, u"cmdCheckUsage"_s)->text(), u"Check &Usage"_s);
 
         // Loaded: dictionary, irregular and derived forms; participles; the undetermined form.
-        QCOMPARE(shownForms(screen.lstFinite[0]), QStringList{u"gacchati"_s});
-        QCOMPARE(shownForms(screen.lstFinite[2]), QStringList{u"agamāsi"_s});
-        QCOMPARE(shownForms(screen.lstFinite[3]), QStringList{u"gamissati"_s});
-        QCOMPARE(shownForms(screen.lstFinite[1]), QStringList{u"gacchatu"_s});
-        QCOMPARE(shownForms(screen.lstFinite[4]), QStringList{u"gaccheyya"_s});
-        QCOMPARE(shownForms(screen.lstFinite[12]), QStringList{u"gacchate"_s});
-        QCOMPARE(shownForms(screen.lstFinite[16]), QStringList{u"gacchetha"_s});
-        QCOMPARE(shownForms(screen.lstParticiple[0]), QStringList{u"gata"_s});
-        QCOMPARE(shownForms(screen.lstParticiple[1]), QStringList{u"gacchanta"_s});
-        QCOMPARE(shownForms(screen.lstParticiple[7]), QStringList{u"gantabba"_s});
-        QCOMPARE(shownForms(screen.lstIndeterminate), QStringList{u"gacche"_s});
+        QCOMPARE(shownForms(finiteList(screen, 0)), QStringList{u"gacchati"_s});
+        QCOMPARE(shownForms(finiteList(screen, 2)), QStringList{u"agamāsi"_s});
+        QCOMPARE(shownForms(finiteList(screen, 3)), QStringList{u"gamissati"_s});
+        QCOMPARE(shownForms(finiteList(screen, 1)), QStringList{u"gacchatu"_s});
+        QCOMPARE(shownForms(finiteList(screen, 4)), QStringList{u"gaccheyya"_s});
+        QCOMPARE(shownForms(finiteList(screen, 12)), QStringList{u"gacchate"_s});
+        QCOMPARE(shownForms(finiteList(screen, 16)), QStringList{u"gacchetha"_s});
+        QCOMPARE(shownForms(participleList(screen, 0)), QStringList{u"gata"_s});
+        QCOMPARE(shownForms(participleList(screen, 1)), QStringList{u"gacchanta"_s});
+        QCOMPARE(shownForms(participleList(screen, 7)), QStringList{u"gantabba"_s});
+        QCOMPARE(shownForms(control<OneLineList>(screen, u"lstIndeterminate"_s)), QStringList{u"gacche"_s});
 
         // The entry's own form is selected and conjugated; no person is selected.
-        QCOMPARE(selectedRow(screen.lstFinite[0]), 0);
-        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Present"_s);
-        QCOMPARE(shownForms(screen.lstConjugated[0]), QStringList{u"gacchati"_s});
-        QCOMPARE(shownForms(screen.lstConjugated[5]), QStringList{u"gacchāma"_s});
-        QCOMPARE(screen.paradigm().intSelPerson, -1);
-        QVERIFY(m_sink->messages.isEmpty());
+        QCOMPARE(selectedRow(finiteList(screen, 0)), 0);
+        QCOMPARE(conjugatedCaption(screen)->text(), u"Verb Conjugated: Active, Present"_s);
+        QCOMPARE(shownForms(personList(screen, 0)), QStringList{u"gacchati"_s});
+        QCOMPARE(shownForms(personList(screen, 5)), QStringList{u"gacchāma"_s});
+        for (int person = 0; person < kPersonCount; ++person) {
+            QCOMPARE(selectedRow(personList(screen, person)), -1);
+        }
+    });
+    QVERIFY(m_sink->messages.isEmpty());
+}
 
+void ConjugationDialogTest::conjugateActsOnTheOneSelectedFiniteForm() {
+    inflect(u"gacchati"_s, 0, [](ConjugationDialog& screen) {
         // Another finite form: the irregular aorist; only one finite selection stands.
-        clickRow(screen.lstFinite[2], 0);
-        QCOMPARE(selectedRow(screen.lstFinite[0]), -1);
-        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Present"_s); // not yet
-        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
-        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Past, Irregular"_s);
-        QCOMPARE(shownForms(screen.lstConjugated[0]), (QStringList{u"agamāsi"_s, u"agamā"_s, u"agañchi"_s}));
+        clickRow(finiteList(screen, 2), 0);
+        QCOMPARE(selectedRow(finiteList(screen, 0)), -1);
+        QCOMPARE(conjugatedCaption(screen)->text(), u"Verb Conjugated: Active, Present"_s); // not yet
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        QCOMPARE(conjugatedCaption(screen)->text(), u"Verb Conjugated: Active, Past, Irregular"_s);
+        QCOMPARE(shownForms(personList(screen, 0)), (QStringList{u"agamāsi"_s, u"agamā"_s, u"agañchi"_s}));
 
         // The derived optative.
-        clickRow(screen.lstFinite[4], 0);
-        QCOMPARE(selectedRow(screen.lstFinite[2]), -1);
-        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
-        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Optative"_s);
-        QCOMPARE(shownForms(screen.lstConjugated[1]), QStringList{u"gaccheyyuṃ"_s});
+        clickRow(finiteList(screen, 4), 0);
+        QCOMPARE(selectedRow(finiteList(screen, 2)), -1);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        QCOMPARE(conjugatedCaption(screen)->text(), u"Verb Conjugated: Active, Optative"_s);
+        QCOMPARE(shownForms(personList(screen, 1)), QStringList{u"gaccheyyuṃ"_s});
+    });
+    QVERIFY(m_sink->messages.isEmpty());
+}
 
-        // Save Word and Check Usage ask for a person form first.
-        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
-        QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
-        QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordToSave, texts::kWhatWord},
-                                             {texts::kSelectBeforeCheckUsage, QString()}}));
-        m_sink->messages.clear();
+void ConjugationDialogTest::saveWordAndCheckUsageAskForAPersonFormFirst() {
+    inflect(u"gacchati"_s, 0, [](ConjugationDialog& screen) {
+        clickRow(finiteList(screen, 4), 0);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        QTest::mouseClick(button(screen, u"cmdSaveWord"_s), Qt::LeftButton);
+        QTest::mouseClick(button(screen, u"cmdCheckUsage"_s), Qt::LeftButton);
+    });
+    QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordToSave, texts::kWhatWord},
+                                         {texts::kSelectBeforeCheckUsage, QString()}}));
+    QCOMPARE(m_main->savedWords().model().rowCount(), 0);
+}
 
+void ConjugationDialogTest::savesTheOneSelectedPersonFormWithThePresentEntrysData() {
+    inflect(u"gacchati"_s, 0, [this](ConjugationDialog& screen) {
+        clickRow(finiteList(screen, 4), 0);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
         // One person selection at a time.
-        clickRow(screen.lstConjugated[1], 0);
-        clickRow(screen.lstConjugated[0], 0);
-        QCOMPARE(selectedRow(screen.lstConjugated[1]), -1);
-        QCOMPARE(selectedRow(screen.lstConjugated[0]), 0);
-        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+        clickRow(personList(screen, 1), 0);
+        clickRow(personList(screen, 0), 0);
+        QCOMPARE(selectedRow(personList(screen, 1)), -1);
+        QCOMPARE(selectedRow(personList(screen, 0)), 0);
+        QTest::mouseClick(button(screen, u"cmdSaveWord"_s), Qt::LeftButton);
         QCOMPARE(m_sink->messages, (Messages{{u"gaccheyya added"_s, texts::kWordAdded}}));
-
-        // A participle shows no lasting selection.
-        clickRow(screen.lstParticiple[0], 0);
-        QCOMPARE(selectedRow(screen.lstParticiple[0]), -1);
-        QCOMPARE(selectedRow(screen.lstConjugated[0]), 0);
-
-        // Check Usage hands the form over and opens the usage screen over this one.
-        bool usageOpened = false;
-        QString usageWord;
-        const ModalAction usage = whenModalOpens<UsageDialog>([&](UsageDialog& shown) {
-            usageOpened = shown.parentWidget() == &screen;
-            const QAbstractItemModel* chart = control<DataGrid>(shown, u"dgdCheckUsage"_s)->model();
-            usageWord = chart->index(0, 0).data(Qt::EditRole).toString();
-            shown.close();
-        });
-        QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
-        QVERIFY(usageOpened);
-        QCOMPARE(usageWord, fromDisplay(u"gaccheyya"_s));
     });
 
     // The saved row: the form, its description and the present entry's data; the results
@@ -236,17 +269,44 @@ void ConjugationDialogTest::opensFromInflectConjugatesSavesAndChecksUsage() {
     QCOMPARE(rows[0][1].toInt(), 1);
 }
 
+void ConjugationDialogTest::participleClickKeepsThePersonFormThatCheckUsageHandsOver() {
+    inflect(u"gacchati"_s, 0, [](ConjugationDialog& screen) {
+        clickRow(finiteList(screen, 4), 0);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        clickRow(personList(screen, 0), 0);
+
+        // A participle shows no lasting selection, and the person form stays selected.
+        clickRow(participleList(screen, 0), 0);
+        QCOMPARE(selectedRow(participleList(screen, 0)), -1);
+        QCOMPARE(selectedRow(personList(screen, 0)), 0);
+
+        // Check Usage hands the form over and opens the usage screen over this one.
+        bool usageOpened = false;
+        QString usageWord;
+        const ModalAction usage = whenModalOpens<UsageDialog>([&](UsageDialog& shown) {
+            usageOpened = shown.parentWidget() == &screen;
+            const QAbstractItemModel* chart = control<DataGrid>(shown, u"dgdCheckUsage"_s)->model();
+            usageWord = chart->index(0, 0).data(Qt::EditRole).toString();
+            shown.close();
+        });
+        QTest::mouseClick(button(screen, u"cmdCheckUsage"_s), Qt::LeftButton);
+        QVERIFY(usageOpened);
+        QCOMPARE(usageWord, fromDisplay(u"gaccheyya"_s));
+    });
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
 void ConjugationDialogTest::irregularVerbShowsItsHeadFormsAndSkipsMissingPersons() {
     inflect(u"atthi"_s, 0, [](ConjugationDialog& screen) {
-        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Present, Irregular"_s);
-        QCOMPARE(shownForms(screen.lstConjugated[4]), (QStringList{u"asmi"_s, u"amhi"_s}));
-        QCOMPARE(shownForms(screen.lstFinite[4]), (QStringList{u"siyā"_s, u"assa"_s}));
-        clickRow(screen.lstFinite[1], 0);
-        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
-        QCOMPARE(screen.lblVerbConjugated->text(), u"Verb Conjugated: Active, Imperative, Irregular"_s);
-        QCOMPARE(shownForms(screen.lstConjugated[0]), QStringList{u"atthu"_s});
-        QCOMPARE(shownForms(screen.lstConjugated[4]), QStringList{});
-        QCOMPARE(shownForms(screen.lstConjugated[5]), QStringList{});
+        QCOMPARE(conjugatedCaption(screen)->text(), u"Verb Conjugated: Active, Present, Irregular"_s);
+        QCOMPARE(shownForms(personList(screen, 4)), (QStringList{u"asmi"_s, u"amhi"_s}));
+        QCOMPARE(shownForms(finiteList(screen, 4)), (QStringList{u"siyā"_s, u"assa"_s}));
+        clickRow(finiteList(screen, 1), 0);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        QCOMPARE(conjugatedCaption(screen)->text(), u"Verb Conjugated: Active, Imperative, Irregular"_s);
+        QCOMPARE(shownForms(personList(screen, 0)), QStringList{u"atthu"_s});
+        QCOMPARE(shownForms(personList(screen, 4)), QStringList{});
+        QCOMPARE(shownForms(personList(screen, 5)), QStringList{});
     });
     QVERIFY(m_sink->messages.isEmpty());
 }
@@ -258,8 +318,8 @@ void ConjugationDialogTest::loadingMessagesComeBeforeTheScreenAppears() {
          testVerb(u"bhavati"_s, u"becomes"_s, u"ac.pres.a"_s, u"bhavati"_s, u"bhav"_s, u"N"_s)});
     inflect(u"bhavati"_s, 0, [this](ConjugationDialog& screen) {
         QVERIFY(screen.isVisible());
-        QCOMPARE(shownForms(screen.lstFinite[0]), QStringList{u"bhavati"_s});
-        QCOMPARE(screen.lblVerbConjugated->text(), texts::kVerbConjugatedFirst);
+        QCOMPARE(shownForms(finiteList(screen, 0)), QStringList{u"bhavati"_s});
+        QCOMPARE(conjugatedCaption(screen)->text(), texts::kVerbConjugatedFirst);
     });
     QCOMPARE(m_sink->messages, (Messages{{texts::kIrregularNotReady, texts::kSorry}}));
     QCOMPARE(m_sink->screenVisible, QVector<bool>{false});
@@ -281,24 +341,63 @@ void ConjugationDialogTest::everyFormShowsItsCanonTotalAlsoAfterConjugate() {
                               CanonIndex::Plain);
     inflect(u"gacchati"_s, 0, [](ConjugationDialog& screen) {
         const QString dash = u" \u2014 "_s;
-        QCOMPARE(screen.lstFinite[0]->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
-        QCOMPARE(screen.lstParticiple[0]->toolTip(), u"gata"_s + dash + u"5 in the Canon"_s);
-        QCOMPARE(screen.lstIndeterminate->toolTip(), u"gacche"_s + dash + u"0 in the Canon"_s);
-        QCOMPARE(screen.lstConjugated[0]->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
-        QCOMPARE(screen.lstConjugated[5]->toolTip(), u"gacchāma"_s + dash + u"0 in the Canon"_s);
-        QVERIFY(!screen.lstConjugated[0]->item(0)->data(Qt::ForegroundRole).isValid());
-        QCOMPARE(screen.lstConjugated[5]->item(0)->data(Qt::ForegroundRole).value<QBrush>().color(),
-                 screen.lstConjugated[5]->dimmedColor());
+        QCOMPARE(finiteList(screen, 0)->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
+        QCOMPARE(participleList(screen, 0)->toolTip(), u"gata"_s + dash + u"5 in the Canon"_s);
+        QCOMPARE(control<OneLineList>(screen, u"lstIndeterminate"_s)->toolTip(), u"gacche"_s + dash + u"0 in the Canon"_s);
+        QCOMPARE(personList(screen, 0)->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
+        QCOMPARE(personList(screen, 5)->toolTip(), u"gacchāma"_s + dash + u"0 in the Canon"_s);
+        QVERIFY(!personList(screen, 0)->item(0)->data(Qt::ForegroundRole).isValid());
+        QCOMPARE(personList(screen, 5)->item(0)->data(Qt::ForegroundRole).value<QBrush>().color(),
+                 personList(screen, 5)->dimmedColor());
 
-        clickRow(screen.lstFinite[2], 0);
-        QTest::mouseClick(screen.cmdConjugate, Qt::LeftButton);
-        OneLineList* third = screen.lstConjugated[0];
+        clickRow(finiteList(screen, 2), 0);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        OneLineList* third = personList(screen, 0);
         QCOMPARE(shownForms(third), (QStringList{u"agamāsi"_s, u"agamā"_s, u"agañchi"_s}));
         QCOMPARE(third->toolTip(), u"agamāsi"_s + dash + u"7 in the Canon\nagamā"_s + dash +
                                        u"0 in the Canon\nagañchi"_s + dash + u"0 in the Canon"_s);
         QVERIFY(!third->item(0)->data(Qt::ForegroundRole).isValid());
         QCOMPARE(third->item(1)->data(Qt::ForegroundRole).value<QBrush>().color(), third->dimmedColor());
         QCOMPARE(third->item(2)->data(Qt::ForegroundRole).value<QBrush>().color(), third->dimmedColor());
+    });
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+// selectPlace with a finite list, person list or row the screen does not have: nothing is
+// selected or conjugated, nothing said.
+void ConjugationDialogTest::placesTheScreenDoesNotHaveChangeNothing() {
+    inflect(u"gacchati"_s, 0, [this](ConjugationDialog& screen) {
+        // A person form selected first: a refused place must not clear it.
+        screen.selectPlace({InflectScreen::Verb, 0, 0, 0, 5, 0, {}});
+        QCOMPARE(selectedRow(personList(screen, 5)), 0);
+        const QStringList before = shownState(screen);
+        constexpr int lowest = std::numeric_limits<int>::min();
+        constexpr int highest = std::numeric_limits<int>::max();
+        const struct {
+            const char* name;
+            int list;
+            int row;
+            int person;
+            int personRow;
+        } cases[] = {
+            {"list before the first", -1, 0, 0, 0},
+            {"list past the last", kFiniteListCount, 0, 0, 0},
+            {"lowest list", lowest, 0, 0, 0},
+            {"row before the first", 2, -1, 0, 0},
+            {"row past the last", 2, 1, 0, 0},
+            {"highest row", 2, highest, 0, 0},
+            {"row of an empty list", 29, 0, 0, 0},
+            {"person before the first", 2, 0, -1, 0},
+            {"person past the last", 2, 0, kPersonCount, 0},
+            {"highest person", 2, 0, highest, 0},
+            {"person row before the first", 2, 0, 0, -1},
+            // the aorist's third person singular has three forms
+            {"person row past the last", 2, 0, 0, 3},
+        };
+        for (const auto& c : cases) {
+            screen.selectPlace({InflectScreen::Verb, 0, c.list, c.row, c.person, c.personRow, {}});
+            QVERIFY2(shownState(screen) == before, c.name);
+        }
     });
     QVERIFY(m_sink->messages.isEmpty());
 }

@@ -24,11 +24,54 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 using namespace kelvara;
 using namespace kelvara::test;
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+OneLineList* declinedList(const DeclensionDialog& screen, int index) {
+    return control<OneLineList>(screen, u"lstDeclined%1"_s.arg(index));
+}
+QVector<OneLineList*> declinedLists(const DeclensionDialog& screen) {
+    QVector<OneLineList*> lists;
+    for (int index = 0; index < kDeclinedListCount; ++index) {
+        lists.append(declinedList(screen, index));
+    }
+    return lists;
+}
+OneLineList* roleList(const DeclensionDialog& screen) {
+    return control<OneLineList>(screen, u"lstRole"_s);
+}
+// The list that shows a selected form, or -1 when none does.
+int selectedList(const DeclensionDialog& screen) {
+    for (int index = 0; index < kDeclinedListCount; ++index) {
+        if (!declinedList(screen, index)->selectedItems().isEmpty()) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+// What the screen shows: the role chosen, then each list's forms and its selected row.
+QStringList shownState(const DeclensionDialog& screen) {
+    QStringList state{QString::number(roleList(screen)->currentRow())};
+    for (const OneLineList* list : declinedLists(screen)) {
+        QStringList forms;
+        for (int row = 0; row < list->count(); ++row) {
+            forms.append(list->formAt(row));
+        }
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        state.append(forms.join(u',') + u'|' +
+                     QString::number(selected.isEmpty() ? -1 : list->row(selected.first())));
+    }
+    return state;
+}
+
+} // namespace
 
 // The declension screen over the shipped sample data, opened from a real results screen.
 class DeclensionDialogTest : public QObject {
@@ -44,6 +87,7 @@ private slots:
     void inflectionScreensKeepTheSizeTheirListsNeed();
     void everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey();
     void withoutCanonCountsTheListsStayAsBefore();
+    void placesTheScreenDoesNotHaveChangeNothing();
 
 private:
     // Replaces the sample CanonWord.mdb by one holding only `rows`.
@@ -85,7 +129,7 @@ SearchResultsDialog& DeclensionDialogTest::results(const QString& word, int row)
 }
 
 void DeclensionDialogTest::clickForm(DeclensionDialog& screen, int list, int row) {
-    OneLineList* box = screen.lstDeclined[static_cast<size_t>(list)];
+    OneLineList* box = declinedList(screen, list);
     box->scrollToItem(box->item(row));
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(row)).center());
 }
@@ -96,36 +140,36 @@ void DeclensionDialogTest::opensFromInflectAndDeclinesAcrossRoles() {
     const ModalAction declension = whenModalOpens<DeclensionDialog>([&](DeclensionDialog& screen) {
         QCOMPARE(screen.windowTitle(), u"Noun and Participle Declension"_s);
         QCOMPARE(screen.parentWidget(), &found);
-        QCOMPARE(screen.txtRoot->text(), u"kusala"_s);
-        QVERIFY(!screen.txtParentVerb->isVisible());
+        QCOMPARE(control<QLineEdit>(screen, u"txtRoot"_s)->text(), u"kusala"_s);
+        QVERIFY(!control<QLineEdit>(screen, u"txtParentVerb"_s)->isVisible());
         // Two roles; the first (adjective) declines in all three genders.
-        QCOMPARE(screen.lstRole->count(), 2);
-        QCOMPARE(screen.lstRole->currentRow(), 0);
-        QCOMPARE(screen.lstDeclined[0]->formAt(0), u"kusalo"_s);
-        QVERIFY(screen.lstDeclined[16]->count() > 0);
-        QVERIFY(screen.lstDeclined[32]->count() > 0);
+        QCOMPARE(roleList(screen)->count(), 2);
+        QCOMPARE(roleList(screen)->currentRow(), 0);
+        QCOMPARE(declinedList(screen, 0)->formAt(0), u"kusalo"_s);
+        QVERIFY(declinedList(screen, 16)->count() > 0);
+        QVERIFY(declinedList(screen, 32)->count() > 0);
 
         // Select in two lists: only the second stays selected.
         clickForm(screen, 0);
         clickForm(screen, 34);
-        QCOMPARE(screen.declension().intSelectedList, 34);
-        QVERIFY(screen.lstDeclined[0]->selectedItems().isEmpty());
-        QCOMPARE(screen.lstDeclined[34]->selectedItems().size(), 1);
-        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+        QCOMPARE(selectedList(screen), 34);
+        QVERIFY(declinedList(screen, 0)->selectedItems().isEmpty());
+        QCOMPARE(declinedList(screen, 34)->selectedItems().size(), 1);
+        QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton);
 
         // The neuter role redraws: masculine and feminine lists empty, nothing selected.
-        QTest::mouseClick(screen.lstRole->viewport(), Qt::LeftButton, {},
-                          screen.lstRole->visualItemRect(screen.lstRole->item(0)).center());
-        screen.lstRole->setCurrentRow(1);
-        QCOMPARE(screen.declension().intSelectedList, -1);
-        QCOMPARE(screen.lstDeclined[0]->count(), 0);
-        QCOMPARE(screen.lstDeclined[32]->count(), 0);
-        QVERIFY(screen.lstDeclined[16]->count() > 0);
-        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton); // refused: nothing selected
+        QTest::mouseClick(roleList(screen)->viewport(), Qt::LeftButton, {},
+                          roleList(screen)->visualItemRect(roleList(screen)->item(0)).center());
+        roleList(screen)->setCurrentRow(1);
+        QCOMPARE(selectedList(screen), -1);
+        QCOMPARE(declinedList(screen, 0)->count(), 0);
+        QCOMPARE(declinedList(screen, 32)->count(), 0);
+        QVERIFY(declinedList(screen, 16)->count() > 0);
+        QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton); // refused: nothing selected
         clickForm(screen, 24);
-        QTest::mouseClick(screen.cmdSaveWord, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton);
         checked = true;
-        QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(screen, u"cmdClose"_s), Qt::LeftButton);
     });
     QTest::mouseClick(control<QPushButton>(found, u"cmdInflect"_s), Qt::LeftButton);
     QVERIFY(checked);
@@ -149,12 +193,12 @@ void DeclensionDialogTest::participleShowsItsParentVerb() {
     SearchResultsDialog& found = results(u"gata"_s);
     DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
     screen.show();
-    QVERIFY(screen.txtParentVerb->isVisible());
-    QVERIFY(screen.lblParentVerb->isVisible());
-    QCOMPARE(screen.txtParentVerb->text(), u"gacchati"_s);
-    QCOMPARE(screen.lstDeclined[0]->formAt(0), u"gato"_s);
+    QVERIFY(control<QLineEdit>(screen, u"txtParentVerb"_s)->isVisible());
+    QVERIFY(control<QLabel>(screen, u"lblParentVerb"_s)->isVisible());
+    QCOMPARE(control<QLineEdit>(screen, u"txtParentVerb"_s)->text(), u"gacchati"_s);
+    QCOMPARE(declinedList(screen, 0)->formAt(0), u"gato"_s);
     // Check Usage without a form is refused with the program's name as title.
-    QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(screen, u"cmdCheckUsage"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages, (Messages{{texts::kSelectBeforeCheckUsage, QString()}}));
 }
 
@@ -186,12 +230,12 @@ void DeclensionDialogTest::checkUsageCountsTheSelectedFormInTheCanon() {
         }
         QTest::mouseClick(control<QPushButton>(usage, u"cmdClose"_s), Qt::LeftButton);
     });
-    QTest::mouseClick(screen.cmdCheckUsage, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(screen, u"cmdCheckUsage"_s), Qt::LeftButton);
     QCOMPARE(word, u"dhammo"_s);
     QCOMPARE(owner, &screen);
     QCOMPARE(forms, QStringList{u"dhammo"_s});
     // Back on the declension screen, the form is still selected.
-    QCOMPARE(screen.declension().intSelectedList, 0);
+    QCOMPARE(selectedList(screen), 0);
     QVERIFY(m_sink->messages.isEmpty());
 }
 
@@ -232,13 +276,13 @@ void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey(
         SearchResultsDialog& found = results(u"dhamma"_s);
         DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
         screen.show();
-        QCOMPARE(screen.lstDeclined[0]->item(0)->text(), u"dhammo"_s);
-        QCOMPARE(screen.lstDeclined[0]->toolTip(), u"dhammo \u2014 3,456 in the Canon"_s);
-        QVERIFY(!screen.lstDeclined[0]->item(0)->data(Qt::ForegroundRole).isValid());
+        QCOMPARE(declinedList(screen, 0)->item(0)->text(), u"dhammo"_s);
+        QCOMPARE(declinedList(screen, 0)->toolTip(), u"dhammo \u2014 3,456 in the Canon"_s);
+        QVERIFY(!declinedList(screen, 0)->item(0)->data(Qt::ForegroundRole).isValid());
 
         int grey = 0;
         bool sawDhammassa = false;
-        for (OneLineList* list : screen.lstDeclined) {
+        for (OneLineList* list : declinedLists(screen)) {
             QStringList lines;
             for (int row = 0; row < list->count(); ++row) {
                 const QString shown = toDisplay(list->formAt(row));
@@ -259,16 +303,16 @@ void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey(
         }
         QVERIFY(sawDhammassa);
         QVERIFY(grey > 0);
-        QVERIFY(screen.lstDeclined[0]->dimmedColor() !=
-                screen.lstDeclined[0]->palette().color(QPalette::Text));
+        QVERIFY(declinedList(screen, 0)->dimmedColor() !=
+                declinedList(screen, 0)->palette().color(QPalette::Text));
     }
 
     // Another role redraws the lists: their forms get their counts again.
     SearchResultsDialog& adjective = results(u"kusala"_s);
     DeclensionDialog kusala(adjective.selectedEntry(), m_main->savedWords(), m_main->files(), &adjective);
     kusala.show();
-    kusala.lstRole->setCurrentRow(1);
-    OneLineList* neuter = kusala.lstDeclined[16];
+    roleList(kusala)->setCurrentRow(1);
+    OneLineList* neuter = declinedList(kusala, 16);
     QVERIFY(neuter->count() > 0);
     QCOMPARE(neuter->toolTip().split(u'\n').size(), neuter->count());
     QVERIFY(neuter->toolTip().startsWith(toDisplay(neuter->formAt(0)) + u" \u2014 0 in the Canon"_s));
@@ -283,7 +327,7 @@ void DeclensionDialogTest::withoutCanonCountsTheListsStayAsBefore() {
     DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
     screen.show();
     QVERIFY(m_sink->messages.isEmpty());
-    for (OneLineList* list : screen.lstDeclined) {
+    for (OneLineList* list : declinedLists(screen)) {
         QStringList shown;
         for (int row = 0; row < list->count(); ++row) {
             shown.append(toDisplay(list->formAt(row)));
@@ -292,6 +336,39 @@ void DeclensionDialogTest::withoutCanonCountsTheListsStayAsBefore() {
         QCOMPARE(list->toolTip(), shown.size() > 1 ? shown.join(u'\n') : QString());
     }
     QVERIFY(!QFile::exists(m_folder->filePath(kCanonWordFile)));
+}
+
+// selectPlace with a role, list or row the screen does not have: nothing is selected, no role is
+// chosen, no list redrawn, nothing said.
+void DeclensionDialogTest::placesTheScreenDoesNotHaveChangeNothing() {
+    SearchResultsDialog& found = results(u"kusala"_s);
+    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
+    screen.show();
+    QCOMPARE(roleList(screen)->count(), 2);
+    screen.selectPlace({InflectScreen::Noun, 0, 34, 0, -1, -1, {}});
+    QCOMPARE(selectedList(screen), 34);
+    const QStringList before = shownState(screen);
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    const struct {
+        const char* name;
+        int role;
+        int list;
+        int row;
+    } cases[] = {
+        {"role before the first", -1, 0, 0},  {"role past the last", 2, 0, 0},
+        {"lowest role", lowest, 0, 0},        {"list before the first", 0, -1, 0},
+        {"list past the last", 0, kDeclinedListCount, 0},
+        {"highest list", 0, highest, 0},      {"row before the first", 0, 0, -1},
+        {"row past the last", 0, 0, 1},       {"highest row", 0, 0, highest},
+        // the second role has no masculine forms: its list 0 has no row 0, and the role stays
+        {"row of the other role", 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        screen.selectPlace({InflectScreen::Noun, c.role, c.list, c.row, -1, -1, {}});
+        QVERIFY2(shownState(screen) == before, c.name);
+    }
+    QVERIFY(m_sink->messages.isEmpty());
 }
 
 QTEST_MAIN(DeclensionDialogTest)

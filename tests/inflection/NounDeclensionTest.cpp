@@ -1,5 +1,6 @@
 #include "inflection/NounDeclension.h"
 #include "core/UsageRequest.h"
+#include "inflection/FormPlace.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
 #include "saved/SavedTexts.h"
@@ -8,6 +9,7 @@
 #include "support/FixtureFolder.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace kelvara;
 using namespace kelvara::test;
@@ -59,7 +61,7 @@ protected:
     static QVector<int> filledLists(const NounDeclension& d) {
         QVector<int> filled;
         for (int i = 0; i < kDeclinedListCount; ++i) {
-            if (!d.lstDeclined()[static_cast<size_t>(i)].isEmpty()) {
+            if (!d.declinedLists()[static_cast<size_t>(i)].isEmpty()) {
                 filled.append(i);
             }
         }
@@ -70,29 +72,29 @@ protected:
 };
 
 TEST_F(NounDeclensionTest, SubgroupsFillTheirGenderColumns) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     EXPECT_TRUE(d.load(noun(QStringLiteral("masc.a"))).isEmpty());
-    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("ma----"));
+    EXPECT_EQ(d.currentGroup(), QStringLiteral("ma----"));
     EXPECT_EQ(filledLists(d), (QVector<int>{0, 4, 7, 8}));
-    EXPECT_EQ(d.intSelectedList, -1);
+    EXPECT_EQ(d.selectedList(), -1);
 
     EXPECT_TRUE(d.load(noun(QStringLiteral("adj.a"))).isEmpty());
-    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("manafa"));
+    EXPECT_EQ(d.currentGroup(), QStringLiteral("manafa"));
     EXPECT_EQ(filledLists(d), (QVector<int>{0, 4, 7, 8, 16, 17, 24, 32, 47}));
 }
 
 TEST_F(NounDeclensionTest, EndingsJoinTheStemInCaseSeqOrderWithTheParenthesisRule) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     d.load(noun(QStringLiteral("masc.a")));
-    const auto& lists = d.lstDeclined();
+    const auto& lists = d.declinedLists();
     EXPECT_EQ(lists[0], QStringList{QStringLiteral("dhammo")});
     EXPECT_EQ(lists[4], (QStringList{QStringLiteral("dhammassa"), QStringLiteral("(dhammatthaü)")}));
     EXPECT_EQ(lists[7], (QStringList{QStringLiteral("dhamme"), QStringLiteral("dhammasmiü")}));
     // A null ending gives the bare stem; a word without a stem gets the bare endings.
     d.load(noun(QStringLiteral("nt.a")));
-    EXPECT_EQ(d.lstDeclined()[17], QStringList{QStringLiteral("dhamm")});
+    EXPECT_EQ(d.declinedLists()[17], QStringList{QStringLiteral("dhamm")});
     d.load(noun(QStringLiteral("masc.a"), kNull));
-    EXPECT_EQ(d.lstDeclined()[4], (QStringList{QStringLiteral("assa"), QStringLiteral("(atthaü)")}));
+    EXPECT_EQ(d.declinedLists()[4], (QStringList{QStringLiteral("assa"), QStringLiteral("(atthaü)")}));
 }
 
 struct RoleCase {
@@ -104,11 +106,11 @@ struct RoleCase {
 class RoleCodes : public NounDeclensionTest, public ::testing::WithParamInterface<RoleCase> {};
 
 TEST_P(RoleCodes, AreSplitTrimmedAndLookedUp) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     const Messages messages = d.load(noun(QString::fromUtf8(GetParam().info)));
-    EXPECT_EQ(d.lstRole(), GetParam().roles);
+    EXPECT_EQ(d.roles(), GetParam().roles);
     EXPECT_EQ(messages, GetParam().messages);
-    EXPECT_EQ(d.lstRole().size(), d.lstInflectNounGroup().size());
+    EXPECT_EQ(d.roles().size(), d.roleGroups().size());
 }
 
 const QString kMasc = QStringLiteral("noun, masc. in -a");
@@ -132,47 +134,92 @@ INSTANTIATE_TEST_SUITE_P(
         RoleCase{"", {}, {}}));
 
 TEST_F(NounDeclensionTest, RolesAreLookedUpInTheEntrysWordClass) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     DictionaryEntry participle = noun(QStringLiteral("masc.a"));
     participle[DictionaryEntry::InflectGroup] = QStringLiteral("P");
     d.load(participle);
-    EXPECT_EQ(d.lstRole(), QStringList{QStringLiteral("participle role")});
+    EXPECT_EQ(d.roles(), QStringList{QStringLiteral("participle role")});
 }
 
 TEST_F(NounDeclensionTest, FirstFoundRoleIsShownWhenAnEarlierCodeIsMissing) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     d.load(noun(QStringLiteral("none.x, nt.a")));
-    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("--na--"));
+    EXPECT_EQ(d.currentGroup(), QStringLiteral("--na--"));
     EXPECT_EQ(filledLists(d), (QVector<int>{16, 17, 24}));
 }
 
 TEST_F(NounDeclensionTest, OddSubgroupCodesAndRowsOutsideTheScreenAreSkipped) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     d.load(noun(QStringLiteral("bad.sub")));
     // "mam" and "" name no ending set; CaseID 48, -1 and null rows of "ma" never show.
-    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("----fa"));
+    EXPECT_EQ(d.currentGroup(), QStringLiteral("----fa"));
     EXPECT_EQ(filledLists(d), (QVector<int>{32, 47}));
 }
 
 TEST_F(NounDeclensionTest, ChoosingARoleRedrawsOnlyForAnotherGroupCode) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     d.load(noun(QStringLiteral("masc.a, masc.a2, nt.a")));
     d.selectForm(4, 1);
     EXPECT_EQ(d.selectedForm(), QStringLiteral("(dhammatthaü)"));
     // Same group code: nothing changes, the form stays selected.
     EXPECT_TRUE(d.chooseRole(1).isEmpty());
-    EXPECT_EQ(d.intSelectedList, 4);
+    EXPECT_EQ(d.selectedList(), 4);
     EXPECT_EQ(d.selectedForm(), QStringLiteral("(dhammatthaü)"));
     // Another group code: redrawn, nothing selected.
     d.chooseRole(2);
-    EXPECT_EQ(d.strCurrentGroup, QStringLiteral("--na--"));
-    EXPECT_EQ(d.intSelectedList, -1);
+    EXPECT_EQ(d.currentGroup(), QStringLiteral("--na--"));
+    EXPECT_EQ(d.selectedList(), -1);
     EXPECT_EQ(filledLists(d), (QVector<int>{16, 17, 24}));
     // Selecting in another list leaves only that one.
     d.selectForm(16, 0);
     d.selectForm(24, 0);
-    EXPECT_EQ(d.intSelectedList, 24);
+    EXPECT_EQ(d.selectedList(), 24);
     EXPECT_EQ(d.selectedForm(), QStringLiteral("dhammàni"));
+}
+
+// A list, row or role the screen does not have is ignored: the selection, the role and the lists
+// stay as they were, and nothing is read past the end of a list.
+TEST_F(NounDeclensionTest, OutOfRangeListsRowsAndRolesChangeNothing) {
+    NounDeclension d(m_folder.files());
+    d.load(noun(QStringLiteral("masc.a, nt.a")));
+    d.selectForm(4, 1);
+    const auto lists = d.declinedLists();
+    const struct {
+        const char* name;
+        int list;
+        int row;
+    } forms[] = {
+        {"list before the first", -1, 0},
+        {"list past the last", kDeclinedListCount, 0},
+        {"lowest list", std::numeric_limits<int>::min(), 0},
+        {"highest list", std::numeric_limits<int>::max(), 0},
+        {"row before the first", 4, -1},
+        {"row past the last", 4, 2},
+        {"highest row", 4, std::numeric_limits<int>::max()},
+        {"row of an empty list", 1, 0},
+    };
+    for (const auto& c : forms) {
+        d.selectForm(c.list, c.row);
+        EXPECT_EQ(d.selectedList(), 4) << c.name;
+        EXPECT_EQ(d.selectedForm(), QStringLiteral("(dhammatthaü)")) << c.name;
+        EXPECT_EQ(d.declinedLists(), lists) << c.name;
+    }
+    for (const int role : {-1, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_TRUE(d.chooseRole(role).isEmpty()) << role;
+        EXPECT_EQ(d.currentGroup(), QStringLiteral("ma----")) << role;
+        EXPECT_EQ(d.selectedList(), 4) << role;
+        EXPECT_EQ(d.declinedLists(), lists) << role;
+    }
+}
+
+// The labels of a list the screen does not have are empty.
+TEST(DeclensionPlacesTest, ListsOutsideTheScreenHaveNoLabels) {
+    EXPECT_EQ(genderNumberLabel(47) + caseLabel(47), QStringLiteral("fem pl loc."));
+    for (const int list : {-1, kDeclinedListCount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(genderNumberLabel(list), QString()) << list;
+        EXPECT_EQ(caseLabel(list), QString()) << list;
+        EXPECT_EQ(declensionPlaceName(list), QString()) << list;
+    }
 }
 
 TEST_F(NounDeclensionTest, IrregularWordsComeFromTheirWholeForms) {
@@ -180,10 +227,10 @@ TEST_F(NounDeclensionTest, IrregularWordsComeFromTheirWholeForms) {
          {QVariant(QStringLiteral("N")), QVariant(QStringLiteral("y")), QVariant(QString(""))}) {
         DictionaryEntry king = noun(QStringLiteral("masc.a, nt.a"), kNull, regular);
         king[DictionaryEntry::Pali] = QStringLiteral("ràjà");
-        NounDeclension d;
+        NounDeclension d(m_folder.files());
         EXPECT_TRUE(d.load(king).isEmpty());
-        EXPECT_EQ(d.lstDeclined()[0], QStringList{QStringLiteral("ràjà")});
-        EXPECT_EQ(d.lstDeclined()[6], (QStringList{QStringLiteral("ra¤¤o"), QStringLiteral("rà¤¤o")}));
+        EXPECT_EQ(d.declinedLists()[0], QStringList{QStringLiteral("ràjà")});
+        EXPECT_EQ(d.declinedLists()[6], (QStringList{QStringLiteral("ra¤¤o"), QStringLiteral("rà¤¤o")}));
         EXPECT_EQ(filledLists(d), (QVector<int>{0, 6})); // the null form is skipped
         // Every role shows the same forms.
         d.chooseRole(1);
@@ -195,7 +242,7 @@ TEST_F(NounDeclensionTest, IrregularWordWithoutFormsSaysSoAtEachRedraw) {
     DictionaryEntry word = noun(QStringLiteral("masc.a, nt.a"), kNull, QStringLiteral("N"));
     word[DictionaryEntry::Defn] = 3; // ràjà 3 has no rows, nor has dhamma
     const Messages notReady{{texts::kIrregularNotReady, texts::kSorry}};
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     EXPECT_EQ(d.load(word), notReady);
     EXPECT_TRUE(filledLists(d).isEmpty());
     EXPECT_EQ(d.chooseRole(1), notReady);
@@ -203,9 +250,9 @@ TEST_F(NounDeclensionTest, IrregularWordWithoutFormsSaysSoAtEachRedraw) {
 
 TEST_F(NounDeclensionTest, EntryWithMissingFieldsOpensEmpty) {
     DictionaryEntry empty;
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     const Messages messages = d.load(empty);
-    EXPECT_TRUE(d.lstRole().isEmpty());
+    EXPECT_TRUE(d.roles().isEmpty());
     EXPECT_TRUE(filledLists(d).isEmpty());
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -216,7 +263,7 @@ TEST_F(NounDeclensionTest, SaveWordLabelsTheFormAndKeepsTheEntrysOwnFields) {
     DictionaryEntry participle = noun(QStringLiteral("adj.a"));
     participle[DictionaryEntry::BaseWord] = QStringLiteral("gacchati");
     participle[DictionaryEntry::BaseDefn] = 1;
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     d.load(participle);
     EXPECT_EQ(d.saveWord(saved), (Messages{{texts::kSelectWordToSave, texts::kWhatWord}}));
 
@@ -244,7 +291,7 @@ TEST_F(NounDeclensionTest, SavedDescriptionIsCutToTwoHundredCharacters) {
     for (const QVariant& meaning : {QVariant(QString(300, QChar(u'x'))), QVariant()}) {
         DictionaryEntry entry = noun(QStringLiteral("masc.a"));
         entry[DictionaryEntry::Meaning] = meaning;
-        NounDeclension d;
+        NounDeclension d(m_folder.files());
         d.load(entry);
         d.selectForm(0, 0);
         d.saveWord(saved);
@@ -257,7 +304,7 @@ TEST_F(NounDeclensionTest, SavedDescriptionIsCutToTwoHundredCharacters) {
 }
 
 TEST_F(NounDeclensionTest, CheckUsageHandsOverTheFormAsShown) {
-    NounDeclension d;
+    NounDeclension d(m_folder.files());
     d.load(noun(QStringLiteral("masc.a")));
     const UsageRequest refused = d.checkUsage();
     EXPECT_FALSE(refused.word.has_value());

@@ -281,11 +281,11 @@ const std::vector<NounCase>& nounCases() {
 TEST_F(ReferenceParadigm, DeclensionsMatchTheStandardParadigms) {
     for (const NounCase& c : nounCases()) {
         SCOPED_TRACE(c.word.toStdString());
-        NounDeclension noun;
+        NounDeclension noun(s_folder->files());
         const Messages messages = noun.load(entry(c.word, c.defn));
         EXPECT_TRUE(messages.isEmpty());
         if (c.role > 0) {
-            if (noun.lstRole().size() <= c.role) {
+            if (noun.roles().size() <= c.role) {
                 ADD_FAILURE() << "no role " << c.role;
                 continue;
             }
@@ -303,7 +303,7 @@ TEST_F(ReferenceParadigm, DeclensionsMatchTheStandardParadigms) {
             }
         }
         for (int list = 0; list < 48; ++list) {
-            EXPECT_EQ(shown(noun.lstDeclined()[static_cast<size_t>(list)]),
+            EXPECT_EQ(shown(noun.declinedLists()[static_cast<size_t>(list)]),
                       expected[static_cast<size_t>(list)])
                 << kGenderNames[list / 16] << (list % 16 < 8 ? " sg " : " pl ") << kCaseNames[list % 8];
         }
@@ -388,10 +388,10 @@ const std::vector<TenseCase>& tenseCases() {
 TEST_F(ReferenceParadigm, ConjugationsMatchTheStandardParadigms) {
     for (const TenseCase& c : tenseCases()) {
         SCOPED_TRACE((c.verb + u" list "_s + QString::number(c.list)).toStdString());
-        VerbParadigm verb;
+        VerbParadigm verb(s_folder->files());
         const Messages messages = verb.open(entry(c.verb, 1));
         EXPECT_TRUE(messages.isEmpty());
-        const QStringList rows = shown(verb.lstFinite[static_cast<size_t>(c.list)].rows);
+        const QStringList rows = shown(verb.finiteLists()[static_cast<size_t>(c.list)].rows);
         const int row = static_cast<int>(rows.indexOf(c.headForm));
         if (row < 0) {
             ADD_FAILURE() << "head form " << c.headForm.toStdString() << " not in "
@@ -399,11 +399,11 @@ TEST_F(ReferenceParadigm, ConjugationsMatchTheStandardParadigms) {
             continue;
         }
         verb.selectFinite(c.list, row);
-        EXPECT_TRUE(verb.Conjugate().isEmpty());
+        EXPECT_TRUE(verb.conjugate().isEmpty());
         const std::vector<QStringList> expected = cells(c.persons);
         ASSERT_EQ(expected.size(), 6u);
         for (int person = 0; person < 6; ++person) {
-            EXPECT_EQ(shown(verb.lstConjugated[static_cast<size_t>(person)].rows),
+            EXPECT_EQ(shown(verb.personLists()[static_cast<size_t>(person)].rows),
                       expected[static_cast<size_t>(person)])
                 << kPersonNames[person];
         }
@@ -441,10 +441,10 @@ TEST_F(ReferenceParadigm, DerivedHeadFormsAreTheStandardForms) {
         {u"pacati"_s, 13, u"pacataṃ"_s},
     };
     for (const HeadFormCase& c : cases) {
-        VerbParadigm verb;
+        VerbParadigm verb(s_folder->files());
         verb.open(entry(c.verb, 1));
-        const QStringList rows = c.list >= 100 ? shown(verb.lstParticiple[static_cast<size_t>(c.list - 100)])
-                                               : shown(verb.lstFinite[static_cast<size_t>(c.list)].rows);
+        const QStringList rows = c.list >= 100 ? shown(verb.participleLists()[static_cast<size_t>(c.list - 100)])
+                                               : shown(verb.finiteLists()[static_cast<size_t>(c.list)].rows);
         EXPECT_EQ(rows, cells(c.forms).front()) << c.verb.toStdString() << " list " << c.list;
     }
 }

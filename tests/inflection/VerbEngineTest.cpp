@@ -15,6 +15,7 @@
 #include "support/ValuePrinters.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace kelvara;
 using namespace kelvara::test;
@@ -71,6 +72,16 @@ Message dataProblem(const QString& prefix, const QString& code) {
     return {prefix + code, texts::kDataProblem};
 }
 
+// The finite list that shows a selected row, or -1 when none does.
+int selectedFiniteList(const VerbParadigm& paradigm) {
+    for (int list = 0; list < kFiniteListCount; ++list) {
+        if (paradigm.finiteLists()[list].selected >= 0) {
+            return list;
+        }
+    }
+    return -1;
+}
+
 // ---- grammar codes ----
 
 struct ParseCase {
@@ -89,7 +100,7 @@ TEST(GrammarCodeTest, ParseInflectInfoSplitsAtTheFirstTwoFullStops) {
         {"", {"", "", ""}},
     };
     for (const ParseCase& c : cases) {
-        EXPECT_EQ(ParseInflectInfo(QString::fromLatin1(c.text)), c.expected) << c.text;
+        EXPECT_EQ(parseInflectInfo(QString::fromLatin1(c.text)), c.expected) << c.text;
     }
 }
 
@@ -105,7 +116,7 @@ TEST(GrammarCodeTest, VoiceIndexComparesExactlyAndReportsUnknownCodes) {
                                {"AC", -1, true}, {"Indeterm", -1, true}, {"", -1, true}};
     for (const IndexCase& c : cases) {
         Messages messages;
-        EXPECT_EQ(VoiceIndex(QString::fromLatin1(c.code), messages), c.expected) << c.code;
+        EXPECT_EQ(voiceIndex(QString::fromLatin1(c.code), messages), c.expected) << c.code;
         EXPECT_EQ(messages,
                   c.message ? Messages{dataProblem(texts::kVoiceNotRecognised, c.code)} : Messages{})
             << c.code;
@@ -118,7 +129,7 @@ TEST(GrammarCodeTest, TenseIndexLowersTheCodeButReportsItAsWritten) {
                                {"", -1, false},    {"aor", -1, true},  {"AOR", -1, true}};
     for (const IndexCase& c : cases) {
         Messages messages;
-        EXPECT_EQ(TenseIndex(QString::fromLatin1(c.code), messages), c.expected) << c.code;
+        EXPECT_EQ(tenseIndex(QString::fromLatin1(c.code), messages), c.expected) << c.code;
         EXPECT_EQ(messages,
                   c.message ? Messages{dataProblem(texts::kTenseNotRecognised, c.code)} : Messages{})
             << c.code;
@@ -130,7 +141,7 @@ TEST(GrammarCodeTest, ParticipleTypeIndexComparesExactly) {
                                {"inf", 4, false}, {"PP", -1, true},  {"", -1, true}};
     for (const IndexCase& c : cases) {
         Messages messages;
-        const std::optional<int> index = ParticipleTypeIndex(QString::fromLatin1(c.code), messages);
+        const std::optional<int> index = participleTypeIndex(QString::fromLatin1(c.code), messages);
         EXPECT_EQ(index.value_or(-1), c.expected) << c.code;
         EXPECT_EQ(messages,
                   c.message ? Messages{dataProblem(texts::kParticipleNotRecognised, c.code)} : Messages{})
@@ -155,7 +166,7 @@ TEST(GrammarCodeTest, GrammarNamesSetsOnlyTheNamesItKnows) {
     for (const Case& c : cases) {
         QString voice = u"old voice"_s;
         QString tense = u"old tense"_s;
-        GrammarNames(ParseInflectInfo(QString::fromLatin1(c.code)), voice, tense);
+        grammarNames(parseInflectInfo(QString::fromLatin1(c.code)), voice, tense);
         EXPECT_EQ(voice, QString::fromLatin1(c.voice)) << c.code;
         EXPECT_EQ(tense, QString::fromLatin1(c.tense)) << c.code;
     }
@@ -186,35 +197,35 @@ TEST(VerbFormRecordTest, WrittenRecordsReadBackAsTheirFields) {
         {"backslash in a value", u"a\\"_s, 1, u"ac.pres"_s, u"a"_s, u"Y"_s, u"a\\\\/1/ac.pres/a/Y"_s},
     };
     for (const Case& c : cases) {
-        const QString text = FormatVerbFormRecord(c.pali, c.defn, c.info, c.stem, c.regular);
+        const QString text = formatVerbFormRecord(c.pali, c.defn, c.info, c.stem, c.regular);
         EXPECT_EQ(text, c.text) << c.name;
-        const VerbFormRecord record = ParseVerbFormRecord(text);
+        const VerbFormRecord record = parseVerbFormRecord(text);
         EXPECT_EQ(record.pali, c.pali) << c.name;
         EXPECT_EQ(record.defn, c.defn.value_or(0)) << c.name;
         EXPECT_EQ(record.inflectInfo, c.info) << c.name;
         EXPECT_EQ(record.funcStem, c.stem) << c.name;
         EXPECT_EQ(record.regular, c.regular) << c.name;
-        EXPECT_EQ(record.grammar, ParseInflectInfo(c.info)) << c.name;
+        EXPECT_EQ(record.grammar, parseInflectInfo(c.info)) << c.name;
         // Only a dictionary form's record begins with something other than "/".
         EXPECT_EQ(isDictionaryRecord(text), !c.pali.isEmpty()) << c.name;
     }
 }
 
 TEST(VerbFormRecordTest, ReadingStripsOuterSpacesAndTreatsAnEmptyTextAsIrregular) {
-    const VerbFormRecord spaced = ParseVerbFormRecord(u"  ga cchati / 7 /ac.pres.a  / gacch /Y "_s);
+    const VerbFormRecord spaced = parseVerbFormRecord(u"  ga cchati / 7 /ac.pres.a  / gacch /Y "_s);
     EXPECT_EQ(spaced.pali, u"ga cchati"_s);
     EXPECT_EQ(spaced.defn, 7);
     EXPECT_EQ(spaced.inflectInfo, u"ac.pres.a"_s);
     EXPECT_EQ(spaced.funcStem, u"gacch"_s);
     EXPECT_TRUE(spaced.isRegular());
 
-    const VerbFormRecord empty = ParseVerbFormRecord(QString());
+    const VerbFormRecord empty = parseVerbFormRecord(QString());
     EXPECT_EQ(empty.pali, QString());
     EXPECT_EQ(empty.defn, 0);
     EXPECT_FALSE(empty.isRegular());
     EXPECT_EQ(empty.grammar, GrammarCode{});
 
-    EXPECT_THROW(ParseVerbFormRecord(u"x/99999/ac.pres/x/Y"_s), DatabaseError);
+    EXPECT_THROW(parseVerbFormRecord(u"x/99999/ac.pres/x/Y"_s), DatabaseError);
 }
 
 // ---- the paradigm ----
@@ -266,38 +277,38 @@ TEST_F(VerbParadigmTest, PlacesDictionaryAndIrregularHeadFormsAndReportsUnknownC
                         irregular(u"gacchati"_s, 1, u"x"_s, 0, 40, 0, 1, u"beyond"_s),
                         irregular(u"gacchati"_s, 2, u"x"_s, 0, 3, 0, 1, u"other verb"_s),
                     });
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     const Messages messages = paradigm.open(head);
     EXPECT_EQ(messages, (Messages{dataProblem(texts::kVoiceNotRecognised, u"xx"_s),
                                   dataProblem(texts::kTenseNotRecognised, u"aor"_s),
                                   dataProblem(texts::kParticipleNotRecognised, u"zz"_s)}));
 
-    EXPECT_EQ(shown(paradigm.lstFinite[0].rows), (QStringList{u"gacchati"_s, u"gacchati"_s}));
-    EXPECT_EQ(paradigm.lstFiniteDetail[0],
+    EXPECT_EQ(shown(paradigm.finiteLists()[0].rows), (QStringList{u"gacchati"_s, u"gacchati"_s}));
+    EXPECT_EQ(paradigm.finiteRecords()[0],
               (QStringList{u"gacchati/1/ac.pres.a/gacch/Y"_s, u"gacchati/2/ac.pres.a/gacch/Y"_s}));
-    EXPECT_EQ(shown(paradigm.lstFinite[2].rows), (QStringList{u"agamāsi"_s, u"agañchi"_s, u"agami"_s}));
-    EXPECT_EQ(paradigm.lstFiniteDetail[2],
+    EXPECT_EQ(shown(paradigm.finiteLists()[2].rows), (QStringList{u"agamāsi"_s, u"agañchi"_s, u"agami"_s}));
+    EXPECT_EQ(paradigm.finiteRecords()[2],
               (QStringList{pali(u"agamāsi/1/ac.past.a/agam/N"_s), u"////N"_s, u"////N"_s}));
-    EXPECT_EQ(shown(paradigm.lstFinite[3].rows), QStringList{u"gamissati"_s});
-    EXPECT_EQ(shown(paradigm.lstFinite[6].rows), QStringList{u"gacchiyati"_s});
-    EXPECT_EQ(shown(paradigm.lstIndeterminate), (QStringList{u"gacche"_s, u"gacchi"_s, u"gacchittha"_s}));
-    EXPECT_EQ(shown(paradigm.lstParticiple[0]), QStringList{u"gata"_s});
-    EXPECT_EQ(shown(paradigm.lstParticiple[7]), QStringList{u"gantabba"_s});
+    EXPECT_EQ(shown(paradigm.finiteLists()[3].rows), QStringList{u"gamissati"_s});
+    EXPECT_EQ(shown(paradigm.finiteLists()[6].rows), QStringList{u"gacchiyati"_s});
+    EXPECT_EQ(shown(paradigm.indeterminateForms()), (QStringList{u"gacche"_s, u"gacchi"_s, u"gacchittha"_s}));
+    EXPECT_EQ(shown(paradigm.participleLists()[0]), QStringList{u"gata"_s});
+    EXPECT_EQ(shown(paradigm.participleLists()[7]), QStringList{u"gantabba"_s});
     // Every finite list has one record per row; nothing else is placed.
     int placed = 0;
     for (int list = 0; list < kFiniteListCount; ++list) {
-        EXPECT_EQ(paradigm.lstFinite[list].rows.size(), paradigm.lstFiniteDetail[list].size()) << list;
-        placed += paradigm.lstFinite[list].rows.size();
+        EXPECT_EQ(paradigm.finiteLists()[list].rows.size(), paradigm.finiteRecords()[list].size()) << list;
+        placed += paradigm.finiteLists()[list].rows.size();
     }
     EXPECT_EQ(placed, 2 + 3 + 1 + 1);
 
     // The entry's Pali stands twice in its list: the later row is selected, and conjugated.
-    EXPECT_EQ(paradigm.intSelFinite, 0);
-    EXPECT_EQ(paradigm.lstFinite[0].selected, 1);
-    EXPECT_EQ(paradigm.intConjFinite, 0);
-    EXPECT_EQ(paradigm.intConjRow, 1);
-    EXPECT_EQ(paradigm.intSelPerson, -1);
-    EXPECT_EQ(paradigm.lblVerbConjugated, u"Verb Conjugated: Active, Present"_s);
+    EXPECT_EQ(selectedFiniteList(paradigm), 0);
+    EXPECT_EQ(paradigm.finiteLists()[0].selected, 1);
+    // The form conjugated is that row, gacchati 2 (row 0 would be the selected entry itself).
+    EXPECT_EQ(paradigm.findSourceEntry().meaning.toString(), pali(u"gacchati 2"_s));
+    EXPECT_EQ(paradigm.selectedPersonList(), -1);
+    EXPECT_EQ(paradigm.conjugatedCaption(), u"Verb Conjugated: Active, Present"_s);
 }
 
 TEST_F(VerbParadigmTest, OpeningSelectsTheFirstRowWhenTheEntryIsNotInItsListAndNothingForUnplacedCodes) {
@@ -330,16 +341,16 @@ TEST_F(VerbParadigmTest, OpeningSelectsTheFirstRowWhenTheEntryIsNotInItsListAndN
         chosen[DictionaryEntry::InflectInfo] = c.info;
         chosen[DictionaryEntry::BaseWord] = pali(u"gacchati"_s);
         chosen[DictionaryEntry::BaseDefn] = 1;
-        VerbParadigm paradigm;
+        VerbParadigm paradigm(m_folder.files());
         EXPECT_EQ(paradigm.open(chosen), c.messages) << c.name;
         for (int list = 0; list < kFiniteListCount; ++list) {
-            EXPECT_EQ(paradigm.lstFinite[list].selected, list == c.selectedList ? 0 : -1) << c.name << list;
+            EXPECT_EQ(paradigm.finiteLists()[list].selected, list == c.selectedList ? 0 : -1) << c.name << list;
         }
         if (c.selectedList < 0) {
-            EXPECT_EQ(paradigm.lblVerbConjugated, texts::kVerbConjugatedFirst) << c.name;
+            EXPECT_EQ(paradigm.conjugatedCaption(), texts::kVerbConjugatedFirst) << c.name;
         } else {
-            EXPECT_EQ(paradigm.intSelFinite, c.selectedList) << c.name;
-            EXPECT_NE(paradigm.lblVerbConjugated, texts::kVerbConjugatedFirst) << c.name;
+            EXPECT_EQ(selectedFiniteList(paradigm), c.selectedList) << c.name;
+            EXPECT_NE(paradigm.conjugatedCaption(), texts::kVerbConjugatedFirst) << c.name;
         }
     }
 }
@@ -387,7 +398,7 @@ protected:
 };
 
 TEST_F(DerivationTest, DerivesEachKindOfTargetFromTheFirstRowThatYields) {
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     EXPECT_TRUE(paradigm.open(m_head).isEmpty());
     struct Expected {
         int list;
@@ -415,11 +426,11 @@ TEST_F(DerivationTest, DerivesEachKindOfTargetFromTheFirstRowThatYields) {
         {25, {}, {}},
     };
     for (const Expected& e : expected) {
-        EXPECT_EQ(shown(paradigm.lstFinite[e.list].rows), e.forms) << e.list;
-        EXPECT_EQ(paradigm.lstFiniteDetail[e.list], palis(e.records)) << e.list;
+        EXPECT_EQ(shown(paradigm.finiteLists()[e.list].rows), e.forms) << e.list;
+        EXPECT_EQ(paradigm.finiteRecords()[e.list], palis(e.records)) << e.list;
     }
     // Present participles from the first TenseCode 0 row: regular forms of its class only.
-    EXPECT_EQ(shown(paradigm.lstParticiple[1]), QStringList{u"pacanta"_s});
+    EXPECT_EQ(shown(paradigm.participleLists()[1]), QStringList{u"pacanta"_s});
 }
 
 TEST_F(DerivationTest, PresentParticiplesTakeTheEndingsFirstLetterAndOnlyWhenTheDictionaryHasNone) {
@@ -428,9 +439,9 @@ TEST_F(DerivationTest, PresentParticiplesTakeTheEndingsFirstLetterAndOnlyWhenThe
         FixtureFolder folder;
         const DictionaryEntry head = verb(u"dadāti"_s, 1, u"V"_s, u"ac.pres.a_ā"_s, u"dadāti"_s, 1, u"dad"_s);
         createVerbFiles(folder, {head}, {ending(u"ac.pres.a_ā"_s, 0, 0, 1, u"āti"_s)});
-        VerbParadigm paradigm;
+        VerbParadigm paradigm(folder.files());
         paradigm.open(head);
-        EXPECT_EQ(shown(paradigm.lstParticiple[1]), QStringList{u"dadanta"_s});
+        EXPECT_EQ(shown(paradigm.participleLists()[1]), QStringList{u"dadanta"_s});
     }
     {
         FixtureFolder folder;
@@ -441,9 +452,9 @@ TEST_F(DerivationTest, PresentParticiplesTakeTheEndingsFirstLetterAndOnlyWhenThe
                             verb(u"pacamāna"_s, 1, u"P"_s, u"ac.prp"_s, u"pacati"_s, 1, u"pacamān"_s),
                         },
                         {ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s)});
-        VerbParadigm paradigm;
+        VerbParadigm paradigm(folder.files());
         paradigm.open(head);
-        EXPECT_EQ(shown(paradigm.lstParticiple[1]), QStringList{u"pacamāna"_s});
+        EXPECT_EQ(shown(paradigm.participleLists()[1]), QStringList{u"pacamāna"_s});
     }
 }
 
@@ -485,7 +496,7 @@ protected:
 
     static QVector<QStringList> persons(const VerbParadigm& paradigm) {
         QVector<QStringList> out;
-        for (const FormList& list : paradigm.lstConjugated) {
+        for (const FormList& list : paradigm.personLists()) {
             out.append(shown(list.rows));
         }
         return out;
@@ -495,100 +506,174 @@ protected:
 };
 
 TEST_F(ConjugationTest, RegularFormsTakeTheirEndingsInOrderAndTheParenthesisMovesToTheFront) {
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     EXPECT_TRUE(paradigm.open(m_head).isEmpty());
     EXPECT_EQ(persons(paradigm),
               (QVector<QStringList>{
                   {u"gacchati"_s}, {u"gacchanti"_s, u"gacchare"_s}, {}, {}, {u"(gacchāmi)"_s}, {}}));
-    EXPECT_EQ(paradigm.lblVerbConjugated, u"Verb Conjugated: Active, Present"_s);
-    EXPECT_EQ(paradigm.strVoiceName, u"Active"_s);
+    EXPECT_EQ(paradigm.conjugatedCaption(), u"Verb Conjugated: Active, Present"_s);
+    EXPECT_EQ(paradigm.voiceName(), u"Active"_s);
 
     // A derived form: its own code and stem with the infix.
-    ASSERT_EQ(shown(paradigm.lstFinite[9].rows), QStringList{u"gacchiyissati"_s});
+    ASSERT_EQ(shown(paradigm.finiteLists()[9].rows), QStringList{u"gacchiyissati"_s});
     paradigm.selectFinite(9, 0);
-    EXPECT_EQ(paradigm.lstFinite[0].selected, -1);
-    EXPECT_TRUE(paradigm.Conjugate().isEmpty());
+    EXPECT_EQ(paradigm.finiteLists()[0].selected, -1);
+    EXPECT_TRUE(paradigm.conjugate().isEmpty());
     EXPECT_EQ(persons(paradigm),
               (QVector<QStringList>{{u"gacchiyissati"_s}, {}, {}, {}, {}, {u"gacchiyissāma"_s}}));
-    EXPECT_EQ(paradigm.lblVerbConjugated, u"Verb Conjugated: Passive, Future"_s);
-    EXPECT_EQ(paradigm.intConjFinite, 9);
-    EXPECT_EQ(paradigm.intConjRow, 0);
+    EXPECT_EQ(paradigm.conjugatedCaption(), u"Verb Conjugated: Passive, Future"_s);
+    // The form conjugated is list 9's derived form: its data comes from the passive present entry.
+    EXPECT_EQ(paradigm.findSourceEntry().meaning.toString(), pali(u"gacchiyati 1"_s));
 
     // A form with no endings: the lists empty, the caption names it.
     paradigm.selectFinite(6, 0);
-    EXPECT_TRUE(paradigm.Conjugate().isEmpty());
+    EXPECT_TRUE(paradigm.conjugate().isEmpty());
     EXPECT_EQ(persons(paradigm), QVector<QStringList>(6));
-    EXPECT_EQ(paradigm.lblVerbConjugated, u"Verb Conjugated: Passive, Present"_s);
+    EXPECT_EQ(paradigm.conjugatedCaption(), u"Verb Conjugated: Passive, Present"_s);
 }
 
 TEST_F(ConjugationTest, IrregularFormsAreLookedUpByTheirEntryOrByTheBaseVerbAndList) {
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     paradigm.open(m_head);
     paradigm.selectPerson(0, 0);
-    ASSERT_EQ(paradigm.intSelPerson, 0);
+    ASSERT_EQ(paradigm.selectedPersonList(), 0);
 
     // A dictionary form marked irregular: by its Pali and Defn; "<" forms and bad persons skipped.
     paradigm.selectFinite(2, 0);
-    EXPECT_TRUE(paradigm.Conjugate().isEmpty());
+    EXPECT_TRUE(paradigm.conjugate().isEmpty());
     EXPECT_EQ(persons(paradigm),
               (QVector<QStringList>{{u"agamāsi"_s, u"agamā"_s}, {}, {}, {u"agamittha"_s}, {}, {}}));
-    EXPECT_EQ(paradigm.lblVerbConjugated, u"Verb Conjugated: Active, Past, Irregular"_s);
-    EXPECT_EQ(paradigm.intSelPerson, -1);
+    EXPECT_EQ(paradigm.conjugatedCaption(), u"Verb Conjugated: Active, Past, Irregular"_s);
+    EXPECT_EQ(paradigm.selectedPersonList(), -1);
 
     // An irregular head form: by the base verb and its list; its list names the voice and tense.
-    ASSERT_EQ(shown(paradigm.lstFinite[3].rows), QStringList{u"gamissati"_s});
+    ASSERT_EQ(shown(paradigm.finiteLists()[3].rows), QStringList{u"gamissati"_s});
     paradigm.selectFinite(3, 0);
-    EXPECT_TRUE(paradigm.Conjugate().isEmpty());
+    EXPECT_TRUE(paradigm.conjugate().isEmpty());
     EXPECT_EQ(persons(paradigm), (QVector<QStringList>{{u"gamissati"_s}, {}, {u"gamissasi"_s}, {}, {}, {}}));
-    EXPECT_EQ(paradigm.lblVerbConjugated, u"Verb Conjugated: Active, Future, Irregular"_s);
-    EXPECT_EQ(paradigm.intConjFinite, 3);
+    EXPECT_EQ(paradigm.conjugatedCaption(), u"Verb Conjugated: Active, Future, Irregular"_s);
+    // The form conjugated is the head form, not agamāsi: its data comes from the active present entry.
+    EXPECT_EQ(paradigm.findSourceEntry().meaning.toString(), pali(u"gacchati 1"_s));
 
     // An irregular form with no rows: the message, and the previous conjugation and position stay.
     paradigm.selectPerson(2, 0);
     paradigm.selectFinite(4, 0);
-    EXPECT_EQ(paradigm.Conjugate(), (Messages{{texts::kIrregularNotReady, texts::kSorry}}));
+    EXPECT_EQ(paradigm.conjugate(), (Messages{{texts::kIrregularNotReady, texts::kSorry}}));
     EXPECT_EQ(persons(paradigm), (QVector<QStringList>{{u"gamissati"_s}, {}, {u"gamissasi"_s}, {}, {}, {}}));
-    EXPECT_EQ(paradigm.lblVerbConjugated, u"Verb Conjugated: Active, Future, Irregular"_s);
-    EXPECT_EQ(paradigm.intConjFinite, 3);
-    EXPECT_EQ(paradigm.intConjRow, 0);
-    EXPECT_EQ(paradigm.intSelPerson, 2);
+    EXPECT_EQ(paradigm.conjugatedCaption(), u"Verb Conjugated: Active, Future, Irregular"_s);
+    // The position conjugated stays the head form (gaccheyya's own entry would be the source otherwise).
+    EXPECT_EQ(paradigm.findSourceEntry().meaning.toString(), pali(u"gacchati 1"_s));
+    EXPECT_EQ(paradigm.selectedPersonList(), 2);
     EXPECT_EQ(paradigm.selectedPersonForm(), pali(u"gamissasi"_s));
 }
 
-TEST_F(ConjugationTest, ConjugateWithNoFiniteSelectionLooksUpTheBaseVerbForTheLastSelectedList) {
-    VerbParadigm paradigm;
-    paradigm.open(m_head);
-    // Selecting the head form list and clearing its selection leaves intSelFinite at 3.
-    paradigm.selectFinite(3, 0);
-    paradigm.lstFinite[3].selected = -1;
-    EXPECT_TRUE(paradigm.Conjugate().isEmpty());
-    EXPECT_EQ(paradigm.intConjRow, -1);
-    EXPECT_EQ(persons(paradigm)[0], QStringList{u"gamissati"_s});
+TEST_F(VerbParadigmTest, ConjugateWithNoFiniteSelectionLooksUpTheBaseVerbForTheLastSelectedList) {
+    // The entry opened has no list of its own: nothing is selected, and the list selected last is
+    // the first. Its only row is a regular dictionary form, which Conjugate would give "gacchati";
+    // with no row selected Conjugate takes the base verb's irregular forms of that list instead.
+    const DictionaryEntry head = verb(u"gacchati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"gacchati"_s, 1, u"gacch"_s);
+    createVerbFiles(m_folder, {head}, {ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s)},
+                    {irregular(u"gacchati"_s, 1, u"x"_s, 0, 0, 1, 1, u"gacchanti"_s)});
+    DictionaryEntry chosen = head;
+    chosen[DictionaryEntry::InflectInfo] = u"Indeterm"_s;
+    VerbParadigm paradigm(m_folder.files());
+    paradigm.open(chosen);
+    ASSERT_EQ(selectedFiniteList(paradigm), -1);
+    EXPECT_TRUE(paradigm.conjugate().isEmpty());
+    QVector<QStringList> shownPersons;
+    for (const FormList& list : paradigm.personLists()) {
+        shownPersons.append(shown(list.rows));
+    }
+    EXPECT_EQ(shownPersons, (QVector<QStringList>{{}, {u"gacchanti"_s}, {}, {}, {}, {}}));
+    EXPECT_EQ(paradigm.conjugatedCaption(), u"Verb Conjugated: Active, Present, Irregular"_s);
 }
 
 TEST_F(ConjugationTest, OnePersonAndOneFiniteSelectionAtATime) {
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     paradigm.open(m_head);
     paradigm.selectPerson(1, 1);
-    EXPECT_EQ(paradigm.intSelPerson, 1);
+    EXPECT_EQ(paradigm.selectedPersonList(), 1);
     EXPECT_EQ(paradigm.selectedPersonForm(), pali(u"gacchare"_s));
     paradigm.selectPerson(4, 0);
-    EXPECT_EQ(paradigm.lstConjugated[1].selected, -1);
-    EXPECT_EQ(paradigm.lstConjugated[4].selected, 0);
+    EXPECT_EQ(paradigm.personLists()[1].selected, -1);
+    EXPECT_EQ(paradigm.personLists()[4].selected, 0);
     paradigm.selectPerson(2, 0); // an empty list cannot be selected
-    EXPECT_EQ(paradigm.intSelPerson, 4);
+    EXPECT_EQ(paradigm.selectedPersonList(), 4);
 
     paradigm.selectFinite(6, 0);
     paradigm.selectFinite(2, 0);
     int selected = 0;
-    for (const FormList& list : paradigm.lstFinite) {
+    for (const FormList& list : paradigm.finiteLists()) {
         selected += list.selected >= 0 ? 1 : 0;
     }
     EXPECT_EQ(selected, 1);
-    EXPECT_EQ(paradigm.intSelFinite, 2);
+    EXPECT_EQ(selectedFiniteList(paradigm), 2);
     // Selecting does not conjugate.
-    EXPECT_EQ(paradigm.intConjFinite, 0);
+    EXPECT_EQ(paradigm.conjugatedCaption(), u"Verb Conjugated: Active, Present"_s);
     EXPECT_EQ(paradigm.selectedPersonForm(), pali(u"(gacchāmi)"_s));
+}
+
+// A finite or person list, or a row, the screen does not have is ignored: the selections, the
+// conjugation and the lists stay as they were.
+TEST_F(ConjugationTest, OutOfRangeListsAndRowsChangeNothing) {
+    VerbParadigm paradigm(m_folder.files());
+    paradigm.open(m_head);
+    paradigm.selectPerson(1, 1);
+    const auto finiteBefore = paradigm.finiteLists();
+    const QVector<QStringList> personsBefore = persons(paradigm);
+    const QString captionBefore = paradigm.conjugatedCaption();
+    const auto selections = [](const auto& lists) {
+        QVector<int> selected;
+        for (const FormList& list : lists) {
+            selected.append(list.selected);
+        }
+        return selected;
+    };
+    const QVector<int> finiteSelections = selections(finiteBefore);
+    const QVector<int> personSelections = selections(paradigm.personLists());
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        int list;
+        int row;
+    };
+    // Finite lists: list 0 holds one form, list 1 none.
+    const Case finiteCases[] = {
+        {"list before the first", -1, 0}, {"list past the last", kFiniteListCount, 0},
+        {"lowest list", lowest, 0},       {"highest list", highest, 0},
+        {"row before the first", 0, -1}, {"row past the last", 0, 1},
+        {"highest row", 0, highest},      {"lowest row", 0, lowest},
+        {"row of an empty list", 1, 0},
+    };
+    // Person lists: list 1 holds two forms, list 5 none.
+    const Case personCases[] = {
+        {"list before the first", -1, 0}, {"list past the last", kPersonCount, 0},
+        {"lowest list", lowest, 0},       {"highest list", highest, 0},
+        {"row before the first", 1, -1}, {"row past the last", 1, 2},
+        {"highest row", 1, highest},      {"lowest row", 1, lowest},
+        {"row of an empty list", 5, 0},
+    };
+    const auto unchanged = [&](const std::string& name) {
+        EXPECT_EQ(selections(paradigm.finiteLists()), finiteSelections) << name;
+        EXPECT_EQ(selections(paradigm.personLists()), personSelections) << name;
+        EXPECT_EQ(paradigm.selectedPersonList(), 1) << name;
+        EXPECT_EQ(paradigm.selectedPersonForm(), pali(u"gacchare"_s)) << name;
+        EXPECT_EQ(persons(paradigm), personsBefore) << name;
+        EXPECT_EQ(paradigm.conjugatedCaption(), captionBefore) << name;
+    };
+    for (const Case& c : finiteCases) {
+        paradigm.selectFinite(c.list, c.row);
+        unchanged(std::string("finite ") + c.name);
+    }
+    for (const Case& c : personCases) {
+        paradigm.selectPerson(c.list, c.row);
+        unchanged(std::string("person ") + c.name);
+    }
+    // Conjugate after the refused selections conjugates the form selected before them.
+    EXPECT_TRUE(paradigm.conjugate().isEmpty());
+    EXPECT_EQ(persons(paradigm), personsBefore);
+    EXPECT_EQ(paradigm.conjugatedCaption(), captionBefore);
 }
 
 // ---- saving and usage ----
@@ -608,7 +693,7 @@ protected:
 };
 
 TEST_F(VerbSaveTest, SavingNeedsAPersonAndThenSavesTheEntrysOwnDataWithTheDescription) {
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     paradigm.open(m_head);
     EXPECT_EQ(paradigm.saveWord(m_saved), (Messages{{texts::kSelectWordToSave, texts::kWhatWord}}));
     EXPECT_EQ(paradigm.checkUsage().messages, (Messages{{texts::kSelectBeforeCheckUsage, QString()}}));
@@ -641,14 +726,14 @@ TEST_F(VerbSaveTest, FindSourceEntryTakesTheFormsEntryOrAPresentEntryOrTheFallba
     passive[DictionaryEntry::BaseWord] = pali(u"gacchati"_s);
     passive[DictionaryEntry::BaseDefn] = 1;
     passive[DictionaryEntry::Meaning] = u"is gone to"_s;
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(m_folder.files());
     paradigm.open(passive);
-    EXPECT_EQ(paradigm.FindSourceEntry().meaning.toString(), u"is gone to"_s); // case 1, as selected
+    EXPECT_EQ(paradigm.findSourceEntry().meaning.toString(), u"is gone to"_s); // case 1, as selected
 
     // Another dictionary form: its own entry, by Pali and Defn.
     paradigm.selectFinite(0, 0);
-    paradigm.Conjugate();
-    SourceEntry source = paradigm.FindSourceEntry();
+    paradigm.conjugate();
+    SourceEntry source = paradigm.findSourceEntry();
     EXPECT_EQ(source, (SourceEntry{1, pali(u"gr gacchati"_s), pali(u"gacchati 1"_s), u"src"_s, u"ac.pres.a"_s,
                                    u"gacch"_s, u"Y"_s}));
     {
@@ -667,13 +752,13 @@ TEST_F(VerbSaveTest, FindSourceEntryTakesTheFormsEntryOrAPresentEntryOrTheFallba
 
     // A derived passive future: the passive present entry.
     paradigm.selectFinite(9, 0);
-    paradigm.Conjugate();
-    EXPECT_EQ(paradigm.FindSourceEntry().meaning.toString(), u"gacchiyati 1"_s);
+    paradigm.conjugate();
+    EXPECT_EQ(paradigm.findSourceEntry().meaning.toString(), u"gacchiyati 1"_s);
 
     // An irregular head form in the active voice: the active present entry.
     paradigm.selectFinite(3, 0);
-    paradigm.Conjugate();
-    EXPECT_EQ(paradigm.FindSourceEntry().meaning.toString(), u"gacchati 1"_s);
+    paradigm.conjugate();
+    EXPECT_EQ(paradigm.findSourceEntry().meaning.toString(), u"gacchati 1"_s);
 
     // Saving it: the description from the list's names, the entry's data, the results screen's class
     // and base verb.
@@ -700,10 +785,10 @@ TEST_F(VerbSaveTest, FindSourceEntryFallsBackWhenNoPresentListBeginsWithADiction
     chosen[DictionaryEntry::InflectInfo] = u"ac.pres"_s;
     chosen[DictionaryEntry::BaseWord] = pali(u"atthi"_s);
     chosen[DictionaryEntry::BaseDefn] = 1;
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(folder.files());
     paradigm.open(chosen);
-    EXPECT_EQ(paradigm.lblVerbConjugated, u"Verb Conjugated: Active, Present, Irregular"_s);
-    EXPECT_EQ(paradigm.FindSourceEntry(), (SourceEntry{qint16(0), QString(), u" for atthi-1"_s, QString(),
+    EXPECT_EQ(paradigm.conjugatedCaption(), u"Verb Conjugated: Active, Present, Irregular"_s);
+    EXPECT_EQ(paradigm.findSourceEntry(), (SourceEntry{qint16(0), QString(), u" for atthi-1"_s, QString(),
                                                        QString(), QString(), QString()}));
 
     // The description and meaning are cut to 200 characters.
@@ -730,7 +815,7 @@ TEST_F(VerbSaveTest, TheSavedMeaningIsCutTo200Characters) {
     createVerbFiles(folder, {head}, {ending(u"ac.pres.a"_s, 0, 0, 1, u"ati"_s)});
     SavedWordList saved(m_folder.files());
     saved.load();
-    VerbParadigm paradigm;
+    VerbParadigm paradigm(folder.files());
     paradigm.open(head);
     paradigm.selectPerson(0, 0);
     paradigm.saveWord(saved);

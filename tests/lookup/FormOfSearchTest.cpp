@@ -150,14 +150,15 @@ void FormOfSearchTest::inflectSelectsTheSearchedNounForm() {
     bool otherListsClear = true;
     {
         const ModalAction check = whenModalOpens<DeclensionDialog>([&](DeclensionDialog& screen) {
-            selectedList = screen.declension().intSelectedList;
-            selectedForm = screen.declension().selectedForm();
-            shownRow = screen.lstDeclined[4]->currentRow() == screen.declension().selectedRow()
-                           ? screen.lstDeclined[4]->currentRow()
-                           : -3;
             for (int list = 0; list < kDeclinedListCount; ++list) {
-                otherListsClear =
-                    otherListsClear && (list == 4 || screen.lstDeclined[list]->selectedItems().isEmpty());
+                const auto* box = control<OneLineList>(screen, u"lstDeclined%1"_s.arg(list));
+                if (box->selectedItems().isEmpty()) {
+                    continue;
+                }
+                otherListsClear = otherListsClear && selectedList == -2;
+                selectedList = list;
+                shownRow = box->row(box->selectedItems().first());
+                selectedForm = box->formAt(shownRow);
             }
         });
         QTest::mouseClick(control<QPushButton>(*m_results, u"cmdInflect"_s), Qt::LeftButton);
@@ -183,9 +184,14 @@ void FormOfSearchTest::inflectSelectsTheSearchedVerbForm() {
     int shownRow = -2;
     {
         const ModalAction check = whenModalOpens<ConjugationDialog>([&](ConjugationDialog& screen) {
-            person = screen.paradigm().intSelPerson;
-            form = screen.paradigm().selectedPersonForm();
-            shownRow = screen.lstConjugated[1]->currentRow();
+            for (int list = 0; list < kPersonCount; ++list) {
+                const auto* box = control<OneLineList>(screen, u"lstConjugated%1"_s.arg(list));
+                if (!box->selectedItems().isEmpty()) {
+                    person = list;
+                    form = box->formAt(box->row(box->selectedItems().first()));
+                }
+            }
+            shownRow = control<OneLineList>(screen, u"lstConjugated1"_s)->currentRow();
         });
         QTest::mouseClick(control<QPushButton>(*m_results, u"cmdInflect"_s), Qt::LeftButton);
         QVERIFY(check.ran());

@@ -234,11 +234,11 @@ protected:
     }
 
     static QMap<int, QStringList> declension(const DictionaryEntry& entry) {
-        NounDeclension screen;
+        NounDeclension screen(DataFiles(QDir(s_dir->path())));
         screen.load(entry);
         QMap<int, QStringList> places;
         for (int list = 0; list < 48; ++list) {
-            places[list] = shown(screen.lstDeclined()[static_cast<size_t>(list)]);
+            places[list] = shown(screen.declinedLists()[static_cast<size_t>(list)]);
         }
         return places;
     }
@@ -252,9 +252,9 @@ protected:
             if (it.key() % 6 != 0 || places.contains(6 * list)) {
                 continue;
             }
-            VerbParadigm screen;
+            VerbParadigm screen(DataFiles(QDir(s_dir->path())));
             screen.open(entry);
-            const QStringList rows = shown(screen.lstFinite[static_cast<size_t>(list)].rows);
+            const QStringList rows = shown(screen.finiteLists()[static_cast<size_t>(list)].rows);
             // The tense's head form: the template's first 3rd singular, else the entry's own form.
             int row = static_cast<int>(rows.indexOf(stem + it.value().first()));
             if (row < 0) {
@@ -269,9 +269,9 @@ protected:
                 continue;
             }
             screen.selectFinite(list, row);
-            screen.Conjugate();
+            screen.conjugate();
             for (int person = 0; person < 6; ++person) {
-                places[6 * list + person] = shown(screen.lstConjugated[static_cast<size_t>(person)].rows);
+                places[6 * list + person] = shown(screen.personLists()[static_cast<size_t>(person)].rows);
             }
         }
         return places;

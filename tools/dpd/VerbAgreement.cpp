@@ -39,14 +39,15 @@ QMap<int, QStringList> expectedConjugations(const InflectionTemplate& tmpl, cons
 QMap<int, QStringList> shownConjugations(const DictionaryEntry& entry, const QMap<int, QStringList>& expected,
                                          const QString& stem, bool* repeats) {
     Q_UNUSED(stem);
-    VerbParadigm screen;
+    // The tool runs in the folder that holds the databases.
+    VerbParadigm screen(DataFiles(QDir::current()));
     screen.open(entry);
     if (repeats != nullptr) {
         *repeats = false;
-        for (const FormList& list : screen.lstFinite) {
+        for (const FormList& list : screen.finiteLists()) {
             *repeats = *repeats || hasRepeat(list.rows);
         }
-        for (const QStringList& list : screen.lstParticiple) {
+        for (const QStringList& list : screen.participleLists()) {
             *repeats = *repeats || hasRepeat(list);
         }
     }
@@ -54,10 +55,10 @@ QMap<int, QStringList> shownConjugations(const DictionaryEntry& entry, const QMa
     const QString own = entry[DictionaryEntry::Pali].toString();
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         const int list = it.key() / 6;
-        if (it.key() % 6 != 0 || list >= static_cast<int>(screen.lstFinite.size())) {
+        if (it.key() % 6 != 0 || list >= static_cast<int>(screen.finiteLists().size())) {
             continue;
         }
-        const FormList& finite = screen.lstFinite[static_cast<size_t>(list)];
+        const FormList& finite = screen.finiteLists()[static_cast<size_t>(list)];
         if (finite.isEmpty()) {
             continue;
         }
@@ -74,10 +75,10 @@ QMap<int, QStringList> shownConjugations(const DictionaryEntry& entry, const QMa
             }
         }
         screen.selectFinite(list, row);
-        screen.Conjugate();
+        screen.conjugate();
         for (int person = 0; person < 6; ++person) {
             QStringList forms;
-            for (const QString& form : screen.lstConjugated[static_cast<size_t>(person)].rows) {
+            for (const QString& form : screen.personLists()[static_cast<size_t>(person)].rows) {
                 forms.append(unicodePali(toDisplay(form)));
             }
             if (!forms.isEmpty()) {

@@ -37,12 +37,13 @@ QString keyOf(const QString& paliCsx, qlonglong defn) {
 
 // The 48 lists of the declension screen, as Unicode Pali.
 QMap<int, QStringList> shownDeclension(const DictionaryEntry& entry) {
-    NounDeclension screen;
+    // The tool runs in the folder that holds the databases.
+    NounDeclension screen(DataFiles(QDir::current()));
     screen.load(entry);
     QMap<int, QStringList> shown;
-    for (int list = 0; list < static_cast<int>(screen.lstDeclined().size()); ++list) {
+    for (int list = 0; list < static_cast<int>(screen.declinedLists().size()); ++list) {
         QStringList forms;
-        for (const QString& form : screen.lstDeclined()[static_cast<size_t>(list)]) {
+        for (const QString& form : screen.declinedLists()[static_cast<size_t>(list)]) {
             forms.append(dpd::unicodePali(toDisplay(form)));
         }
         if (!forms.isEmpty()) {

@@ -22,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <cstdio>
 #include <stdexcept>
 
@@ -59,7 +60,7 @@ void chooseEntry(SearchResultsDialog& results, const QString& pali, const QStrin
 }
 
 // Selects `form` in the first of `lists` that holds it.
-template <std::size_t N> void chooseForm(const std::array<OneLineList*, N>& lists, const QString& form) {
+template <typename Lists> void chooseForm(const Lists& lists, const QString& form) {
     for (OneLineList* list : lists) {
         for (int row = 0; row < list->count(); ++row) {
             if (list->formAt(row) == form) {
@@ -169,8 +170,9 @@ void ScreenshotSession::takeAll() {
         save(results, QStringLiteral("results"));
 
         DeclensionDialog noun(results.selectedEntry(), main.savedWords(), main.files(), &results);
-        chooseForm(noun.lstDeclined, QStringLiteral("dhammo"));
-        noun.cmdSaveWord->click();
+        chooseForm(noun.findChildren<OneLineList*>(QRegularExpression(QStringLiteral("^lstDeclined\\d+$"))),
+                   QStringLiteral("dhammo"));
+        noun.findChild<QPushButton*>(QStringLiteral("cmdSaveWord"))->click();
         expectConfirmation(QStringLiteral("Save Word on the declension screen"));
         save(noun, QStringLiteral("declension"));
 
@@ -187,8 +189,9 @@ void ScreenshotSession::takeAll() {
         chooseEntry(results, QStringLiteral("gacchati"), QStringLiteral("V"));
         ConjugationDialog verb(results.selectedEntry(), main.savedWords(), main.files(), &results);
         m_messages.clear(); // the screen may report forms it cannot place
-        chooseForm(verb.lstConjugated, QStringLiteral("gacchanti"));
-        verb.cmdSaveWord->click();
+        chooseForm(verb.findChildren<OneLineList*>(QRegularExpression(QStringLiteral("^lstConjugated\\d+$"))),
+                   QStringLiteral("gacchanti"));
+        verb.findChild<QPushButton*>(QStringLiteral("cmdSaveWord"))->click();
         expectConfirmation(QStringLiteral("Save Word on the conjugation screen"));
         save(verb, QStringLiteral("conjugation"));
     }
