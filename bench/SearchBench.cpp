@@ -166,6 +166,7 @@ qsizetype expectedCount(const SearchSettings& settings) {
     case SearchType::Exact:
         return folder.equalTo(settings.text);
     case SearchType::End:
+    case SearchType::InflectedForm:
         break;
     }
     return -1;

@@ -6,7 +6,7 @@
 
 namespace kelvara {
 
-void showCanonCounts(const QVector<OneLineList*>& lists) {
+void showCanonCounts(const DataFiles& files, const QVector<OneLineList*>& lists) {
     QStringList forms;
     for (const OneLineList* list : lists) {
         for (int row = 0; row < list->count(); ++row) {
@@ -16,7 +16,7 @@ void showCanonCounts(const QVector<OneLineList*>& lists) {
     if (forms.isEmpty()) {
         return;
     }
-    const std::optional<CanonTotals> totals = readCanonTotals(DataFiles(QDir::current()), forms);
+    const std::optional<CanonTotals> totals = readCanonTotals(files, forms);
     if (!totals) {
         return;
     }

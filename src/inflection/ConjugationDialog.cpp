@@ -64,7 +64,7 @@ ConjugationDialog::ConjugationDialog(const DictionaryEntry& entry, SavedWordList
     lists += QVector<OneLineList*>(m_participleLists.cbegin(), m_participleLists.cend());
     lists.append(m_indeterminateList);
     lists += QVector<OneLineList*>(m_personLists.cbegin(), m_personLists.cend());
-    showCanonCounts(lists);
+    showCanonCounts(m_files, lists);
     m_loading = false;
     adjustSize();
     placeWindow(this, Centring::VerbScreen);
@@ -270,7 +270,7 @@ void ConjugationDialog::onPersonRowChosen(int index, int row) {
 void ConjugationDialog::onConjugateClicked() {
     const Messages messages = m_paradigm.conjugate();
     showConjugation();
-    showCanonCounts(QVector<OneLineList*>(m_personLists.cbegin(), m_personLists.cend()));
+    showCanonCounts(m_files, QVector<OneLineList*>(m_personLists.cbegin(), m_personLists.cend()));
     showMessages(messages);
 }
 

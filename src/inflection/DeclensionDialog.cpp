@@ -152,7 +152,7 @@ void DeclensionDialog::showDeclension() {
         m_declinedLists[static_cast<size_t>(index)]->setForms(
             m_declension.declinedLists()[static_cast<size_t>(index)]);
     }
-    showCanonCounts(QVector<OneLineList*>(m_declinedLists.cbegin(), m_declinedLists.cend()));
+    showCanonCounts(m_files, QVector<OneLineList*>(m_declinedLists.cbegin(), m_declinedLists.cend()));
 }
 
 void DeclensionDialog::selectPlace(const FormPlace& place) {

@@ -55,13 +55,12 @@ bool recordCouldGive(const QString& form, const VerbFormRecord& record, int list
     return false;
 }
 
-void conjugatedPlaces(const QString& form, const HeadVerb& head, const QVector<IrregularVerbRow>& irregular,
+void conjugatedPlaces(const DataFiles& files, const QString& form, const HeadVerb& head, const QVector<IrregularVerbRow>& irregular,
                       const EndingTables& tables, QVector<PlacedEntry>& found) {
     DictionaryEntry opener;
     opener[DictionaryEntry::BaseWord] = head.pali;
     opener[DictionaryEntry::BaseDefn] = head.defn;
-    // Reads the databases of the working directory, as the lookup does until it is given the data folder.
-    VerbParadigm paradigm(DataFiles(QDir::current()));
+    VerbParadigm paradigm(files);
     paradigm.open(opener);
     for (int list = 0; list < kFiniteListCount; ++list) {
         for (int row = 0; row < paradigm.finiteRecords()[list].size(); ++row) {
@@ -102,7 +101,7 @@ void conjugatedPlaces(const QString& form, const HeadVerb& head, const QVector<I
 
 } // namespace
 
-QVector<PlacedEntry> conjugationPlaces(const QString& form, const QVector<DictionaryEntry>& candidates,
+QVector<PlacedEntry> conjugationPlaces(const DataFiles& files, const QString& form, const QVector<DictionaryEntry>& candidates,
                                        const QVector<IrregularVerbRow>& irregular,
                                        const EndingTables& tables) {
     QVector<HeadVerb> heads;
@@ -128,7 +127,7 @@ QVector<PlacedEntry> conjugationPlaces(const QString& form, const QVector<Dictio
     }
     QVector<PlacedEntry> found;
     for (const HeadVerb& head : heads) {
-        conjugatedPlaces(form, head, irregular, tables, found);
+        conjugatedPlaces(files, form, head, irregular, tables, found);
     }
     return found;
 }

@@ -16,9 +16,8 @@ QString textOf(const QVariant& value) {
 }
 
 // Every place of `form` on the declension of `entry`, one per place name, roles in screen order.
-QVector<FormPlace> declinedPlaces(const QString& form, const DictionaryEntry& entry) {
-    // Reads the databases of the working directory, as the lookup does until it is given the data folder.
-    NounDeclension declension(DataFiles(QDir::current()));
+QVector<FormPlace> declinedPlaces(const DataFiles& files, const QString& form, const DictionaryEntry& entry) {
+    NounDeclension declension(files);
     declension.load(entry);
     QVector<FormPlace> places;
     QSet<QString> groupsSeen;
@@ -78,7 +77,7 @@ QStringList candidateStems(const QString& form, const EndingTables& tables) {
     return sorted;
 }
 
-QVector<PlacedEntry> declensionPlaces(const QString& form, const QVector<DictionaryEntry>& candidates,
+QVector<PlacedEntry> declensionPlaces(const DataFiles& files, const QString& form, const QVector<DictionaryEntry>& candidates,
                                       const QSet<QString>& irregular, const EndingTables& tables) {
     // Entries that decline alike (one stem and roles, or one irregular word) are declined once.
     QHash<QString, QVector<FormPlace>> declined;
@@ -103,7 +102,7 @@ QVector<PlacedEntry> declensionPlaces(const QString& form, const QVector<Diction
                                 : QStringList{group, info, pali, QString::number(defn)}.join(QChar(u'\t'));
         auto places = declined.find(key);
         if (places == declined.end()) {
-            places = declined.insert(key, declinedPlaces(form, entry));
+            places = declined.insert(key, declinedPlaces(files, form, entry));
         }
         for (const FormPlace& place : *places) {
             found.append({pali, defn, place});

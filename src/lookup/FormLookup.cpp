@@ -187,9 +187,9 @@ void FormLookup::addIrregularNouns(const Database& dictionary, Findings& found) 
 
 // The declension and conjugation engines confirm the candidates and place the form in them; each
 // placed entry gets its places, each name once.
-void FormLookup::placeCandidates(const Database& dictionary, const EndingTables& tables, Findings& found) {
-    QVector<PlacedEntry> placed = declensionPlaces(found.form, found.candidates, found.irregularNouns, tables);
-    placed += conjugationPlaces(found.form, found.candidates, found.irregularVerbs, tables);
+void FormLookup::placeCandidates(const Database& dictionary, const EndingTables& tables, Findings& found) const {
+    QVector<PlacedEntry> placed = declensionPlaces(m_files, found.form, found.candidates, found.irregularNouns, tables);
+    placed += conjugationPlaces(m_files, found.form, found.candidates, found.irregularVerbs, tables);
     QStringList placedKeys;
     for (const PlacedEntry& entry : placed) {
         placedKeys.append(entryKey(entry.pali, entry.defn));

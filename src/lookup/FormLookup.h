@@ -50,7 +50,7 @@ private:
     static bool findAttestedEntries(const Database& dictionary, Findings& found);
     static void findIrregularForms(const Database& ancillary, Findings& found);
     static void addIrregularNouns(const Database& dictionary, Findings& found);
-    static void placeCandidates(const Database& dictionary, const EndingTables& tables, Findings& found);
+    void placeCandidates(const Database& dictionary, const EndingTables& tables, Findings& found) const;
     static QVector<FormOf> listEntries(const Findings& found);
     void addCanonCounts(QVector<FormOf>& rows) const;
     static void rank(QVector<FormOf>& rows);
