@@ -8,9 +8,9 @@
 #include "BenchMain.h"
 #include "builder/DataBuilder.h"
 #include "core/EntryLookup.h"
-#include "storage/Database.h"
 #include "inflection/NounDeclension.h"
 #include "inflection/VerbParadigm.h"
+#include "storage/Database.h"
 #include "usage/CanonTotals.h"
 
 #include <QCoreApplication>

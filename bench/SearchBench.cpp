@@ -2,12 +2,12 @@
 // same statements, over a synthetic Dictionary.mdb of 60,000 Pali-like entries.
 
 #include "BenchMain.h"
-#include "storage/Database.h"
-#include "storage/Schema.h"
 #include "lookup/SearchResults.h"
 #include "lookup/SearchStatement.h"
 #include "pali/PaliOrder.h"
 #include "pali/PaliText.h"
+#include "storage/Database.h"
+#include "storage/Schema.h"
 
 #include <QCoreApplication>
 #include <QDir>

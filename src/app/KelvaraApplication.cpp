@@ -1,8 +1,8 @@
 #include "app/KelvaraApplication.h"
 
 #include "core/CommonTexts.h"
-#include "storage/DataFolder.h"
 #include "mainwindow/MainWindow.h"
+#include "storage/DataFolder.h"
 #include "widgets/GuardedConnect.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ScreenFonts.h"

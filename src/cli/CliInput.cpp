@@ -85,7 +85,8 @@ CliError noEntryError(const CliOutput& out, const QString& pali, int defn) {
         QStringLiteral("no entry %1 %2 in %3").arg(out.shown(pali), QString::number(defn), kDictionaryFile));
 }
 
-DictionaryEntry entryArgument(const DataFiles& files, const QStringList& args, int first, const CliOutput& out) {
+DictionaryEntry entryArgument(const DataFiles& files, const QStringList& args, int first,
+                              const CliOutput& out) {
     const QString pali = typedWord(args[first], out.mode().literal);
     const qint16 defn = int16Argument(args[first + 1], QStringLiteral("DEFN"));
     std::optional<DictionaryEntry> entry = findDictionaryEntry(files, pali, defn);

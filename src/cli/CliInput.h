@@ -46,7 +46,8 @@ qint16 int16Argument(const QString& arg, const QString& what);
 
 // The dictionary entry named by the arguments PALI (typed) and DEFN at `first` and `first` + 1;
 // an entry the dictionary does not hold is a usage error (noEntryError).
-DictionaryEntry entryArgument(const DataFiles& files, const QStringList& args, int first, const CliOutput& out);
+DictionaryEntry entryArgument(const DataFiles& files, const QStringList& args, int first,
+                              const CliOutput& out);
 
 // The error for an entry (Pali, Defn) that the dictionary does not hold, e.g.
 // "no entry dhamma 3 in Dictionary.mdb", with the Pali as the run shows it.

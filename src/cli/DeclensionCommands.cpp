@@ -40,10 +40,9 @@ void runDecline(const Invocation& invocation, CliOutput& out) {
     for (int k = 0; k < declension.roles().size(); ++k) {
         roles.append(QJsonObject{{QStringLiteral("description"), out.shown(declension.roles()[k])},
                                  {QStringLiteral("group"), out.shown(declension.roleGroups()[k])}});
-        out.addLine(
-            QStringLiteral("role %1: %2 (%3)")
-                .arg(k)
-                .arg(out.shown(declension.roles()[k]), out.shown(declension.roleGroups()[k])));
+        out.addLine(QStringLiteral("role %1: %2 (%3)")
+                        .arg(k)
+                        .arg(out.shown(declension.roles()[k]), out.shown(declension.roleGroups()[k])));
     }
     QJsonArray lists;
     QVector<QStringList> lines;

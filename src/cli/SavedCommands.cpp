@@ -60,8 +60,7 @@ void runSavedAdd(const Invocation& invocation, CliOutput& out) {
     settings.type = SearchType::Exact;
     SearchResults results(invocation.files);
     results.load(settings);
-    const int row =
-        findRow(results.model(), DictionaryEntry::fieldName(DictionaryEntry::Defn), defn);
+    const int row = findRow(results.model(), DictionaryEntry::fieldName(DictionaryEntry::Defn), defn);
     if (row < 0) {
         throw noEntryError(out, pali, defn);
     }

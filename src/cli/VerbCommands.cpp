@@ -38,17 +38,17 @@ void runParadigm(const Invocation& invocation, CliOutput& out) {
     Messages messages = paradigm.open(entryArgument(invocation.files, invocation.args, 0, out));
     messages = openingMessages(messages, paradigm.allForms().isEmpty());
     if (invocation.options.contains(kConjugateOption)) {
-        const auto [list, row] = listAndRowArgument(invocation.optionPair(kConjugateOption), kConjugateOption,
-                                                   kFiniteListCount, [&](int l) {
-            return static_cast<int>(paradigm.finiteLists()[l].rows.size());
-        });
+        const auto [list, row] = listAndRowArgument(
+            invocation.optionPair(kConjugateOption), kConjugateOption, kFiniteListCount,
+            [&](int l) { return static_cast<int>(paradigm.finiteLists()[l].rows.size()); });
         paradigm.selectFinite(list, row);
         messages += paradigm.conjugate();
     }
     if (invocation.options.contains(kSaveOption)) {
-        const auto [person, row] = listAndRowArgument(invocation.optionPair(kSaveOption), kSaveOption, kPersonCount, [&](int l) {
-            return static_cast<int>(paradigm.personLists()[l].rows.size());
-        });
+        const auto [person, row] =
+            listAndRowArgument(invocation.optionPair(kSaveOption), kSaveOption, kPersonCount, [&](int l) {
+                return static_cast<int>(paradigm.personLists()[l].rows.size());
+            });
         paradigm.selectPerson(person, row);
         SavedWordList saved(invocation.files);
         saved.load();

@@ -1,9 +1,9 @@
 // The conjugate action of the conjugation screen and the person selection.
 #include "core/InflectedForm.h"
-#include "storage/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/VerbParadigm.h"
 #include "inflection/VerbTexts.h"
+#include "storage/Database.h"
 
 namespace kelvara {
 
@@ -49,7 +49,7 @@ Messages VerbParadigm::conjugate() {
         m_conjRow = row;
         setNames(record, conjFinite);
         m_conjugatedCaption = texts::kVerbConjugated + m_voiceName + QStringLiteral(", ") + m_tenseName +
-                            texts::kIrregularSuffix;
+                              texts::kIrregularSuffix;
         return {};
     }
 

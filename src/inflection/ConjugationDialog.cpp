@@ -44,8 +44,8 @@ void showSelection(OneLineList* list, int row) {
 
 } // namespace
 
-ConjugationDialog::ConjugationDialog(const DictionaryEntry& entry, SavedWordList& savedWords, const DataFiles& files,
-                                 QWidget* parent)
+ConjugationDialog::ConjugationDialog(const DictionaryEntry& entry, SavedWordList& savedWords,
+                                     const DataFiles& files, QWidget* parent)
     : QDialog(parent), m_savedWords(savedWords), m_files(files), m_paradigm(files) {
     setObjectName(QStringLiteral("frmInflectVerb"));
     setWindowTitle(texts::kVerbScreenCaption);
@@ -86,7 +86,8 @@ void ConjugationDialog::buildControls() {
     auto* finiteFrame = new QGroupBox(texts::kFiniteFrame, this);
     finiteFrame->setObjectName(QStringLiteral("fraFinite"));
     auto* finiteGrid = new QGridLayout(finiteFrame);
-    m_conjugateButton = makeCommandButton(texts::kConjugateButton, QStringLiteral("cmdConjugate"), finiteFrame);
+    m_conjugateButton =
+        makeCommandButton(texts::kConjugateButton, QStringLiteral("cmdConjugate"), finiteFrame);
     finiteGrid->addWidget(m_conjugateButton, 0, 0);
     for (int voice = 0; voice < kVoiceCount; ++voice) {
         finiteGrid->addWidget(makeCaption(texts::kVoiceCaptions[voice], finiteFrame), 0, voice + 1,
@@ -174,7 +175,8 @@ void ConjugationDialog::buildControls() {
     }
     personsAndButtons->addLayout(personGrid);
     auto* buttons = new QVBoxLayout;
-    m_saveWordButton = makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), conjugatedFrame);
+    m_saveWordButton =
+        makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), conjugatedFrame);
     m_checkUsageButton =
         makeCommandButton(texts::kCheckUsageButton, QStringLiteral("cmdCheckUsage"), conjugatedFrame);
     buttons->addWidget(m_saveWordButton);

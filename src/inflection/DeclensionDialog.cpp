@@ -36,8 +36,8 @@ QLineEdit* makePaliBox(const QString& name, QWidget* parent) {
 
 } // namespace
 
-DeclensionDialog::DeclensionDialog(const DictionaryEntry& entry, SavedWordList& savedWords, const DataFiles& files,
-                                 QWidget* parent)
+DeclensionDialog::DeclensionDialog(const DictionaryEntry& entry, SavedWordList& savedWords,
+                                   const DataFiles& files, QWidget* parent)
     : QDialog(parent), m_savedWords(savedWords), m_files(files), m_declension(files) {
     setObjectName(QStringLiteral("frmInflectNoun"));
     setWindowTitle(texts::kNounCaption);

@@ -25,7 +25,7 @@ class DeclensionDialog : public QDialog {
 public:
     // Shows `entry`; Save Word adds to `savedWords`, which must outlive the screen.
     DeclensionDialog(const DictionaryEntry& entry, SavedWordList& savedWords, const DataFiles& files,
-                      QWidget* parent);
+                     QWidget* parent);
 
     // Shows the form at `place` selected, as if the user had chosen its role and then the form
     // (the inflected-form search opens the screen this way). A place the screen does not have

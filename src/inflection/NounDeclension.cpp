@@ -3,12 +3,12 @@
 #include "core/CommonTexts.h"
 #include "core/InflectedForm.h"
 #include "core/UsageRequest.h"
-#include "storage/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "storage/Database.h"
 
 namespace kelvara {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/DictionaryEntry.h"
-#include "core/UsageRequest.h"
 #include "core/Message.h"
+#include "core/UsageRequest.h"
 #include "inflection/DeclensionPlaces.h"
 #include "storage/DataFiles.h"
 

@@ -1,7 +1,7 @@
 #include "inflection/VerbParadigm.h"
 
-#include "storage/Database.h"
 #include "inflection/VerbTexts.h"
+#include "storage/Database.h"
 
 namespace kelvara {
 
@@ -105,8 +105,8 @@ Messages VerbParadigm::open(const DictionaryEntry& selected) {
     m_selected = selected;
     m_baseWord = textOf(selected[DictionaryEntry::BaseWord]);
     m_baseDefn = selected[DictionaryEntry::BaseDefn].isNull()
-                      ? qint16(0)
-                      : toInt16(selected[DictionaryEntry::BaseDefn], QStringLiteral("BaseDefn"));
+                     ? qint16(0)
+                     : toInt16(selected[DictionaryEntry::BaseDefn], QStringLiteral("BaseDefn"));
     loadVerbParadigm(messages);
 
     // The entry's own form: the last row with its Pali in the list of its voice and tense, else the

@@ -1,12 +1,12 @@
 // Save Word and Check Usage of the conjugation screen, and the dictionary entry a saved form
 // takes its data from.
 #include "core/CommonTexts.h"
-#include "storage/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/VerbParadigm.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "storage/Database.h"
 
 namespace kelvara {
 

@@ -55,8 +55,9 @@ bool recordCouldGive(const QString& form, const VerbFormRecord& record, int list
     return false;
 }
 
-void conjugatedPlaces(const DataFiles& files, const QString& form, const HeadVerb& head, const QVector<IrregularVerbRow>& irregular,
-                      const EndingTables& tables, QVector<PlacedEntry>& found) {
+void conjugatedPlaces(const DataFiles& files, const QString& form, const HeadVerb& head,
+                      const QVector<IrregularVerbRow>& irregular, const EndingTables& tables,
+                      QVector<PlacedEntry>& found) {
     DictionaryEntry opener;
     opener[DictionaryEntry::BaseWord] = head.pali;
     opener[DictionaryEntry::BaseDefn] = head.defn;
@@ -101,7 +102,8 @@ void conjugatedPlaces(const DataFiles& files, const QString& form, const HeadVer
 
 } // namespace
 
-QVector<PlacedEntry> conjugationPlaces(const DataFiles& files, const QString& form, const QVector<DictionaryEntry>& candidates,
+QVector<PlacedEntry> conjugationPlaces(const DataFiles& files, const QString& form,
+                                       const QVector<DictionaryEntry>& candidates,
                                        const QVector<IrregularVerbRow>& irregular,
                                        const EndingTables& tables) {
     QVector<HeadVerb> heads;

@@ -77,7 +77,8 @@ QStringList candidateStems(const QString& form, const EndingTables& tables) {
     return sorted;
 }
 
-QVector<PlacedEntry> declensionPlaces(const DataFiles& files, const QString& form, const QVector<DictionaryEntry>& candidates,
+QVector<PlacedEntry> declensionPlaces(const DataFiles& files, const QString& form,
+                                      const QVector<DictionaryEntry>& candidates,
                                       const QSet<QString>& irregular, const EndingTables& tables) {
     // Entries that decline alike (one stem and roles, or one irregular word) are declined once.
     QHash<QString, QVector<FormPlace>> declined;

@@ -1,7 +1,7 @@
 #include "lookup/EndingTables.h"
 
-#include "storage/Database.h"
 #include "inflection/FormPlace.h"
+#include "storage/Database.h"
 
 namespace kelvara {
 

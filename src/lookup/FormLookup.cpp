@@ -166,8 +166,8 @@ void FormLookup::findIrregularForms(const Database& ancillary, Findings& found) 
                                                       "where InflectedForm = ?"),
                                        {found.form});
     for (const QVector<QVariant>& row : verbs.values) {
-        found.irregularVerbs.append({row[0].toString(), static_cast<qint16>(row[1].toInt()), row[2].toString(),
-                                     static_cast<qint16>(row[3].toInt()), row[4]});
+        found.irregularVerbs.append({row[0].toString(), static_cast<qint16>(row[1].toInt()),
+                                     row[2].toString(), static_cast<qint16>(row[3].toInt()), row[4]});
     }
 }
 
@@ -187,8 +187,10 @@ void FormLookup::addIrregularNouns(const Database& dictionary, Findings& found) 
 
 // The declension and conjugation engines confirm the candidates and place the form in them; each
 // placed entry gets its places, each name once.
-void FormLookup::placeCandidates(const Database& dictionary, const EndingTables& tables, Findings& found) const {
-    QVector<PlacedEntry> placed = declensionPlaces(m_files, found.form, found.candidates, found.irregularNouns, tables);
+void FormLookup::placeCandidates(const Database& dictionary, const EndingTables& tables,
+                                 Findings& found) const {
+    QVector<PlacedEntry> placed =
+        declensionPlaces(m_files, found.form, found.candidates, found.irregularNouns, tables);
     placed += conjugationPlaces(m_files, found.form, found.candidates, found.irregularVerbs, tables);
     QStringList placedKeys;
     for (const PlacedEntry& entry : placed) {

@@ -39,7 +39,8 @@ QStringList candidateStems(const QString& form, const EndingTables& tables);
 // "Pali\tDefn"): each candidate that could give the form (a regular one through its roles'
 // endings, an irregular one through those rows) is declined by the declension engine, role by
 // role, and the form's places are read off its lists.
-QVector<PlacedEntry> declensionPlaces(const DataFiles& files, const QString& form, const QVector<DictionaryEntry>& candidates,
+QVector<PlacedEntry> declensionPlaces(const DataFiles& files, const QString& form,
+                                      const QVector<DictionaryEntry>& candidates,
                                       const QSet<QString>& irregular, const EndingTables& tables);
 
 // "Pali\tDefn", the key of an entry in the lookup.
@@ -49,7 +50,8 @@ QString entryKey(const QString& pali, qint16 defn);
 // found by FuncStem) and of the irregular rows are loaded by the conjugation engine, and each
 // finite form that could give `form` is conjugated. A conjugated form belongs to the head verb,
 // and to the dictionary form it was conjugated from when that is the form itself.
-QVector<PlacedEntry> conjugationPlaces(const DataFiles& files, const QString& form, const QVector<DictionaryEntry>& candidates,
+QVector<PlacedEntry> conjugationPlaces(const DataFiles& files, const QString& form,
+                                       const QVector<DictionaryEntry>& candidates,
                                        const QVector<IrregularVerbRow>& irregular,
                                        const EndingTables& tables);
 

@@ -3,8 +3,8 @@
 #include "widgets/GuardedConnect.h"
 
 #include "core/TableModel.h"
-#include "inflection/DeclensionDialog.h"
 #include "inflection/ConjugationDialog.h"
+#include "inflection/DeclensionDialog.h"
 #include "lookup/LookupTexts.h"
 #include "widgets/DataGrid.h"
 #include "widgets/MessageBoxes.h"
@@ -75,8 +75,7 @@ SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWo
     m_closeButton->setFocus();
     showMessages(messages);
 
-    connectGuarded(m_resultsGrid, &DataGrid::rowChosen, this,
-                   [this](int row) { m_results.rowChanged(row); });
+    connectGuarded(m_resultsGrid, &DataGrid::rowChosen, this, [this](int row) { m_results.rowChanged(row); });
     connectGuarded(m_saveWordButton, &QPushButton::clicked, this, &SearchResultsDialog::onSaveWordClicked);
     connectGuarded(m_inflectButton, &QPushButton::clicked, this, &SearchResultsDialog::onInflectClicked);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);

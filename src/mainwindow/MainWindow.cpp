@@ -4,15 +4,15 @@
 
 #include "core/TableModel.h"
 #include "core/WordLength.h"
-#include "storage/Database.h"
 #include "lookup/LookupTexts.h"
+#include "lookup/SearchResultsDialog.h"
 #include "mainwindow/HelpDialog.h"
 #include "mainwindow/MainWindowTexts.h"
-#include "lookup/SearchResultsDialog.h"
 #include "pali/PaliLetters.h"
 #include "pali/PaliText.h"
 #include "saved/SavedWordList.h"
 #include "saved/SavedWordsPanel.h"
+#include "storage/Database.h"
 #include "widgets/DataGrid.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/PaliLineEdit.h"
@@ -99,7 +99,8 @@ void MainWindow::buildControls() {
     m_endOption = makeOption(texts::kOptEnd, QStringLiteral("optEnd"), searchType);
     m_anywhereOption = makeOption(texts::kOptAnywhere, QStringLiteral("optAnywhere"), searchType);
     m_inflectedOption = makeOption(texts::kOptInflected, QStringLiteral("optInflected"), searchType);
-    for (QRadioButton* option : {m_exactOption, m_frontOption, m_endOption, m_anywhereOption, m_inflectedOption}) {
+    for (QRadioButton* option :
+         {m_exactOption, m_frontOption, m_endOption, m_anywhereOption, m_inflectedOption}) {
         searchTypeLayout->addWidget(option);
     }
     searchTypeLayout->addStretch();

@@ -1,6 +1,6 @@
 #include "app/KelvaraApplication.h"
-#include "storage/DatabaseError.h"
 #include "mainwindow/MainWindow.h"
+#include "storage/DatabaseError.h"
 #include "support/Controls.h"
 #include "support/FixtureFolder.h"
 #include "support/RecordingMessageSink.h"

@@ -1,18 +1,16 @@
 #include "inflection/ConjugationDialog.h"
-#include "storage/Database.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/VerbTexts.h"
-#include "mainwindow/MainWindow.h"
 #include "lookup/SearchResultsDialog.h"
+#include "mainwindow/MainWindow.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "storage/Database.h"
 #include "support/Controls.h"
 #include "support/EntryBuilders.h"
-#include "support/Controls.h"
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
-#include "support/Controls.h"
 #include "support/RecordingMessageSink.h"
 #include "usage/UsageDialog.h"
 #include "widgets/DataGrid.h"
@@ -98,8 +96,8 @@ QLabel* conjugatedCaption(const ConjugationDialog& screen) {
 QStringList shownState(const ConjugationDialog& screen) {
     QStringList state{conjugatedCaption(screen)->text()};
     for (int index = 0; index < kFiniteListCount + kPersonCount; ++index) {
-        const OneLineList* list =
-            index < kFiniteListCount ? finiteList(screen, index) : personList(screen, index - kFiniteListCount);
+        const OneLineList* list = index < kFiniteListCount ? finiteList(screen, index)
+                                                           : personList(screen, index - kFiniteListCount);
         state.append(shownForms(list).join(u',') + u'|' + QString::number(selectedRow(list)));
     }
     return state;
@@ -155,11 +153,12 @@ void ConjugationDialogTest::cleanup() {
 }
 
 void ConjugationDialogTest::inflect(const QString& word, int row,
-                                 const std::function<void(ConjugationDialog&)>& drive) {
+                                    const std::function<void(ConjugationDialog&)>& drive) {
     control<QRadioButton>(*m_main, u"optExact"_s)->setChecked(true);
     control<PaliLineEdit>(*m_main, u"txtSearchString"_s)->clear();
     QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), word);
-    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main->files(), m_main.get());
+    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(),
+                                                      m_main->files(), m_main.get());
     m_results->show();
     DataGrid* grid = control<DataGrid>(*m_results, u"dgdSearchResults"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
@@ -343,7 +342,8 @@ void ConjugationDialogTest::everyFormShowsItsCanonTotalAlsoAfterConjugate() {
         const QString dash = u" \u2014 "_s;
         QCOMPARE(finiteList(screen, 0)->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
         QCOMPARE(participleList(screen, 0)->toolTip(), u"gata"_s + dash + u"5 in the Canon"_s);
-        QCOMPARE(control<OneLineList>(screen, u"lstIndeterminate"_s)->toolTip(), u"gacche"_s + dash + u"0 in the Canon"_s);
+        QCOMPARE(control<OneLineList>(screen, u"lstIndeterminate"_s)->toolTip(),
+                 u"gacche"_s + dash + u"0 in the Canon"_s);
         QCOMPARE(personList(screen, 0)->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
         QCOMPARE(personList(screen, 5)->toolTip(), u"gacchāma"_s + dash + u"0 in the Canon"_s);
         QVERIFY(!personList(screen, 0)->item(0)->data(Qt::ForegroundRole).isValid());

@@ -2,8 +2,8 @@
 #include "inflection/ConjugationDialog.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
-#include "mainwindow/MainWindow.h"
 #include "lookup/SearchResultsDialog.h"
+#include "mainwindow/MainWindow.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
@@ -120,7 +120,8 @@ SearchResultsDialog& DeclensionDialogTest::results(const QString& word, int row)
     control<QRadioButton>(*m_main, u"optExact"_s)->setChecked(true);
     control<PaliLineEdit>(*m_main, u"txtSearchString"_s)->clear();
     QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), word);
-    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main->files(), m_main.get());
+    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(),
+                                                      m_main->files(), m_main.get());
     m_results->show();
     DataGrid* grid = control<DataGrid>(*m_results, u"dgdSearchResults"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
@@ -165,7 +166,8 @@ void DeclensionDialogTest::opensFromInflectAndDeclinesAcrossRoles() {
         QCOMPARE(declinedList(screen, 0)->count(), 0);
         QCOMPARE(declinedList(screen, 32)->count(), 0);
         QVERIFY(declinedList(screen, 16)->count() > 0);
-        QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton); // refused: nothing selected
+        QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s),
+                          Qt::LeftButton); // refused: nothing selected
         clickForm(screen, 24);
         QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton);
         checked = true;
@@ -356,11 +358,15 @@ void DeclensionDialogTest::placesTheScreenDoesNotHaveChangeNothing() {
         int list;
         int row;
     } cases[] = {
-        {"role before the first", -1, 0, 0},  {"role past the last", 2, 0, 0},
-        {"lowest role", lowest, 0, 0},        {"list before the first", 0, -1, 0},
+        {"role before the first", -1, 0, 0},
+        {"role past the last", 2, 0, 0},
+        {"lowest role", lowest, 0, 0},
+        {"list before the first", 0, -1, 0},
         {"list past the last", 0, kDeclinedListCount, 0},
-        {"highest list", 0, highest, 0},      {"row before the first", 0, 0, -1},
-        {"row past the last", 0, 0, 1},       {"highest row", 0, 0, highest},
+        {"highest list", 0, highest, 0},
+        {"row before the first", 0, 0, -1},
+        {"row past the last", 0, 0, 1},
+        {"highest row", 0, 0, highest},
         // the second role has no masculine forms: its list 0 has no row 0, and the role stays
         {"row of the other role", 1, 0, 0},
     };

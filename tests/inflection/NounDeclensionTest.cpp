@@ -215,7 +215,8 @@ TEST_F(NounDeclensionTest, OutOfRangeListsRowsAndRolesChangeNothing) {
 // The labels of a list the screen does not have are empty.
 TEST(DeclensionPlacesTest, ListsOutsideTheScreenHaveNoLabels) {
     EXPECT_EQ(genderNumberLabel(47) + caseLabel(47), QStringLiteral("fem pl loc."));
-    for (const int list : {-1, kDeclinedListCount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    for (const int list :
+         {-1, kDeclinedListCount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
         EXPECT_EQ(genderNumberLabel(list), QString()) << list;
         EXPECT_EQ(caseLabel(list), QString()) << list;
         EXPECT_EQ(declensionPlaceName(list), QString()) << list;

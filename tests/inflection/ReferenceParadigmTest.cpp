@@ -443,8 +443,9 @@ TEST_F(ReferenceParadigm, DerivedHeadFormsAreTheStandardForms) {
     for (const HeadFormCase& c : cases) {
         VerbParadigm verb(s_folder->files());
         verb.open(entry(c.verb, 1));
-        const QStringList rows = c.list >= 100 ? shown(verb.participleLists()[static_cast<size_t>(c.list - 100)])
-                                               : shown(verb.finiteLists()[static_cast<size_t>(c.list)].rows);
+        const QStringList rows = c.list >= 100
+                                     ? shown(verb.participleLists()[static_cast<size_t>(c.list - 100)])
+                                     : shown(verb.finiteLists()[static_cast<size_t>(c.list)].rows);
         EXPECT_EQ(rows, cells(c.forms).front()) << c.verb.toStdString() << " list " << c.list;
     }
 }

@@ -1,6 +1,5 @@
 // The verb engine: grammar codes and form records, the paradigm with its derived forms, person
 // conjugation, and what Save Word and Check Usage take, over small databases in a temporary folder.
-#include "storage/DatabaseError.h"
 #include "inflection/GrammarCode.h"
 #include "inflection/InflectTexts.h"
 #include "inflection/VerbFormRecord.h"
@@ -10,6 +9,7 @@
 #include "saved/SavedListExport.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "storage/DatabaseError.h"
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
 #include "support/ValuePrinters.h"
@@ -344,7 +344,8 @@ TEST_F(VerbParadigmTest, OpeningSelectsTheFirstRowWhenTheEntryIsNotInItsListAndN
         VerbParadigm paradigm(m_folder.files());
         EXPECT_EQ(paradigm.open(chosen), c.messages) << c.name;
         for (int list = 0; list < kFiniteListCount; ++list) {
-            EXPECT_EQ(paradigm.finiteLists()[list].selected, list == c.selectedList ? 0 : -1) << c.name << list;
+            EXPECT_EQ(paradigm.finiteLists()[list].selected, list == c.selectedList ? 0 : -1)
+                << c.name << list;
         }
         if (c.selectedList < 0) {
             EXPECT_EQ(paradigm.conjugatedCaption(), texts::kVerbConjugatedFirst) << c.name;
@@ -642,7 +643,7 @@ TEST_F(ConjugationTest, OutOfRangeListsAndRowsChangeNothing) {
     const Case finiteCases[] = {
         {"list before the first", -1, 0}, {"list past the last", kFiniteListCount, 0},
         {"lowest list", lowest, 0},       {"highest list", highest, 0},
-        {"row before the first", 0, -1}, {"row past the last", 0, 1},
+        {"row before the first", 0, -1},  {"row past the last", 0, 1},
         {"highest row", 0, highest},      {"lowest row", 0, lowest},
         {"row of an empty list", 1, 0},
     };
@@ -650,7 +651,7 @@ TEST_F(ConjugationTest, OutOfRangeListsAndRowsChangeNothing) {
     const Case personCases[] = {
         {"list before the first", -1, 0}, {"list past the last", kPersonCount, 0},
         {"lowest list", lowest, 0},       {"highest list", highest, 0},
-        {"row before the first", 1, -1}, {"row past the last", 1, 2},
+        {"row before the first", 1, -1},  {"row past the last", 1, 2},
         {"highest row", 1, highest},      {"lowest row", 1, lowest},
         {"row of an empty list", 5, 0},
     };

@@ -2,9 +2,9 @@
 // and verb forms, a derived tense, whole irregular forms, headwords, attested (sandhi-joined) forms,
 // forms that match an ending but no entry, and a Dictionary.mdb without the attested forms.
 #include "lookup/FormLookup.h"
-#include "storage/Schema.h"
 #include "lookup/LookupTexts.h"
 #include "pali/PaliText.h"
+#include "storage/Schema.h"
 #include "support/CasePrinter.h"
 #include "support/EntryBuilders.h"
 #include "support/FolderTest.h"

@@ -1,12 +1,12 @@
 // The fifth search type over the shipped sample data: the option on the main window, the results
 // screen's "Form of" column and its line for an empty result, and Inflect opening the declension or
 // conjugation screen with the searched form selected.
-#include "inflection/DeclensionDialog.h"
 #include "inflection/ConjugationDialog.h"
+#include "inflection/DeclensionDialog.h"
 #include "lookup/LookupTexts.h"
-#include "mainwindow/MainWindowTexts.h"
-#include "mainwindow/MainWindow.h"
 #include "lookup/SearchResultsDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowTexts.h"
 #include "pali/PaliText.h"
 #include "support/Controls.h"
 #include "support/FixtureFolder.h"
@@ -70,7 +70,8 @@ void FormOfSearchTest::cleanup() {
 SearchResultsDialog& FormOfSearchTest::open(const QString& typed) {
     control<PaliLineEdit>(*m_main, u"txtSearchString"_s)->clear();
     QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), typed);
-    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main->files(), m_main.get());
+    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(),
+                                                      m_main->files(), m_main.get());
     m_results->show();
     return *m_results;
 }

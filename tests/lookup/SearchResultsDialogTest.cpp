@@ -100,7 +100,8 @@ void SearchResultsDialogTest::cleanup() {
 SearchResultsDialog& SearchResultsDialogTest::open(const QString& typed) {
     control<PaliLineEdit>(*m_main, u"txtSearchString"_s)->clear();
     QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), typed);
-    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(), m_main->files(), m_main.get());
+    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(),
+                                                      m_main->files(), m_main.get());
     m_results->show();
     return *m_results;
 }
@@ -194,7 +195,9 @@ void SearchResultsDialogTest::searchSettingsShapeTheResult() {
     QFETCH(QString, include);
     QFETCH(QStringList, expected);
     m_main->findChild<QRadioButton*>(option)->setChecked(true);
-    (ignoreAccents ? control<QRadioButton>(*m_main, u"optIgnoreAccents"_s) : control<QRadioButton>(*m_main, u"optUseAccents"_s))->setChecked(true);
+    (ignoreAccents ? control<QRadioButton>(*m_main, u"optIgnoreAccents"_s)
+                   : control<QRadioButton>(*m_main, u"optUseAccents"_s))
+        ->setChecked(true);
     control<QComboBox>(*m_main, u"lstIncludeWords"_s)->setEditText(include);
     SearchResultsDialog& screen = open(typed);
     QStringList found;
@@ -303,7 +306,8 @@ void SearchResultsDialogTest::searchFromTheMainWindowOpensTheScreen() {
     QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), u"idha"_s);
     bool checked = false;
     const ModalAction results = whenModalOpens<SearchResultsDialog>([&](SearchResultsDialog& screen) {
-        checked = screen.parentWidget() == m_main.get() && screen.isModal() && control<DataGrid>(screen, u"dgdSearchResults"_s)->model()->rowCount() == 1;
+        checked = screen.parentWidget() == m_main.get() && screen.isModal() &&
+                  control<DataGrid>(screen, u"dgdSearchResults"_s)->model()->rowCount() == 1;
         // Choose the row by keyboard from the focused Close button: Tab moves into the grid.
         QTest::keyClick(control<QPushButton>(screen, u"cmdClose"_s), Qt::Key_Tab);
         QTest::keyClick(control<DataGrid>(screen, u"dgdSearchResults"_s), Qt::Key_Down);
@@ -323,7 +327,8 @@ void SearchResultsDialogTest::searchFromTheMainWindowOpensTheScreen() {
 void SearchResultsDialogTest::databaseErrorInAnActionIsReportedNotThrown() {
     SearchResultsDialog& screen = open(u"dhaa"_s);
     DataGrid* grid = control<DataGrid>(screen, u"dgdSearchResults"_s);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 0)).center());
     QVERIFY(QFile::remove(m_folder->filePath(kAncillaryFile)));
     bool escaped = false;
     try {

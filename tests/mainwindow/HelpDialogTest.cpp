@@ -83,13 +83,16 @@ void HelpDialogTest::showsTheHelpAndAboutLines() {
     QVERIFY(!control<QPushButton>(help, u"cmdClose"_s)->isDefault());
     // Close stands at the bottom right, under the groups.
     QVERIFY(control<QPushButton>(help, u"cmdClose"_s)->geometry().top() > groups[1]->geometry().bottom());
-    QVERIFY(control<QPushButton>(help, u"cmdClose"_s)->geometry().right() > groups[1]->geometry().center().x());
+    QVERIFY(control<QPushButton>(help, u"cmdClose"_s)->geometry().right() >
+            groups[1]->geometry().center().x());
     // Open Manual stands beside it, on its left.
     QCOMPARE(control<QPushButton>(help, u"cmdManual"_s)->objectName(), u"cmdManual"_s);
     QCOMPARE(control<QPushButton>(help, u"cmdManual"_s)->text(), u"Open &Manual"_s);
     QVERIFY(!control<QPushButton>(help, u"cmdManual"_s)->isDefault());
-    QCOMPARE(control<QPushButton>(help, u"cmdManual"_s)->geometry().top(), control<QPushButton>(help, u"cmdClose"_s)->geometry().top());
-    QVERIFY(control<QPushButton>(help, u"cmdManual"_s)->geometry().right() < control<QPushButton>(help, u"cmdClose"_s)->geometry().left());
+    QCOMPARE(control<QPushButton>(help, u"cmdManual"_s)->geometry().top(),
+             control<QPushButton>(help, u"cmdClose"_s)->geometry().top());
+    QVERIFY(control<QPushButton>(help, u"cmdManual"_s)->geometry().right() <
+            control<QPushButton>(help, u"cmdClose"_s)->geometry().left());
 }
 
 void HelpDialogTest::lastHelpLineNamesTheManualFolder() {

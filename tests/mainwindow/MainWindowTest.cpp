@@ -1,14 +1,13 @@
 #include "mainwindow/MainWindow.h"
 #include "core/TableModel.h"
-#include "widgets/WindowPlacement.h"
 #include "core/WordLength.h"
-#include "storage/DatabaseError.h"
 #include "lookup/LookupTexts.h"
 #include "mainwindow/HelpDialog.h"
 #include "mainwindow/MainWindowTexts.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "storage/DatabaseError.h"
 #include "support/Controls.h"
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
@@ -16,6 +15,7 @@
 #include "support/RecordingMessageSink.h"
 #include "widgets/DataGrid.h"
 #include "widgets/PaliLineEdit.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -197,8 +197,9 @@ void MainWindowTest::optionsAreExclusiveWithinEachGroup() {
     QVERIFY(control<QRadioButton>(window(), u"optIgnoreAccents"_s)->isChecked());
     QVERIFY(!control<QRadioButton>(window(), u"optUseAccents"_s)->isChecked());
     QVERIFY(control<QRadioButton>(window(), u"optExact"_s)->isChecked());
-    const QList<QRadioButton*> searchTypes{control<QRadioButton>(window(), u"optExact"_s), control<QRadioButton>(window(), u"optFront"_s), control<QRadioButton>(window(), u"optEnd"_s),
-                                           control<QRadioButton>(window(), u"optAnywhere"_s)};
+    const QList<QRadioButton*> searchTypes{
+        control<QRadioButton>(window(), u"optExact"_s), control<QRadioButton>(window(), u"optFront"_s),
+        control<QRadioButton>(window(), u"optEnd"_s), control<QRadioButton>(window(), u"optAnywhere"_s)};
     QCOMPARE(std::count_if(searchTypes.begin(), searchTypes.end(), [](auto* o) { return o->isChecked(); }),
              1);
 }
@@ -207,10 +208,11 @@ void MainWindowTest::settingsAreReadForTheSearch() {
     m_window = std::make_unique<MainWindow>(m_folder->files());
     QCOMPARE(window().searchType(), SearchType::Front);
     QVERIFY(!window().ignoreAccents());
-    const QList<std::pair<QRadioButton*, SearchType>> options{{control<QRadioButton>(window(), u"optExact"_s), SearchType::Exact},
-                                                              {control<QRadioButton>(window(), u"optEnd"_s), SearchType::End},
-                                                              {control<QRadioButton>(window(), u"optAnywhere"_s), SearchType::Anywhere},
-                                                              {control<QRadioButton>(window(), u"optFront"_s), SearchType::Front}};
+    const QList<std::pair<QRadioButton*, SearchType>> options{
+        {control<QRadioButton>(window(), u"optExact"_s), SearchType::Exact},
+        {control<QRadioButton>(window(), u"optEnd"_s), SearchType::End},
+        {control<QRadioButton>(window(), u"optAnywhere"_s), SearchType::Anywhere},
+        {control<QRadioButton>(window(), u"optFront"_s), SearchType::Front}};
     for (const auto& [option, type] : options) {
         option->setChecked(true);
         QCOMPARE(window().searchType(), type);

@@ -1,7 +1,7 @@
-#include "storage/Database.h"
 #include "lookup/SearchResults.h"
 #include "lookup/SearchStatement.h"
 #include "pali/PaliText.h"
+#include "storage/Database.h"
 #include "support/CasePrinter.h"
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"

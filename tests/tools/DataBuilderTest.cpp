@@ -1,10 +1,10 @@
 #include "builder/DataBuilder.h"
 #include "DpdFixture.h"
 #include "builder/TsvTable.h"
+#include "pali/PaliText.h"
 #include "storage/Database.h"
 #include "storage/DatabaseCheck.h"
 #include "storage/DatabaseError.h"
-#include "pali/PaliText.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "dpd/DpdImport.h"
-#include "builder/DataBuilder.h"
 #include "DpdFixture.h"
+#include "builder/DataBuilder.h"
 #include "builder/TsvTable.h"
+#include "pali/PaliText.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 #include "storage/Schema.h"
-#include "pali/PaliText.h"
 
 #include <QDir>
 #include <QFile>

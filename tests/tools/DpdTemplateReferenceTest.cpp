@@ -3,13 +3,13 @@
 // paradigm engines run over them in-process. The template is read here on its own, so that a fault
 // in the import's reading of it shows as a difference.
 #include "builder/DataBuilder.h"
+#include "core/DictionaryEntry.h"
 #include "dpd/DpdImport.h"
 #include "dpd/DpdPackage.h"
-#include "core/DictionaryEntry.h"
-#include "storage/Database.h"
 #include "inflection/NounDeclension.h"
 #include "inflection/VerbParadigm.h"
 #include "pali/PaliText.h"
+#include "storage/Database.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "dpd/DpdImport.h"
 #include "dpd/InflectionTemplates.h"
 #include "dpd/TemplateTables.h"
+#include "pali/PaliText.h"
 #include "storage/DatabaseError.h"
 #include "storage/Schema.h"
-#include "pali/PaliText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "builder/DataBuilder.h"
 
-#include "dpd/DpdImport.h"
 #include "builder/TsvTable.h"
+#include "dpd/DpdImport.h"
+#include "pali/PaliOrder.h"
+#include "pali/PaliText.h"
 #include "storage/DataFolderLock.h"
 #include "storage/DataRefresh.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 #include "storage/Schema.h"
-#include "pali/PaliOrder.h"
-#include "pali/PaliText.h"
 
 #include <QCryptographicHash>
 #include <QDir>

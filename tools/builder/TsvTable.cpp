@@ -1,7 +1,7 @@
 #include "builder/TsvTable.h"
 
-#include "storage/DatabaseError.h"
 #include "pali/PaliText.h"
+#include "storage/DatabaseError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "dpd/DpdEntry.h"
 
 #include "dpd/DpdImport.h"
-#include "storage/Schema.h"
 #include "pali/PaliText.h"
+#include "storage/Schema.h"
 
 namespace kelvara {
 

@@ -1,7 +1,7 @@
 #include "dpd/IrregularForms.h"
 
-#include "storage/Schema.h"
 #include "pali/PaliText.h"
+#include "storage/Schema.h"
 
 namespace kelvara::dpd {
 

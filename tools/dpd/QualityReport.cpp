@@ -1,7 +1,7 @@
 #include "dpd/QualityReport.h"
 
-#include "storage/Schema.h"
 #include "pali/PaliText.h"
+#include "storage/Schema.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,7 +1,7 @@
 #include "dpd/VerbAgreement.h"
 
-#include "dpd/TemplateTables.h"
 #include "core/DictionaryEntry.h"
+#include "dpd/TemplateTables.h"
 #include "inflection/VerbParadigm.h"
 #include "pali/PaliText.h"
 

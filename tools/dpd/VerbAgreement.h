@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/DictionaryEntry.h"
 #include "dpd/DpdEntry.h"
 #include "dpd/InflectionTemplates.h"
 #include "dpd/TemplateAgreement.h"
-#include "core/DictionaryEntry.h"
 #include "storage/Database.h"
 
 #include <QHash>

@@ -2,17 +2,17 @@
 // imported noun, adjective and participle (and the paradigm screen over the imported verbs), run
 // in a folder that holds the built databases:
 //   kelvara-dpd-agreement --dpd DIR [--templates FILE] [--verbs N] [--worst N] [--differences]
+#include "core/DictionaryEntry.h"
 #include "dpd/DpdImport.h"
 #include "dpd/DpdPackage.h"
 #include "dpd/InflectionTemplates.h"
 #include "dpd/TemplateAgreement.h"
 #include "dpd/TemplateTables.h"
 #include "dpd/VerbAgreement.h"
-#include "core/DictionaryEntry.h"
-#include "storage/Database.h"
-#include "storage/DatabaseError.h"
 #include "inflection/NounDeclension.h"
 #include "pali/PaliText.h"
+#include "storage/Database.h"
+#include "storage/DatabaseError.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
