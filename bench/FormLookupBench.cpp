@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTextStream>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 using namespace kelvara;
@@ -50,7 +51,7 @@ QVector<CanonForm> readCanonForms(const QString& path) {
 
 double percentile(QVector<qint64> values, double share) {
     std::sort(values.begin(), values.end());
-    const auto index = static_cast<qsizetype>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto index = static_cast<qsizetype>(std::lround(share * static_cast<double>(values.size() - 1)));
     return static_cast<double>(values[index]) / 1e6;
 }
 

@@ -25,7 +25,7 @@ QString typedWord(const QString& arg, bool literal) {
         refuseIfTooLong(arg);
     }
     const bool ascii = std::all_of(arg.cbegin(), arg.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    const QString word = ascii && !literal ? composeKeys(arg) : fromDisplay(arg);
+    QString word = ascii && !literal ? composeKeys(arg) : fromDisplay(arg);
     refuseIfTooLong(word);
     return word;
 }

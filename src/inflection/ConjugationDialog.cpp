@@ -82,6 +82,20 @@ void ConjugationDialog::buildControls() {
     top->addWidget(m_closeButton);
     layout->addLayout(top);
 
+    layout->addWidget(buildFiniteFrame());
+    layout->addWidget(buildParticipleFrame());
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(buildIndeterminateFrame(), 1);
+    bottom->addWidget(buildConjugatedFrame(), 2);
+    layout->addLayout(bottom);
+
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connectGuarded(m_conjugateButton, &QPushButton::clicked, this, &ConjugationDialog::onConjugateClicked);
+    connectGuarded(m_saveWordButton, &QPushButton::clicked, this, &ConjugationDialog::onSaveWordClicked);
+    connectGuarded(m_checkUsageButton, &QPushButton::clicked, this, &ConjugationDialog::onCheckUsageClicked);
+}
+
+QGroupBox* ConjugationDialog::buildFiniteFrame() {
     // Finite forms: Conjugate at the top left, voices across, tenses down.
     auto* finiteFrame = new QGroupBox(texts::kFiniteFrame, this);
     finiteFrame->setObjectName(QStringLiteral("fraFinite"));
@@ -106,8 +120,10 @@ void ConjugationDialog::buildControls() {
                            [this, index](int row) { onFiniteRowChosen(index, row); });
         }
     }
-    layout->addWidget(finiteFrame);
+    return finiteFrame;
+}
 
+QGroupBox* ConjugationDialog::buildParticipleFrame() {
     // Participles: the same voice columns, participle types down; read only.
     auto* participleFrame = new QGroupBox(texts::kParticipleFrame, this);
     participleFrame->setObjectName(QStringLiteral("fraParticiple"));
@@ -126,9 +142,10 @@ void ConjugationDialog::buildControls() {
             connect(list, &OneLineList::formChosen, list, &OneLineList::clearSelectionQuietly);
         }
     }
-    layout->addWidget(participleFrame);
+    return participleFrame;
+}
 
-    auto* bottom = new QHBoxLayout;
+QGroupBox* ConjugationDialog::buildIndeterminateFrame() {
     auto* indeterminateFrame = new QGroupBox(texts::kIndeterminateFrame, this);
     indeterminateFrame->setObjectName(QStringLiteral("fraIndeterminate"));
     auto* indeterminateLayout = new QVBoxLayout(indeterminateFrame);
@@ -142,8 +159,10 @@ void ConjugationDialog::buildControls() {
     indeterminateNote->setWordWrap(true);
     indeterminateLayout->addWidget(indeterminateNote);
     indeterminateLayout->addStretch();
-    bottom->addWidget(indeterminateFrame, 1);
+    return indeterminateFrame;
+}
 
+QGroupBox* ConjugationDialog::buildConjugatedFrame() {
     // Conjugated forms: the caption, the persons by row and number by column, the two actions.
     auto* conjugatedFrame = new QGroupBox(texts::kConjugatedFrame, this);
     conjugatedFrame->setObjectName(QStringLiteral("fraConjugated"));
@@ -188,13 +207,7 @@ void ConjugationDialog::buildControls() {
     conjugatedNote->setObjectName(QStringLiteral("lblConjugatedNote"));
     conjugatedNote->setWordWrap(true);
     conjugatedLayout->addWidget(conjugatedNote);
-    bottom->addWidget(conjugatedFrame, 2);
-    layout->addLayout(bottom);
-
-    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
-    connectGuarded(m_conjugateButton, &QPushButton::clicked, this, &ConjugationDialog::onConjugateClicked);
-    connectGuarded(m_saveWordButton, &QPushButton::clicked, this, &ConjugationDialog::onSaveWordClicked);
-    connectGuarded(m_checkUsageButton, &QPushButton::clicked, this, &ConjugationDialog::onCheckUsageClicked);
+    return conjugatedFrame;
 }
 
 void ConjugationDialog::showParadigm() {

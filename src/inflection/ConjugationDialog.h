@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -34,6 +35,11 @@ public:
 
 private:
     void buildControls();
+    // The frames of the screen, top to bottom; each names its controls and keeps them as members.
+    QGroupBox* buildFiniteFrame();
+    QGroupBox* buildParticipleFrame();
+    QGroupBox* buildIndeterminateFrame();
+    QGroupBox* buildConjugatedFrame();
     // Shows the engine's lists and selections in the widgets, without raising selection events.
     void showParadigm();
     void showConjugation();

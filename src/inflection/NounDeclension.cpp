@@ -138,7 +138,7 @@ Messages NounDeclension::chooseRole(int k) {
     if (k < 0 || k >= m_groups.size() || m_groups[k] == m_currentGroup) {
         return {};
     }
-    const Messages messages = fillDeclension(m_groups[k]);
+    Messages messages = fillDeclension(m_groups[k]);
     m_currentGroup = m_groups[k];
     m_selectedList = -1;
     m_selectedRow = -1;
@@ -174,7 +174,7 @@ Messages NounDeclension::saveWord(SavedWordList& saved) const {
     row[DictionaryEntry::Pali] = form;
     row[DictionaryEntry::NoAccentSort] = stripAccents(form);
     row[DictionaryEntry::Meaning] = description;
-    const Messages refused = saved.addSavedWord(row);
+    Messages refused = saved.addSavedWord(row);
     if (!refused.isEmpty()) {
         return refused;
     }

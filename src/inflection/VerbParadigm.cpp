@@ -27,7 +27,6 @@ std::optional<DerivedTarget> derivedTarget(int target) {
     case 4:
         return DerivedTarget{0, false, Infix::OptativeActive};
     case 7:
-        return DerivedTarget{6, false, Infix::None};
     case 8:
         return DerivedTarget{6, false, Infix::None};
     case 9:
@@ -37,11 +36,9 @@ std::optional<DerivedTarget> derivedTarget(int target) {
     case 12:
         return DerivedTarget{0, true, Infix::None}; // the Reflective Present comes from the Active
     case 13:
-        return DerivedTarget{12, true, Infix::None};
     case 16:
         return DerivedTarget{12, true, Infix::None};
     case 19:
-        return DerivedTarget{18, false, Infix::None};
     case 20:
         return DerivedTarget{18, false, Infix::None};
     case 21:
@@ -49,7 +46,6 @@ std::optional<DerivedTarget> derivedTarget(int target) {
     case 22:
         return DerivedTarget{18, false, Infix::Eyy};
     case 25:
-        return DerivedTarget{24, false, Infix::None};
     case 26:
         return DerivedTarget{24, false, Infix::None};
     case 27:
@@ -111,7 +107,7 @@ Messages VerbParadigm::open(const DictionaryEntry& selected) {
 
     // The entry's own form: the last row with its Pali in the list of its voice and tense, else the
     // first row there. A code marked undetermined has no list, like a missing one.
-    const QVariant info = selected[DictionaryEntry::InflectInfo];
+    const QVariant& info = selected[DictionaryEntry::InflectInfo];
     if (info.isNull() || info.toString() == QLatin1StringView("Indeterm") ||
         info.toString() == QLatin1StringView("indeterm")) {
         return messages;

@@ -113,7 +113,7 @@ Messages VerbParadigm::saveWord(SavedWordList& saved) const {
     entry[DictionaryEntry::FuncStem] = source.funcStem;
     entry[DictionaryEntry::Regular] = source.regular;
 
-    const Messages refused = saved.addSavedWord(entry);
+    Messages refused = saved.addSavedWord(entry);
     if (!refused.isEmpty()) {
         return refused;
     }

@@ -55,6 +55,33 @@ bool recordCouldGive(const QString& form, const VerbFormRecord& record, int list
     return false;
 }
 
+// The places among the conjugated persons of finite row `row` of `list` (just conjugated) that
+// show `form`. A conjugated form belongs to the head verb whose paradigm shows it, and also to the
+// dictionary form it was conjugated from when that form is the one looked up.
+void personPlaces(const VerbParadigm& paradigm, const QString& form, const HeadVerb& head,
+                  const VerbFormRecord& record, int list, int row, QVector<PlacedEntry>& found) {
+    const bool ownEntry = !record.pali.isEmpty() && record.pali == form;
+    for (int person = 0; person < kPersonCount; ++person) {
+        const QStringList& persons = paradigm.personLists()[person].rows;
+        for (int personRow = 0; personRow < persons.size(); ++personRow) {
+            if (withoutRareMark(persons[personRow]) != form) {
+                continue;
+            }
+            const FormPlace place{InflectScreen::Verb,
+                                  0,
+                                  list,
+                                  row,
+                                  person,
+                                  personRow,
+                                  conjugationPlaceName(paradigm.voiceName(), paradigm.tenseName(), person)};
+            found.append({head.pali, head.defn, place, head.pali, head.defn});
+            if (ownEntry) {
+                found.append({record.pali, record.defn, place, head.pali, head.defn});
+            }
+        }
+    }
+}
+
 void conjugatedPlaces(const DataFiles& files, const QString& form, const HeadVerb& head,
                       const QVector<IrregularVerbRow>& irregular, const EndingTables& tables,
                       QVector<PlacedEntry>& found) {
@@ -73,29 +100,7 @@ void conjugatedPlaces(const DataFiles& files, const QString& form, const HeadVer
             if (!paradigm.conjugate().isEmpty()) {
                 continue; // an irregular form with nothing to conjugate
             }
-            // A conjugated form belongs to the head verb whose paradigm shows it, and also to the
-            // dictionary form it was conjugated from when that form is the one looked up.
-            const bool ownEntry = !record.pali.isEmpty() && record.pali == form;
-            for (int person = 0; person < kPersonCount; ++person) {
-                const QStringList& persons = paradigm.personLists()[person].rows;
-                for (int personRow = 0; personRow < persons.size(); ++personRow) {
-                    if (withoutRareMark(persons[personRow]) != form) {
-                        continue;
-                    }
-                    const FormPlace place{
-                        InflectScreen::Verb,
-                        0,
-                        list,
-                        row,
-                        person,
-                        personRow,
-                        conjugationPlaceName(paradigm.voiceName(), paradigm.tenseName(), person)};
-                    found.append({head.pali, head.defn, place, head.pali, head.defn});
-                    if (ownEntry) {
-                        found.append({record.pali, record.defn, place, head.pali, head.defn});
-                    }
-                }
-            }
+            personPlaces(paradigm, form, head, record, list, row, found);
         }
     }
 }

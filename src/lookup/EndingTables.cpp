@@ -23,10 +23,10 @@ EndingTables EndingTables::read(const DataFiles& files) {
     return read(files.ancillary());
 }
 
-EndingTables EndingTables::read(const Database& db) {
+EndingTables EndingTables::read(const Database& ancillary) {
     EndingTables tables;
     const Rows roles =
-        db.query(QStringLiteral("select InflectGroup, InflectInfo, InflectInfoDesc, NounMascSubGroup, "
+        ancillary.query(QStringLiteral("select InflectGroup, InflectInfo, InflectInfoDesc, NounMascSubGroup, "
                                 "NounNeutSubGroup, NounFemSubGroup from InflectInfo"));
     for (const QVector<QVariant>& row : roles.values) {
         const QString key = roleKey(textOf(row[0]), textOf(row[1]));
@@ -43,13 +43,13 @@ EndingTables EndingTables::read(const Database& db) {
         }
         tables.m_roleSubgroups.insert(key, subgroups);
     }
-    const Rows nouns = db.query(QStringLiteral("select InflectNounGroup, Inflection from NounInflection"));
+    const Rows nouns = ancillary.query(QStringLiteral("select InflectNounGroup, Inflection from NounInflection"));
     for (const QVector<QVariant>& row : nouns.values) {
         const QString ending = withoutRareMark(textOf(row[1]));
         tables.m_subgroupEndings[textOf(row[0])].insert(ending);
         tables.m_nounEndings.insert(ending);
     }
-    const Rows verbs = db.query(QStringLiteral("select VerbInflectInfo, Inflection from verbInflection"));
+    const Rows verbs = ancillary.query(QStringLiteral("select VerbInflectInfo, Inflection from verbInflection"));
     for (const QVector<QVariant>& row : verbs.values) {
         const QString ending = withoutRareMark(textOf(row[1]));
         tables.m_codeEndings[textOf(row[0])].insert(ending);

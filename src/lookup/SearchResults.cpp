@@ -91,7 +91,7 @@ Messages SearchResults::saveWord(SavedWordList& saved) const {
     if (!m_wordSelected) {
         return {Message::refusal(texts::kSelectWordToSave, texts::kWhatWord)};
     }
-    const Messages refused = saved.addSavedWord(m_selected);
+    Messages refused = saved.addSavedWord(m_selected);
     if (!refused.isEmpty()) {
         return refused;
     }

@@ -65,7 +65,39 @@ MainWindow::MainWindow(const DataFiles& files, QWidget* parent) : QWidget(parent
 
 void MainWindow::buildControls() {
     auto* mainLayout = new QVBoxLayout(this);
+    mainLayout->addLayout(buildSearchRow());
 
+    // Settings band: search type | accents above include | code legend.
+    auto* band = new QHBoxLayout;
+    band->addWidget(buildSearchTypeFrame());
+    band->addLayout(buildAccentsAndInclude());
+    band->addWidget(buildCodeLegend(), 1);
+    mainLayout->addLayout(band);
+
+    auto* rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("linSaved"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    mainLayout->addWidget(rule);
+
+    // Saved-word area: label and buttons on one line, the grid below across the window.
+    m_savedPanel = new SavedWordsPanel(*m_savedWords, this);
+    m_savedWords->model().setObjectName(QStringLiteral("adoSaved"));
+    mainLayout->addWidget(m_savedPanel, 1);
+
+    setTabOrders();
+    connectGuarded(m_searchButton, &QPushButton::clicked, this, &MainWindow::onSearchClicked);
+    connectGuarded(m_helpButton, &QPushButton::clicked, this, &MainWindow::onHelpClicked);
+    connectGuarded(m_closeButton, &QPushButton::clicked, this, &MainWindow::onCloseClicked);
+
+    // The window keeps the size its controls need, so it offers no Maximize button.
+    mainLayout->activate();
+    setFixedSize(sizeHint());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+QHBoxLayout* MainWindow::buildSearchRow() {
     // Top row: label, search box, Search, Help / About, Close. The box is made first so that it
     // leads the tab order.
     auto* topRow = new QHBoxLayout;
@@ -87,10 +119,10 @@ void MainWindow::buildControls() {
     topRow->addWidget(m_searchButton);
     topRow->addWidget(m_helpButton);
     topRow->addWidget(m_closeButton);
-    mainLayout->addLayout(topRow);
+    return topRow;
+}
 
-    // Settings band: search type | accents above include | code legend.
-    auto* band = new QHBoxLayout;
+QGroupBox* MainWindow::buildSearchTypeFrame() {
     auto* searchType = new QGroupBox(texts::kSearchTypeGroup, this);
     searchType->setObjectName(QStringLiteral("fraSearchType"));
     auto* searchTypeLayout = new QVBoxLayout(searchType);
@@ -105,8 +137,10 @@ void MainWindow::buildControls() {
     }
     searchTypeLayout->addStretch();
     m_frontOption->setChecked(true);
-    band->addWidget(searchType);
+    return searchType;
+}
 
+QVBoxLayout* MainWindow::buildAccentsAndInclude() {
     auto* middle = new QVBoxLayout;
     auto* accents = new QGroupBox(texts::kAccentsGroup, this);
     accents->setObjectName(QStringLiteral("fraAccents"));
@@ -128,8 +162,10 @@ void MainWindow::buildControls() {
     includeLayout->addWidget(m_includeList);
     middle->addWidget(include);
     middle->addStretch();
-    band->addLayout(middle);
+    return middle;
+}
 
+QGroupBox* MainWindow::buildCodeLegend() {
     auto* legend = new QGroupBox(this);
     legend->setObjectName(QStringLiteral("fraCodes"));
     auto* legendLayout = new QGridLayout(legend);
@@ -151,20 +187,10 @@ void MainWindow::buildControls() {
         }
     }
     legendLayout->setRowStretch(legendLayout->rowCount(), 1);
-    band->addWidget(legend, 1);
-    mainLayout->addLayout(band);
+    return legend;
+}
 
-    auto* rule = new QFrame(this);
-    rule->setObjectName(QStringLiteral("linSaved"));
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    mainLayout->addWidget(rule);
-
-    // Saved-word area: label and buttons on one line, the grid below across the window.
-    m_savedPanel = new SavedWordsPanel(*m_savedWords, this);
-    m_savedWords->model().setObjectName(QStringLiteral("adoSaved"));
-    mainLayout->addWidget(m_savedPanel, 1);
-
+void MainWindow::setTabOrders() {
     setTabOrder(m_searchBox, m_searchButton);
     setTabOrder(m_searchButton, m_helpButton);
     setTabOrder(m_helpButton, m_closeButton);
@@ -184,16 +210,6 @@ void MainWindow::buildControls() {
         setTabOrder(previous, next);
         previous = next;
     }
-
-    connectGuarded(m_searchButton, &QPushButton::clicked, this, &MainWindow::onSearchClicked);
-    connectGuarded(m_helpButton, &QPushButton::clicked, this, &MainWindow::onHelpClicked);
-    connectGuarded(m_closeButton, &QPushButton::clicked, this, &MainWindow::onCloseClicked);
-
-    // The window keeps the size its controls need, so it offers no Maximize button.
-    mainLayout->activate();
-    setFixedSize(sizeHint());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void MainWindow::fillIncludeList() {

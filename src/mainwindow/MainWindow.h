@@ -7,8 +7,11 @@
 
 class QComboBox;
 class QDialog;
+class QGroupBox;
+class QHBoxLayout;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace kelvara {
 
@@ -54,6 +57,13 @@ protected:
 
 private:
     void buildControls();
+    // The parts of the window, top to bottom; each names its controls and keeps them as members.
+    QHBoxLayout* buildSearchRow();
+    QGroupBox* buildSearchTypeFrame();
+    QVBoxLayout* buildAccentsAndInclude();
+    QGroupBox* buildCodeLegend();
+    // The search row, the settings, then the saved-word area's controls.
+    void setTabOrders();
     void fillIncludeList();
 
     void onSearchClicked();

@@ -51,12 +51,12 @@ bool isCurrentCopy(const QString& user, const QString& installed) {
 } // namespace
 
 QString openDataFolder(const QString& programFolder) {
-    const QString current = QDir::currentPath();
+    QString current = QDir::currentPath();
     const QString installed = installedDataFolder(programFolder);
     if (holdsDatabases(current) || !holdsDatabases(installed)) {
         return current;
     }
-    const QString user = userDataFolder();
+    QString user = userDataFolder();
     if (!isCurrentCopy(user, installed)) {
         const DataFolderLock lock(user);
         // Another program may have filled the folder while this one waited for the lock.

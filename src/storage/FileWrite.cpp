@@ -29,7 +29,7 @@ QString openSpecial(QFile& file) {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 ||
         !file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        const QString reason = systemReason(errno);
+        QString reason = systemReason(errno);
         ::close(fd);
         return reason;
     }
@@ -56,17 +56,17 @@ QString writeWhole(QFileDevice& file, const QByteArray& bytes) {
     return {};
 }
 
-QString writeFileSafely(const QString& given, const FileContent& content) {
+QString writeFileSafely(const QString& path, const FileContent& content) {
     // A link to a file: the file it leads to is replaced, and the link stays.
-    const QFileInfo linked(given);
-    const QString path = linked.isSymLink() && linked.exists() ? linked.canonicalFilePath() : given;
-    const QFileInfo info(path);
+    const QFileInfo linked(path);
+    const QString target = linked.isSymLink() && linked.exists() ? linked.canonicalFilePath() : path;
+    const QFileInfo info(target);
     if (info.exists() && !info.isFile()) {
-        QFile file(path);
-        if (const QString reason = openSpecial(file); !reason.isEmpty()) {
+        QFile file(target);
+        if (QString reason = openSpecial(file); !reason.isEmpty()) {
             return reason;
         }
-        if (const QString reason = content(file); !reason.isEmpty()) {
+        if (QString reason = content(file); !reason.isEmpty()) {
             return reason;
         }
         file.close();
@@ -74,7 +74,7 @@ QString writeFileSafely(const QString& given, const FileContent& content) {
     }
 
     // A new file beside the target, under a name of its own; removed unless it is put in place.
-    QByteArray temporary = QFile::encodeName(path) + QByteArrayLiteral(".XXXXXX");
+    QByteArray temporary = QFile::encodeName(target) + QByteArrayLiteral(".XXXXXX");
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return systemReason(errno);
@@ -83,7 +83,7 @@ QString writeFileSafely(const QString& given, const FileContent& content) {
     // The permissions the target has, or those a new file gets (mkostemp makes it private).
     struct stat existing {};
     mode_t mode = 0;
-    if (::stat(QFile::encodeName(path).constData(), &existing) == 0) {
+    if (::stat(QFile::encodeName(target).constData(), &existing) == 0) {
         mode = existing.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -93,11 +93,11 @@ QString writeFileSafely(const QString& given, const FileContent& content) {
     QFile file;
     if (::fchmod(fd, mode) != 0 ||
         !file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        const QString reason = systemReason(errno);
+        QString reason = systemReason(errno);
         ::close(fd);
         return reason;
     }
-    if (const QString reason = content(file); !reason.isEmpty()) {
+    if (QString reason = content(file); !reason.isEmpty()) {
         return reason;
     }
     // On the disk before it takes the target's name, so that a crash leaves the old file or the
@@ -109,7 +109,7 @@ QString writeFileSafely(const QString& given, const FileContent& content) {
     if (file.error() != QFileDevice::NoError) {
         return file.errorString();
     }
-    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+    if (::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0) {
         return systemReason(errno);
     }
     removed.dismiss();

@@ -22,7 +22,7 @@ void setNextFileName(std::optional<QString> answer) {
 
 QString getSaveFileName(QWidget* parent, const QString& filter) {
     if (pendingAnswer) {
-        const QString answer = *pendingAnswer;
+        QString answer = *pendingAnswer;
         pendingAnswer.reset();
         return answer;
     }

@@ -51,7 +51,7 @@ protected:
 
 QStringList palisOf(const QJsonObject& result) {
     QStringList palis;
-    for (const QJsonValue& row : result.value(u"rows"_s).toArray()) {
+    for (const QJsonValue row : result.value(u"rows"_s).toArray()) {
         palis.append(row.toObject().value(u"Pali"_s).toString());
     }
     return palis;
@@ -132,7 +132,7 @@ TEST_P(WordTest, EveryCommandReadsTheWordAlike) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WordTest, ::testing::ValuesIn(kWordCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, WordTest, ::testing::ValuesIn(kWordCases), kCaseName);
 
 // ---- control characters ----
 
@@ -154,14 +154,14 @@ bool holdsText(const QJsonValue& value, const QString& text) {
         return value.toString().contains(text);
     }
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray()) {
+        for (const QJsonValue item : value.toArray()) {
             if (holdsText(item, text)) {
                 return true;
             }
         }
     }
     if (value.isObject()) {
-        for (const QJsonValue& item : value.toObject()) {
+        for (const QJsonValue item : value.toObject()) {
             if (holdsText(item, text)) {
                 return true;
             }
@@ -301,7 +301,7 @@ TEST_P(ControlCharacterTest, JsonHoldsThemEscapedByJson) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ControlCharacterTest, ::testing::ValuesIn(kControlCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ControlCharacterTest, ::testing::ValuesIn(kControlCases), kCaseName);
 
 // DEL and the C1 characters (U+0080 to U+009F; U+009B starts a terminal command as ESC [ does) are
 // escaped under --json too, as \u007f and \u009b, though JSON itself needs to escape only C0.

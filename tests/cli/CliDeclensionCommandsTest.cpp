@@ -85,8 +85,8 @@ TEST_F(DeclineCommand, CountsAddEachFormsTotalAndNothingElse) {
 
     // One key per form of the 48 lists, each with its total.
     QSet<QString> forms;
-    for (const QJsonValue& list : plain.value(u"lists"_s).toArray()) {
-        for (const QJsonValue& form : list.toArray()) {
+    for (const QJsonValue list : plain.value(u"lists"_s).toArray()) {
+        for (const QJsonValue form : list.toArray()) {
             forms.insert(form.toString());
         }
     }

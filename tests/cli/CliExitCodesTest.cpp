@@ -292,7 +292,7 @@ TEST_P(ExitCodeTest, AsJson) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExitCodeTest, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ExitCodeTest, ::testing::ValuesIn(kCases), kCaseName);
 
 } // namespace
 } // namespace kelvara::cli::test

@@ -16,7 +16,7 @@ protected:
 };
 
 QJsonObject rowOf(const QJsonObject& result, const QString& pali, int defn) {
-    for (const QJsonValue& row : result.value(u"rows"_s).toArray()) {
+    for (const QJsonValue row : result.value(u"rows"_s).toArray()) {
         if (row.toObject().value(u"Pali"_s).toString() == pali &&
             row.toObject().value(u"Defn"_s).toInt() == defn) {
             return row.toObject();

@@ -48,7 +48,7 @@ inline QString checkJsonError(const CliRun& run, int exitCode, const std::string
     const QString prefix = QStringLiteral("kelvara-cli: ");
     const bool oneLine = run.err.startsWith(prefix) && run.err.endsWith(u'\n') && run.err.count(u'\n') == 1;
     EXPECT_TRUE(oneLine) << label << ": " << run.err.toStdString();
-    const QString text = oneLine ? run.err.mid(prefix.size()).chopped(1) : QString();
+    QString text = oneLine ? run.err.mid(prefix.size()).chopped(1) : QString();
     EXPECT_TRUE(run.out.endsWith(u'\n')) << label << ": " << run.out.toStdString();
     EXPECT_EQ(run.out.count(u'\n'), 1) << label << ": " << run.out.toStdString();
     EXPECT_EQ(parseObject(run.out),

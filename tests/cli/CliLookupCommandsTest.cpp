@@ -16,7 +16,7 @@ namespace {
 
 QStringList palisOf(const QJsonObject& result) {
     QStringList palis;
-    for (const QJsonValue& row : result.value(u"rows"_s).toArray()) {
+    for (const QJsonValue row : result.value(u"rows"_s).toArray()) {
         palis.append(row.toObject().value(u"Pali"_s).toString());
     }
     return palis;
@@ -96,7 +96,7 @@ TEST_P(SearchTest, FindsTheRowsInStoredOrder) {
     EXPECT_EQ(messagesOf(result), QJsonArray());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SearchTest, ::testing::ValuesIn(kSearchCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, SearchTest, ::testing::ValuesIn(kSearchCases), kCaseName);
 
 // ---- search: what is printed ----
 
@@ -236,7 +236,7 @@ TEST_P(InflectTest, DecidesAsForTheSelectedRow) {
     EXPECT_EQ(messagesOf(result), messageList(c.messages));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InflectTest, ::testing::ValuesIn(kInflectCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, InflectTest, ::testing::ValuesIn(kInflectCases), kCaseName);
 
 using InflectOutput = FolderTest;
 
@@ -309,7 +309,7 @@ TEST_P(LookupUsageTest, ExitsTwoWithALineOnStderr) {
     EXPECT_TRUE(run.err.contains(c.errFragment)) << run.err.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LookupUsageTest, ::testing::ValuesIn(kUsageCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, LookupUsageTest, ::testing::ValuesIn(kUsageCases), kCaseName);
 
 } // namespace
 } // namespace kelvara::cli::test

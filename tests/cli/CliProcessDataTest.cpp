@@ -81,7 +81,7 @@ protected:
         const ToolRun list = run({"--json", "saved", "list"});
         EXPECT_EQ(list.exitCode, 0) << list.err;
         QVector<int> ids;
-        for (const QJsonValue& row : jsonOf(list).value(u"rows"_s).toArray()) {
+        for (const QJsonValue row : jsonOf(list).value(u"rows"_s).toArray()) {
             ids.append(row.toObject().value(u"SavedWordID"_s).toInt());
         }
         return ids;
@@ -129,6 +129,7 @@ TEST_F(ProcessFolder, UsageChartsMadeAtTheSameTimeHoldOnlyTheirOwnRows) {
     constexpr int kRunsAtOnce = 4;
     for (int round = 0; round < kRounds; ++round) {
         std::vector<std::unique_ptr<QProcess>> processes;
+        processes.reserve(kRunsAtOnce);
         for (int k = 0; k < kRunsAtOnce; ++k) {
             processes.push_back(
                 startTool({"--json", "usage", words[k % 2].word, "--sandhi"}, m_folder.path()));
@@ -139,7 +140,7 @@ TEST_F(ProcessFolder, UsageChartsMadeAtTheSameTimeHoldOnlyTheirOwnRows) {
             const QJsonObject chart = jsonOf(result);
             EXPECT_EQ(chart.value(u"word"_s).toString(), words[k % 2].word);
             QStringList forms;
-            for (const QJsonValue& row : chart.value(u"rows"_s).toArray()) {
+            for (const QJsonValue row : chart.value(u"rows"_s).toArray()) {
                 forms.append(row.toObject().value(u"PaliWord"_s).toString());
             }
             ASSERT_EQ(forms, words[k % 2].forms)

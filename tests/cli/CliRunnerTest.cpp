@@ -74,7 +74,7 @@ TEST_P(UsageErrorTest, ExitsTwoWithALineOnStderrAndNoResult) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UsageErrorTest, ::testing::ValuesIn(kUsageCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, UsageErrorTest, ::testing::ValuesIn(kUsageCases), kCaseName);
 
 TEST(UsageError, JsonWithoutACommandShowsTheUsageOnStderr) {
     const CliRun run = runCaptured({"--json"});

@@ -29,7 +29,7 @@ protected:
 
 QVector<int> savedIds() {
     QVector<int> ids;
-    for (const QJsonValue& row : runJson({"saved", "list"}).value(u"rows"_s).toArray()) {
+    for (const QJsonValue row : runJson({"saved", "list"}).value(u"rows"_s).toArray()) {
         ids.append(row.toObject().value(u"SavedWordID"_s).toInt());
     }
     return ids;
@@ -321,7 +321,7 @@ TEST_P(SavedUsageTest, ExitsTwoAndLeavesTheListAlone) {
     EXPECT_EQ(savedIds(), QVector<int>{1});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SavedUsageTest, ::testing::ValuesIn(kUsageCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, SavedUsageTest, ::testing::ValuesIn(kUsageCases), kCaseName);
 
 } // namespace
 } // namespace kelvara::cli::test

@@ -93,7 +93,7 @@ TEST_P(TextCommandTest, PrintsTheConvertedText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextCommandTest, ::testing::ValuesIn(kTextCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, TextCommandTest, ::testing::ValuesIn(kTextCases), kCaseName);
 
 TEST(TextCommandJson, IsCompactUtf8) {
     EXPECT_EQ(runCaptured({"--json", "compose", "kAA"}).out, u"{\"text\":\"kā\"}\n"_s);

@@ -23,7 +23,7 @@ protected:
 
 QStringList formsOf(const QJsonObject& result) {
     QStringList forms;
-    for (const QJsonValue& row : result.value(u"rows"_s).toArray()) {
+    for (const QJsonValue row : result.value(u"rows"_s).toArray()) {
         forms.append(row.toObject().value(u"PaliWord"_s).toString());
     }
     return forms;

@@ -87,13 +87,13 @@ TEST_F(ParadigmCommand, CountsCoverEveryListOfTheScreen) {
         EXPECT_EQ(counted, plain);
         QSet<QString> forms;
         for (const QString& key : {u"finite"_s, u"participles"_s, u"persons"_s}) {
-            for (const QJsonValue& list : plain.value(key).toArray()) {
-                for (const QJsonValue& form : list.toArray()) {
+            for (const QJsonValue list : plain.value(key).toArray()) {
+                for (const QJsonValue form : list.toArray()) {
                     forms.insert(form.toString());
                 }
             }
         }
-        for (const QJsonValue& form : plain.value(u"indeterminate"_s).toArray()) {
+        for (const QJsonValue form : plain.value(u"indeterminate"_s).toArray()) {
             forms.insert(form.toString());
         }
         const QStringList keys = counts.keys();

@@ -86,12 +86,15 @@ private slots:
     void checkUsageCountsTheSelectedFormInTheCanon();
     void inflectionScreensKeepTheSizeTheirListsNeed();
     void everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey();
+    void anotherRoleGetsItsOwnCounts();
     void withoutCanonCountsTheListsStayAsBefore();
     void placesTheScreenDoesNotHaveChangeNothing();
 
 private:
     // Replaces the sample CanonWord.mdb by one holding only `rows`.
     void useCanonCounts(const QVector<CanonRow>& rows) const;
+    // Counts for dhammo, dhammassa (one collection null) and a form beyond 16 bits.
+    void useDhammaCounts() const;
     // Opens the results screen for an exact search of `word` and selects its row `row`.
     SearchResultsDialog& results(const QString& word, int row = 0);
     void clickForm(DeclensionDialog& screen, int list, int row = 0);
@@ -265,51 +268,54 @@ void DeclensionDialogTest::useCanonCounts(const QVector<CanonRow>& rows) const {
     m_folder->createCanonWord(rows, CanonIndex::Plain);
 }
 
-// Each list's tooltip gives every form with its total in the Canon; a form the Canon lacks is drawn
-// grey; the lists' texts stay the forms; a new role gets its own counts.
-void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey() {
-    const QHash<QString, qint64> counts{
-        {u"dhammo"_s, 3456}, {u"dhammassa"_s, 12}, {u"dhamma\u00fc"_s, 210000}};
+void DeclensionDialogTest::useDhammaCounts() const {
     useCanonCounts({canonRow(u"dhammo"_s, {3000, 456, 0, 0, 0, 0, 0}),
                     canonRow(u"dhammassa"_s, {2, QVariant(), 10, 0, 0, 0, 0}),
                     canonRow(u"dhamma\u00fc"_s, {30000, 30000, 30000, 30000, 30000, 30000, 30000})});
-    {
-        // The screen goes before the results screen that owns it is replaced.
-        SearchResultsDialog& found = results(u"dhamma"_s);
-        DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
-        screen.show();
-        QCOMPARE(declinedList(screen, 0)->item(0)->text(), u"dhammo"_s);
-        QCOMPARE(declinedList(screen, 0)->toolTip(), u"dhammo \u2014 3,456 in the Canon"_s);
-        QVERIFY(!declinedList(screen, 0)->item(0)->data(Qt::ForegroundRole).isValid());
+}
 
-        int grey = 0;
-        bool sawDhammassa = false;
-        for (OneLineList* list : declinedLists(screen)) {
-            QStringList lines;
-            for (int row = 0; row < list->count(); ++row) {
-                const QString shown = toDisplay(list->formAt(row));
-                QCOMPARE(list->item(row)->text(), shown);
-                const qint64 total = counts.value(list->formAt(row), 0);
-                lines.append(shown + u" \u2014 "_s + QLocale(QLocale::English).toString(total) +
-                             u" in the Canon"_s);
-                const QVariant colour = list->item(row)->data(Qt::ForegroundRole);
-                if (total == 0) {
-                    QCOMPARE(colour.value<QBrush>().color(), list->dimmedColor());
-                    ++grey;
-                } else {
-                    QVERIFY(!colour.isValid());
-                }
-                sawDhammassa = sawDhammassa || list->formAt(row) == u"dhammassa"_s;
+// Each list's tooltip gives every form with its total in the Canon; a form the Canon lacks is drawn
+// grey; the lists' texts stay the forms.
+void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey() {
+    const QHash<QString, qint64> counts{
+        {u"dhammo"_s, 3456}, {u"dhammassa"_s, 12}, {u"dhamma\u00fc"_s, 210000}};
+    useDhammaCounts();
+    SearchResultsDialog& found = results(u"dhamma"_s);
+    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
+    screen.show();
+    QCOMPARE(declinedList(screen, 0)->item(0)->text(), u"dhammo"_s);
+    QCOMPARE(declinedList(screen, 0)->toolTip(), u"dhammo \u2014 3,456 in the Canon"_s);
+    QVERIFY(!declinedList(screen, 0)->item(0)->data(Qt::ForegroundRole).isValid());
+
+    int grey = 0;
+    bool sawDhammassa = false;
+    for (OneLineList* list : declinedLists(screen)) {
+        QStringList lines;
+        for (int row = 0; row < list->count(); ++row) {
+            const QString shown = toDisplay(list->formAt(row));
+            QCOMPARE(list->item(row)->text(), shown);
+            const qint64 total = counts.value(list->formAt(row), 0);
+            lines.append(shown + u" \u2014 "_s + QLocale(QLocale::English).toString(total) + u" in the Canon"_s);
+            const QVariant colour = list->item(row)->data(Qt::ForegroundRole);
+            if (total == 0) {
+                QCOMPARE(colour.value<QBrush>().color(), list->dimmedColor());
+                ++grey;
+            } else {
+                QVERIFY(!colour.isValid());
             }
-            QCOMPARE(list->toolTip(), lines.join(u'\n'));
+            sawDhammassa = sawDhammassa || list->formAt(row) == u"dhammassa"_s;
         }
-        QVERIFY(sawDhammassa);
-        QVERIFY(grey > 0);
-        QVERIFY(declinedList(screen, 0)->dimmedColor() !=
-                declinedList(screen, 0)->palette().color(QPalette::Text));
+        QCOMPARE(list->toolTip(), lines.join(u'\n'));
     }
+    QVERIFY(sawDhammassa);
+    QVERIFY(grey > 0);
+    QVERIFY(declinedList(screen, 0)->dimmedColor() != declinedList(screen, 0)->palette().color(QPalette::Text));
+    QVERIFY(m_sink->messages.isEmpty());
+}
 
-    // Another role redraws the lists: their forms get their counts again.
+// Another role redraws the lists: their forms get their counts again.
+void DeclensionDialogTest::anotherRoleGetsItsOwnCounts() {
+    useDhammaCounts();
     SearchResultsDialog& adjective = results(u"kusala"_s);
     DeclensionDialog kusala(adjective.selectedEntry(), m_main->savedWords(), m_main->files(), &adjective);
     kusala.show();

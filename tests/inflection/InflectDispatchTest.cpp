@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"reference", S("I"), S("ref"), InflectScreen::None,
                      S("This word is one of the forms of base. Please see it."), texts::kIndeclinable},
         DispatchCase{"unknownFunction", S("I"), S("sandhi"), InflectScreen::None, {}, {}}),
-    caseName);
+    kCaseName);
 
 TEST(InflectDecision, NothingSelectedIsRefusedWhateverTheMembersHold) {
     DictionaryEntry selected = entry(QStringLiteral("N"), QStringLiteral("masc.a"));

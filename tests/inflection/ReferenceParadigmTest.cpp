@@ -95,6 +95,8 @@ QString antPluralObliques(const QString& s) {
         .arg(s);
 }
 
+// A table of cases, not steps: its length is the number of cases.
+// NOLINTNEXTLINE(readability-function-size)
 const std::vector<NounCase>& nounCases() {
     static const std::vector<NounCase> cases = {
         {u"dhamma"_s,
@@ -298,8 +300,8 @@ TEST_F(ReferenceParadigm, DeclensionsMatchTheStandardParadigms) {
             ASSERT_EQ(sg.size(), 8u) << kGenderNames[column.gender];
             ASSERT_EQ(pl.size(), 8u) << kGenderNames[column.gender];
             for (int k = 0; k < 8; ++k) {
-                expected[static_cast<size_t>(16 * column.gender + k)] = sg[static_cast<size_t>(k)];
-                expected[static_cast<size_t>(16 * column.gender + 8 + k)] = pl[static_cast<size_t>(k)];
+                expected[16 * static_cast<size_t>(column.gender) + static_cast<size_t>(k)] = sg[static_cast<size_t>(k)];
+                expected[16 * static_cast<size_t>(column.gender) + 8 + static_cast<size_t>(k)] = pl[static_cast<size_t>(k)];
             }
         }
         for (int list = 0; list < 48; ++list) {

@@ -295,7 +295,7 @@ TEST_F(VerbParadigmTest, PlacesDictionaryAndIrregularHeadFormsAndReportsUnknownC
     EXPECT_EQ(shown(paradigm.participleLists()[0]), QStringList{u"gata"_s});
     EXPECT_EQ(shown(paradigm.participleLists()[7]), QStringList{u"gantabba"_s});
     // Every finite list has one record per row; nothing else is placed.
-    int placed = 0;
+    qsizetype placed = 0;
     for (int list = 0; list < kFiniteListCount; ++list) {
         EXPECT_EQ(paradigm.finiteLists()[list].rows.size(), paradigm.finiteRecords()[list].size()) << list;
         placed += paradigm.finiteLists()[list].rows.size();

@@ -55,7 +55,7 @@ struct LookupCase : NamedCase {
     QVector<Found> expected;
 };
 
-const QVariant null;
+const QVariant kNull;
 
 class FormLookupTest : public FolderTest {
 protected:
@@ -82,12 +82,12 @@ protected:
         m_folder.createDictionary({
             entry(u"abala"_s, 1, u"N"_s, u"masc.a"_s, u"abal"_s, u"Y"_s),
             entry(u"gacchati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"gacch"_s, u"Y"_s, u"gacchati"_s, 1),
-            entry(u"ca"_s, 1, u"I"_s, u"conj"_s, null, u"Y"_s),
+            entry(u"ca"_s, 1, u"I"_s, u"conj"_s, kNull, u"Y"_s),
             entry(u"putta"_s, 1, u"N"_s, u"masc.a"_s, u"putt"_s, u"Y"_s),
             entry(u"puttha"_s, 1, u"N"_s, u"masc.a"_s, u"putt"_s, u"Y"_s),
             entry(u"buddha"_s, 1, u"N"_s, u"masc.a"_s, u"buddh"_s, u"Y"_s),
             entry(u"buddha"_s, 2, u"N"_s, u"Indeterm"_s, u"buddh"_s, u"Y"_s),
-            entry(u"buddhassa"_s, 1, u"I"_s, u"ref"_s, null, u"Y"_s, u"buddha"_s),
+            entry(u"buddhassa"_s, 1, u"I"_s, u"ref"_s, kNull, u"Y"_s, u"buddha"_s),
             entry(u"bhavati"_s, 1, u"V"_s, u"ac.pres.a"_s, u"bhav"_s, u"Y"_s, u"bhavati"_s, 1),
             entry(u"rājan"_s, 1, u"N"_s, u"masc.irr"_s, u"rāj"_s, u"N"_s),
         });
@@ -156,7 +156,7 @@ TEST_P(FormLookupCases, FindsTheEntriesAndPlaces) {
     EXPECT_EQ(found(result), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, FormLookupCases, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Forms, FormLookupCases, ::testing::ValuesIn(kCases), kCaseName);
 
 TEST_F(FormLookupTest, AttestedFormsJoinTheTablesFinds) {
     addAttestedForms();

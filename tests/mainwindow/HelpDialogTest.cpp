@@ -166,7 +166,7 @@ void HelpDialogTest::accessKeysDoNotClash() {
 void HelpDialogTest::helpLinesKeepTheirDoubleSpaces() {
     // Lines 1 and 5 have two spaces after their first full stop.
     for (int line : {0, 4}) {
-        const QString text = texts::kHelpLines[line];
+        const QString& text = texts::kHelpLines[line];
         const qsizetype stop = text.indexOf(u'.');
         QVERIFY(stop > 0);
         QCOMPARE(text.mid(stop, 4).left(3), u".  "_s);

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"ExactOfNounsOnly",
                  {QStringLiteral("dhamma"), SearchType::Exact, false, QStringLiteral("Nouns & Adjectives")},
                  "PaliDictionary_Pali"}),
-    caseName);
+    kCaseName);
 
 struct ResultCase : NamedCase {
     SearchSettings settings;
@@ -199,6 +199,6 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"EndAccentsIgnored",
                    {QStringLiteral("aya"), SearchType::End, true, kAll},
                    shown({u"kāya/1", u"kaya/1", u"kāya/2", u"sakāya/1"})}),
-    caseName);
+    kCaseName);
 
 } // namespace

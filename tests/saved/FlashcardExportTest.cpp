@@ -64,7 +64,7 @@ TEST_P(FlashcardLineTest, OneLinePerSavedWord) {
     EXPECT_EQ(formatFlashcards(savedRows({c.card})), kHeader + c.line + '\n');
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FlashcardLineTest, ::testing::ValuesIn(kCardCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, FlashcardLineTest, ::testing::ValuesIn(kCardCases), kCaseName);
 
 TEST(FlashcardFile, HeaderAloneForAnEmptyListAndRowsInTheirOrder) {
     EXPECT_EQ(formatFlashcards(savedRows({})), kHeader);

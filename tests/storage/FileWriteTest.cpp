@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
+#include <ranges>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,8 +32,8 @@ class Place {
 public:
     Place() = default;
     ~Place() {
-        for (auto it = m_mounts.crbegin(); it != m_mounts.crend(); ++it) {
-            QProcess::execute(QStringLiteral("umount"), {*it});
+        for (const QString& mount : std::views::reverse(m_mounts)) {
+            QProcess::execute(QStringLiteral("umount"), {mount});
         }
     }
     Place(const Place&) = delete;
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                         const QString target = oldFile(QDir(disk->path()));
                         return !target.isEmpty() && disk->fill(8192) ? target : QString();
                     },
-                    QStringLiteral("No space left on device"), QByteArray(200 * 1024, 'n')},
+                    QStringLiteral("No space left on device"), QByteArray(qsizetype{200} * 1024, 'n')},
         // No new file can be made in a read-only folder.
         FailureCase{"ReadOnlyFolder",
                     [](Place& place, auto&) {

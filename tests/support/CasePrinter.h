@@ -22,6 +22,6 @@ struct CaseName {
         return info.param.name;
     }
 };
-inline constexpr CaseName caseName;
+inline constexpr CaseName kCaseName;
 
 } // namespace kelvara::test

@@ -402,7 +402,7 @@ TEST_F(DataBuilderTest, WriteRefusedByAFileSizeLimitLeavesNoNewFile) {
     // Past the limit a write fails (EFBIG) instead of raising SIGXFSZ, as on a full disk.
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limited = saved;
-    limited.rlim_cur = 256 * 1024;
+    limited.rlim_cur = rlim_t{256} * 1024;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     EXPECT_THROW(DataBuilder({sources(), big, out().path()}).build(), DatabaseError);
     ::setrlimit(RLIMIT_FSIZE, &saved);

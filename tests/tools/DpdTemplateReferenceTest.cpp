@@ -51,15 +51,54 @@ struct Template {
     QMap<int, QStringList> places;
 };
 
+// Files a verb template's forms under their list and person: 6 × (6 × voice + tense) + person.
+void placeVerbForms(Template& t, const QStringList& label, const QStringList& header, const QStringList& forms) {
+    const QStringList tenses{"pr", "imp", "aor", "fut", "opt", "cond"};
+    QString tense = label.value(0);
+    if (tense == QLatin1StringView("imperf") || tense == QLatin1StringView("perf")) {
+        tense = QStringLiteral("aor");
+    }
+    const int voice = header[0] == QLatin1StringView("reflexive") ? 2 : 0;
+    const int person = 2 * static_cast<int>(QStringList{"3rd", "2nd", "1st"}.indexOf(label.value(1))) +
+                       (header.last() == QLatin1StringView("pl") ? 1 : 0);
+    if (tenses.indexOf(tense) < 0 || person < 0) {
+        ADD_FAILURE() << t.pattern.toStdString() << ": a row without a place on the screen";
+        return;
+    }
+    t.places[6 * (6 * voice + static_cast<int>(tenses.indexOf(tense))) + person] = forms;
+}
+
+// Files a nominal template's forms under their places: 16 × gender + 8 × number + case.
+void placeNominalForms(Template& t, const QStringList& label, const QStringList& header, const QStringList& forms) {
+    const QStringList cases{"nom", "voc", "acc", "instr", "dat", "abl", "gen", "loc"};
+    int grammaticalCase = -1;
+    for (const QString& word : label) {
+        grammaticalCase = std::max(grammaticalCase, static_cast<int>(cases.indexOf(word)));
+    }
+    if (grammaticalCase < 0) {
+        return; // "in comps"
+    }
+    const int number = header.value(1) == QLatin1StringView("sg") ? 0 : 1;
+    QList<int> genders{0, 1, 2};
+    if (header[0] == QLatin1StringView("masc")) {
+        genders = {0};
+    } else if (header[0] == QLatin1StringView("neut") || header[0] == QLatin1StringView("nt")) {
+        genders = {1};
+    } else if (header[0] == QLatin1StringView("fem")) {
+        genders = {2};
+    }
+    for (const int gender : genders) {
+        t.places[16 * gender + 8 * number + grammaticalCase] = forms;
+    }
+}
+
 QVector<Template> readTemplates() {
     QFile file(templatesFile());
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    const QStringList cases{"nom", "voc", "acc", "instr", "dat", "abl", "gen", "loc"};
-    const QStringList tenses{"pr", "imp", "aor", "fut", "opt", "cond"};
     QVector<Template> templates;
-    for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).array()) {
+    for (const QJsonValue value : QJsonDocument::fromJson(file.readAll()).array()) {
         const QJsonObject object = value.toObject();
         Template t;
         t.pattern = pali(object[QStringLiteral("pattern")].toString());
@@ -76,7 +115,7 @@ QVector<Template> readTemplates() {
                 row[0].toArray()[0].toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
             for (qsizetype c = 0; c < headers.size(); ++c) {
                 QStringList forms;
-                for (const QJsonValue& form : row[1 + 2 * c].toArray()) {
+                for (const QJsonValue form : row[1 + 2 * c].toArray()) {
                     if (!form.toString().isEmpty() && !forms.contains(pali(form.toString()))) {
                         forms.append(pali(form.toString()));
                     }
@@ -86,38 +125,9 @@ QVector<Template> readTemplates() {
                 }
                 const QStringList header = headers[c].split(QLatin1Char(' '));
                 if (t.verbal) {
-                    QString tense = label.value(0);
-                    if (tense == QLatin1StringView("imperf") || tense == QLatin1StringView("perf")) {
-                        tense = QStringLiteral("aor");
-                    }
-                    const int voice = header[0] == QLatin1StringView("reflexive") ? 2 : 0;
-                    const int person = 2 * QStringList{"3rd", "2nd", "1st"}.indexOf(label.value(1)) +
-                                       (header.last() == QLatin1StringView("pl") ? 1 : 0);
-                    if (tenses.indexOf(tense) < 0 || person < 0) {
-                        ADD_FAILURE() << t.pattern.toStdString() << ": a row without a place on the screen";
-                        continue;
-                    }
-                    t.places[6 * (6 * voice + static_cast<int>(tenses.indexOf(tense))) + person] = forms;
-                    continue;
-                }
-                int grammaticalCase = -1;
-                for (const QString& word : label) {
-                    grammaticalCase = std::max(grammaticalCase, static_cast<int>(cases.indexOf(word)));
-                }
-                if (grammaticalCase < 0) {
-                    continue; // "in comps"
-                }
-                const int number = header.value(1) == QLatin1StringView("sg") ? 0 : 1;
-                QList<int> genders{0, 1, 2};
-                if (header[0] == QLatin1StringView("masc")) {
-                    genders = {0};
-                } else if (header[0] == QLatin1StringView("neut") || header[0] == QLatin1StringView("nt")) {
-                    genders = {1};
-                } else if (header[0] == QLatin1StringView("fem")) {
-                    genders = {2};
-                }
-                for (const int gender : genders) {
-                    t.places[16 * gender + 8 * number + grammaticalCase] = forms;
+                    placeVerbForms(t, label, header, forms);
+                } else {
+                    placeNominalForms(t, label, header, forms);
                 }
             }
         }

@@ -36,7 +36,7 @@ TEST_F(CanonTotalsTest, EachFormIsCountedAsTheUsageScreenCountsIt) {
         {u"(dhammo)"_s, 3456},         // brackets of a list entry removed
         {u"  dhammo "_s, 3456},        // blanks trimmed
         {u"dhammassa"_s, 3},           // a null count adds nothing
-        {u"dhamm\u00e0"_s, 7 * 32767}, // the sum goes beyond the 16-bit counts
+        {u"dhamm\u00e0"_s, qint64{7} * 32767}, // the sum goes beyond the 16-bit counts
         {u"dhammesu"_s, 0},            // stored, never found
         {u"dhammehi"_s, 5},            // stored twice: both rows add up
         {u"adhammo"_s, 0},             // not stored

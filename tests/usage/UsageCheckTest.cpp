@@ -88,7 +88,7 @@ TEST_P(UsageState, DerivesTheWordAndItsParts) {
     EXPECT_EQ(state.altStem, QString()) << "set only by the sandhi check";
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, UsageState, ::testing::ValuesIn(kStateCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Words, UsageState, ::testing::ValuesIn(kStateCases), kCaseName);
 
 // ---- isSandhiVariant on its own: the candidate table ----
 
@@ -175,7 +175,7 @@ TEST_P(SandhiVariant, JudgesTheTailAfterTheStem) {
     EXPECT_EQ(UsageCheck(DataFiles(QDir::temp()), c.word).isSandhiVariant(c.form), c.accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, SandhiVariant, ::testing::ValuesIn(kVariantCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Forms, SandhiVariant, ::testing::ValuesIn(kVariantCases), kCaseName);
 
 // ---- over CanonWord.mdb: the exact count and the sandhi check, with and without the index ----
 

@@ -126,7 +126,7 @@ void UsageDialogTest::chartColumnsAndFonts() {
     QCOMPARE(model->columnCount(), texts::kUsageColumns.size());
     int width = 0;
     for (int column = 0; column < model->columnCount(); ++column) {
-        const QString name = texts::kUsageColumns[column];
+        const QString& name = texts::kUsageColumns[column];
         QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), name);
         QCOMPARE(grid->isColumnHidden(column), name == u"Length"_s);
         if (!grid->isColumnHidden(column)) {

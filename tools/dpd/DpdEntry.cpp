@@ -68,6 +68,67 @@ QVariantList entryRow(const Entry& entry) {
 
 } // namespace dpd
 
+namespace {
+
+// The 8-bit spelling of a dash, quotation mark or other symbol above Latin-1, or a null string.
+QString symbolSpelling(char16_t u) {
+    switch (u) {
+    case 0x221A:
+        return QStringLiteral("root "); // √
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2013:
+    case 0x2014:
+    case 0x2015:
+    case 0x2212:
+        return QStringLiteral("-");
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+    case 0x201B:
+    case 0x2032:
+        return QStringLiteral("'");
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x201F:
+    case 0x2033:
+        return QStringLiteral("\"");
+    case 0x2026:
+        return QStringLiteral("...");
+    case 0x2022:
+    case 0x00B7:
+        return QStringLiteral("*");
+    case 0x2192:
+        return QStringLiteral("->");
+    case 0x2190:
+        return QStringLiteral("<-");
+    case 0x2248:
+        return QStringLiteral("~");
+    case 0x00A0:
+    case 0x2009:
+    case 0x200A:
+    case 0x202F:
+        return QStringLiteral(" ");
+    default:
+        return {};
+    }
+}
+
+// A letter with its accents taken off, or "?" when nothing 8-bit is left of it.
+QString withoutAccents(QChar c) {
+    QString plain;
+    for (const QChar part : QString(c).normalized(QString::NormalizationForm_D)) {
+        if (part.unicode() < 0x100 && part.category() != QChar::Mark_NonSpacing) {
+            plain += part;
+        }
+    }
+    return plain.isEmpty() ? QStringLiteral("?") : plain;
+}
+
+} // namespace
+
 QString dpdLatin1Text(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -87,57 +148,9 @@ QString dpdLatin1Text(const QString& text) {
             out += c;
             continue;
         }
-        switch (u) {
-        case 0x221A:
-            out += QStringLiteral("root ");
-            continue; // √
-        case 0x2010:
-        case 0x2011:
-        case 0x2012:
-        case 0x2013:
-        case 0x2014:
-        case 0x2015:
-        case 0x2212:
-            out += QLatin1Char('-');
+        if (const QString symbol = symbolSpelling(u); !symbol.isNull()) {
+            out += symbol;
             continue;
-        case 0x2018:
-        case 0x2019:
-        case 0x201A:
-        case 0x201B:
-        case 0x2032:
-            out += QLatin1Char('\'');
-            continue;
-        case 0x201C:
-        case 0x201D:
-        case 0x201E:
-        case 0x201F:
-        case 0x2033:
-            out += QLatin1Char('"');
-            continue;
-        case 0x2026:
-            out += QStringLiteral("...");
-            continue;
-        case 0x2022:
-        case 0x00B7:
-            out += QLatin1Char('*');
-            continue;
-        case 0x2192:
-            out += QStringLiteral("->");
-            continue;
-        case 0x2190:
-            out += QStringLiteral("<-");
-            continue;
-        case 0x2248:
-            out += QLatin1Char('~');
-            continue;
-        case 0x00A0:
-        case 0x2009:
-        case 0x200A:
-        case 0x202F:
-            out += QLatin1Char(' ');
-            continue;
-        default:
-            break;
         }
         if (c.isHighSurrogate() && i + 1 < text.size()) {
             ++i; // a character beyond the basic plane has no 8-bit spelling
@@ -145,13 +158,7 @@ QString dpdLatin1Text(const QString& text) {
             continue;
         }
         // Other accented letters (capital Pali letters among them) lose their accents.
-        QString plain;
-        for (const QChar part : QString(c).normalized(QString::NormalizationForm_D)) {
-            if (part.unicode() < 0x100 && part.category() != QChar::Mark_NonSpacing) {
-                plain += part;
-            }
-        }
-        out += plain.isEmpty() ? QStringLiteral("?") : plain;
+        out += withoutAccents(c);
     }
     return out;
 }

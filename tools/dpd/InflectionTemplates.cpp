@@ -20,7 +20,7 @@ const QStringList kCases{QStringLiteral("nom"),   QStringLiteral("voc"), QString
 // The cell at `i` of a template row: a list of texts, empty texts left out.
 QStringList cellTexts(const QJsonArray& row, qsizetype i) {
     QStringList texts;
-    for (const QJsonValue& value : row.at(i).toArray()) {
+    for (const QJsonValue value : row.at(i).toArray()) {
         const QString text = unicodePali(value.toString());
         if (!text.isEmpty()) {
             texts.append(text);
@@ -51,10 +51,8 @@ bool nominalColumn(const QString& header, QList<int>& genders, int& number) {
         return false;
     }
     number = (words.size() > 1 && words[1] == QLatin1StringView("sg")) ? 0 : 1;
-    if (gender != QLatin1StringView("dual") && words.size() < 2) {
-        return false;
-    }
-    return true;
+    // Every place but a dual one names its number.
+    return gender == QLatin1StringView("dual") || words.size() >= 2;
 }
 
 // The case of a nominal row label: the first of its words that is a case ("nom", "fem nom sg").
@@ -154,7 +152,7 @@ InflectionTemplates InflectionTemplates::parse(const QByteArray& json, const QSt
         fail(source, QStringLiteral("not a JSON array of templates (%1)").arg(error.errorString()));
     }
     InflectionTemplates templates;
-    for (const QJsonValue& value : document.array()) {
+    for (const QJsonValue value : document.array()) {
         InflectionTemplate tmpl = readTemplate(value.toObject(), source);
         if (templates.m_byPattern.contains(tmpl.pattern)) {
             fail(source, QStringLiteral("pattern %1 given twice").arg(tmpl.pattern));

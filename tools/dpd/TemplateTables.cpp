@@ -61,7 +61,7 @@ QString TemplateTables::nextSubgroup() {
     static const QString kSecond = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     for (;;) {
         const int n = m_subgroupCounter++;
-        const QString code =
+        QString code =
             QString(kFirst[(n / kSecond.size()) % kFirst.size()]) + kSecond[n % kSecond.size()];
         if (!m_takenSubgroups.contains(code)) {
             m_takenSubgroups.insert(code);
@@ -275,8 +275,29 @@ bool TemplateTables::conjugate(Entry& entry, int voice) {
     return true;
 }
 
-QVector<QVariantList> TemplateTables::irregularVerbs(const QVector<Entry>& entries) const {
-    // The forms each paradigm's dictionary entries put in each finite list: "head/defn/list/form".
+namespace {
+
+// The columns of IrregularVerb that the choice of head forms reads.
+struct IrregularColumns {
+    int base;
+    int baseDefn;
+    int tense;
+    int person;
+    int form;
+
+    static IrregularColumns of(const TableLayout& table) {
+        return {table.columnIndex(QStringLiteral("BaseVerb")), table.columnIndex(QStringLiteral("BaseVerbDefn")),
+                table.columnIndex(QStringLiteral("InsertTense")), table.columnIndex(QStringLiteral("PersCode")),
+                table.columnIndex(QStringLiteral("InflectedForm"))};
+    }
+    // The list a row belongs to: "head/defn/tense".
+    QString listOf(const QVariantList& row) const {
+        return QStringLiteral("%1/%2/%3").arg(row[base].toString(), row[baseDefn].toString(), row[tense].toString());
+    }
+};
+
+// The forms each paradigm's dictionary entries put in each finite list: "head/defn/list/form".
+QSet<QString> formsShownByEntries(const QVector<Entry>& entries) {
     QSet<QString> shown;
     for (const Entry& entry : entries) {
         if (entry.group != QLatin1StringView("V") || entry.baseWord.isEmpty()) {
@@ -298,57 +319,26 @@ QVector<QVariantList> TemplateTables::irregularVerbs(const QVector<Entry>& entri
                          .arg(list)
                          .arg(csx(entry.pali)));
     }
-    const TableLayout& table = tableLayout(QStringLiteral("IrregularVerb"));
-    const int base = table.columnIndex(QStringLiteral("BaseVerb"));
-    const int baseDefn = table.columnIndex(QStringLiteral("BaseVerbDefn"));
-    const int tense = table.columnIndex(QStringLiteral("InsertTense"));
-    const int person = table.columnIndex(QStringLiteral("PersCode"));
-    const int form = table.columnIndex(QStringLiteral("InflectedForm"));
-    // An entry moved to head its own paradigm (a homonym of a form already under its head verb)
-    // takes its rows with it.
-    QHash<QString, const Entry*> ownerEntry;
-    for (const Entry& entry : entries) {
-        ownerEntry.insert(entry.id, &entry);
-    }
-    QVector<QVariantList> rows;
-    rows.reserve(m_irregularVerbs.size());
-    // Conjugating a head form shows every row of its paradigm's list, so each list keeps the head
-    // forms of one template tense only. Several entries of a paradigm often give the same tense
-    // (agami, agamuṃ, agamittha all give the reflexive aorist of agam-); the block most of them give
-    // is kept, the first one seen on a tie, and it is written once.
-    const auto listOf = [&](const QVariantList& row) {
-        return QStringLiteral("%1/%2/%3")
-            .arg(row[base].toString(), row[baseDefn].toString(), row[tense].toString());
-    };
-    QVector<QVariantList> made;
-    QStringList madeOwners;
-    made.reserve(m_irregularVerbs.size());
-    for (qsizetype i = 0; i < m_irregularVerbs.size(); ++i) {
-        QVariantList row = m_irregularVerbs[i];
-        if (const Entry* owner = ownerEntry.value(m_irregularVerbOwners[i]); owner != nullptr) {
-            const bool headsItself = owner->baseWord == owner->pali && owner->baseDefn == owner->defn;
-            if (m_irregularVerbOtherTense[i] && !headsItself) {
-                continue;
-            }
-            row[base] = csx(owner->baseWord);
-            row[baseDefn] = owner->baseDefn;
-        }
-        made.append(row);
-        madeOwners.append(m_irregularVerbOwners[i]);
-    }
+    return shown;
+}
+
+// For each list, the entry whose rows are written: the block of head forms most of the list's
+// entries give, the first one seen on a tie.
+QHash<QString, QString> blockKeepers(const QVector<QVariantList>& made, const QStringList& madeOwners,
+                                     const IrregularColumns& columns) {
     QHash<QString, QString> blockOfOwner; // "list|owner" → the forms of that owner's block
     QStringList ownerOrder;
     for (qsizetype i = 0; i < made.size(); ++i) {
         const QVariantList& row = made[i];
-        if (row[tense].isNull()) {
+        if (row[columns.tense].isNull()) {
             continue;
         }
-        const QString key = listOf(row) + QLatin1Char('|') + madeOwners[i];
+        const QString key = columns.listOf(row) + QLatin1Char('|') + madeOwners[i];
         if (!blockOfOwner.contains(key)) {
             ownerOrder.append(key);
         }
         blockOfOwner[key] +=
-            row[person].toString() + QLatin1Char(':') + row[form].toString() + QLatin1Char(' ');
+            row[columns.person].toString() + QLatin1Char(':') + row[columns.form].toString() + QLatin1Char(' ');
     }
     QHash<QString, QHash<QString, int>> votes; // list → block → entries giving it
     QHash<QString, QString> chosen;            // list → the block kept
@@ -367,19 +357,56 @@ QVector<QVariantList> TemplateTables::irregularVerbs(const QVector<Entry>& entri
             keeper.insert(list, key.section(QLatin1Char('|'), 1));
         }
     }
+    return keeper;
+}
+
+} // namespace
+
+QVector<QVariantList> TemplateTables::irregularVerbs(const QVector<Entry>& entries) const {
+    const QSet<QString> shown = formsShownByEntries(entries);
+    const IrregularColumns columns = IrregularColumns::of(tableLayout(QStringLiteral("IrregularVerb")));
+    // An entry moved to head its own paradigm (a homonym of a form already under its head verb)
+    // takes its rows with it.
+    QHash<QString, const Entry*> ownerEntry;
+    for (const Entry& entry : entries) {
+        ownerEntry.insert(entry.id, &entry);
+    }
+    QVector<QVariantList> rows;
+    rows.reserve(m_irregularVerbs.size());
+    // Conjugating a head form shows every row of its paradigm's list, so each list keeps the head
+    // forms of one template tense only. Several entries of a paradigm often give the same tense
+    // (agami, agamuṃ, agamittha all give the reflexive aorist of agam-); the block most of them give
+    // is kept, the first one seen on a tie, and it is written once.
+    QVector<QVariantList> made;
+    QStringList madeOwners;
+    made.reserve(m_irregularVerbs.size());
+    for (qsizetype i = 0; i < m_irregularVerbs.size(); ++i) {
+        QVariantList row = m_irregularVerbs[i];
+        if (const Entry* owner = ownerEntry.value(m_irregularVerbOwners[i]); owner != nullptr) {
+            const bool headsItself = owner->baseWord == owner->pali && owner->baseDefn == owner->defn;
+            if (m_irregularVerbOtherTense[i] && !headsItself) {
+                continue;
+            }
+            row[columns.base] = csx(owner->baseWord);
+            row[columns.baseDefn] = owner->baseDefn;
+        }
+        made.append(row);
+        madeOwners.append(m_irregularVerbOwners[i]);
+    }
+    const QHash<QString, QString> keeper = blockKeepers(made, madeOwners, columns);
     QSet<QString> headForms;
     for (qsizetype i = 0; i < made.size(); ++i) {
         const QVariantList& row = made[i];
-        if (row[tense].isNull()) {
+        if (row[columns.tense].isNull()) {
             rows.append(row);
             continue;
         }
-        const QString list = listOf(row);
+        const QString list = columns.listOf(row);
         if (keeper.value(list) != madeOwners[i]) {
             continue;
         }
-        if (row[person].toInt() == 0) {
-            const QString key = list + QLatin1Char('/') + row[form].toString();
+        if (row[columns.person].toInt() == 0) {
+            const QString key = list + QLatin1Char('/') + row[columns.form].toString();
             // A head form the dictionary already shows there, or one given twice, is left out; its
             // other persons stay for the forms that remain.
             if (shown.contains(key) || headForms.contains(key)) {

@@ -69,37 +69,96 @@ void printTable(QTextStream& out, const QString& title, const QMap<QString, dpd:
     }
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
+// The tool's options, read from its arguments.
+struct Options {
     QString dpdDir;
     QString templatesFile = QStringLiteral(KELVARA_DATA_DIR "/dpd/inflection-templates.json");
     int verbSample = 300;
     int worst = 10;
     bool differences = false;
-    const QStringList args = app.arguments();
+};
+
+Options readOptions(const QStringList& args) {
+    Options options;
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1StringView("--differences")) {
-            differences = true;
+            options.differences = true;
             continue;
         }
         if (i + 1 >= args.size()) {
             break;
         }
         if (args[i] == QLatin1StringView("--dpd")) {
-            dpdDir = args[i + 1];
+            options.dpdDir = args[i + 1];
         } else if (args[i] == QLatin1StringView("--templates")) {
-            templatesFile = args[i + 1];
+            options.templatesFile = args[i + 1];
         } else if (args[i] == QLatin1StringView("--verbs")) {
-            verbSample = args[i + 1].toInt();
+            options.verbSample = args[i + 1].toInt();
         } else if (args[i] == QLatin1StringView("--worst")) {
-            worst = args[i + 1].toInt();
+            options.worst = args[i + 1].toInt();
         }
         ++i;
     }
-    const DpdFiles files = findDpdFiles(dpdDir);
+    return options;
+}
+
+// The agreement of the declension screens with the DPD templates, by word class and by pattern.
+struct NominalAgreement {
+    QMap<QString, dpd::Agreement> classes;
+    QMap<QString, QMap<QString, dpd::Agreement>> patterns;
+    QMap<QString, int> entriesByPattern;
+    QMap<QString, int> entriesByClass;
+    int withoutTemplate = 0;
+    int references = 0;
+};
+
+NominalAgreement measureNominals(const QVector<dpd::Entry>& entries, const dpd::InflectionTemplates& templates,
+                                 const Rows& rows, const QHash<QString, int>& rowOf) {
+    NominalAgreement result;
+    for (const dpd::Entry& entry : entries) {
+        const QString wordClass = kNounPos.contains(entry.pos) ? QStringLiteral("nouns & adjectives")
+                                  : kParticiplePos.contains(entry.pos) ? QStringLiteral("participles")
+                                                                       : QString();
+        if (wordClass.isEmpty()) {
+            continue;
+        }
+        const dpd::InflectionTemplate* tmpl = templates.find(entry.pattern);
+        if (tmpl == nullptr || tmpl->verbal) {
+            ++result.withoutTemplate;
+            continue;
+        }
+        const QMap<int, QStringList> expected = dpd::joinStem(dpd::TemplateTables::stemOf(entry), tmpl->places);
+        QMap<int, QStringList> shown;
+        const int r = rowOf.value(keyOf(dpd::csx(entry.pali), entry.defn), -1);
+        if (r >= 0) {
+            const DictionaryEntry row = DictionaryEntry::fromRow(rows, r);
+            const QString group = row[DictionaryEntry::InflectGroup].toString();
+            // A form of another word (bhikkhave) is an indeclinable that names that word.
+            if (row[DictionaryEntry::InflectInfo].toString() == QLatin1StringView("ref")) {
+                ++result.references;
+                continue;
+            }
+            if ((group == QLatin1StringView("N") || group == QLatin1StringView("P")) &&
+                row[DictionaryEntry::InflectInfo].toString() != QLatin1StringView("Indeterm")) {
+                shown = shownDeclension(row);
+            }
+        }
+        const dpd::Agreement agreement = dpd::compareForms(expected, shown);
+        result.classes[wordClass] += agreement;
+        result.patterns[wordClass][entry.pattern] += agreement;
+        result.entriesByPattern[wordClass + QLatin1Char('/') + entry.pattern] += 1;
+        result.entriesByClass[wordClass] += 1;
+    }
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    const Options options = readOptions(app.arguments());
+    const DpdFiles files = findDpdFiles(options.dpdDir);
     if (!files.found()) {
         out << "usage: kelvara-dpd-agreement --dpd DIR [--templates FILE] [--verbs N] [--worst N] "
                "[--differences]"
@@ -109,7 +168,7 @@ int main(int argc, char* argv[]) {
     try {
         QElapsedTimer timer;
         timer.start();
-        const dpd::InflectionTemplates templates = dpd::InflectionTemplates::read(templatesFile);
+        const dpd::InflectionTemplates templates = dpd::InflectionTemplates::read(options.templatesFile);
         const QVector<dpd::Entry> entries = dpd::readEntries(files, {});
         const Rows rows =
             Database(kDictionaryFile).query(kEntrySelect + QStringLiteral("where Source = 'DPD'"));
@@ -122,69 +181,29 @@ int main(int argc, char* argv[]) {
                          r);
             indeterm += rows[r][infoColumn].toString() == QLatin1StringView("Indeterm") ? 1 : 0;
         }
-        QMap<QString, dpd::Agreement> classes;
-        QMap<QString, QMap<QString, dpd::Agreement>> patterns;
-        QMap<QString, int> entriesByPattern;
-        QMap<QString, int> entriesByClass;
-        int withoutTemplate = 0;
-        int references = 0;
-        for (const dpd::Entry& entry : entries) {
-            const QString wordClass = kNounPos.contains(entry.pos) ? QStringLiteral("nouns & adjectives")
-                                      : kParticiplePos.contains(entry.pos) ? QStringLiteral("participles")
-                                                                           : QString();
-            if (wordClass.isEmpty()) {
-                continue;
-            }
-            const dpd::InflectionTemplate* tmpl = templates.find(entry.pattern);
-            if (tmpl == nullptr || tmpl->verbal) {
-                ++withoutTemplate;
-                continue;
-            }
-            const QMap<int, QStringList> expected =
-                dpd::joinStem(dpd::TemplateTables::stemOf(entry), tmpl->places);
-            QMap<int, QStringList> shown;
-            const int r = rowOf.value(keyOf(dpd::csx(entry.pali), entry.defn), -1);
-            if (r >= 0) {
-                const DictionaryEntry row = DictionaryEntry::fromRow(rows, r);
-                const QString group = row[DictionaryEntry::InflectGroup].toString();
-                // A form of another word (bhikkhave) is an indeclinable that names that word.
-                if (row[DictionaryEntry::InflectInfo].toString() == QLatin1StringView("ref")) {
-                    ++references;
-                    continue;
-                }
-                if ((group == QLatin1StringView("N") || group == QLatin1StringView("P")) &&
-                    row[DictionaryEntry::InflectInfo].toString() != QLatin1StringView("Indeterm")) {
-                    shown = shownDeclension(row);
-                }
-            }
-            const dpd::Agreement agreement = dpd::compareForms(expected, shown);
-            classes[wordClass] += agreement;
-            patterns[wordClass][entry.pattern] += agreement;
-            entriesByPattern[wordClass + QLatin1Char('/') + entry.pattern] += 1;
-            entriesByClass[wordClass] += 1;
-        }
-        for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
-            out << it.key() << " (" << entriesByClass[it.key()] << " entries): " << it.value().summary()
+        const NominalAgreement nominals = measureNominals(entries, templates, rows, rowOf);
+        for (auto it = nominals.classes.cbegin(); it != nominals.classes.cend(); ++it) {
+            out << it.key() << " (" << nominals.entriesByClass[it.key()] << " entries): " << it.value().summary()
                 << '\n';
         }
-        out << "entries of these classes without a nominal template: " << withoutTemplate
-            << "; shown as a form of another word (ref), not measured: " << references << '\n';
+        out << "entries of these classes without a nominal template: " << nominals.withoutTemplate
+            << "; shown as a form of another word (ref), not measured: " << nominals.references << '\n';
         dpd::VerbAgreement verbs =
-            dpd::measureVerbs(entries, templates, rows, rowOf, verbSample,
-                              differences ? std::function<void(const QString&)>(
-                                                [&](const QString& line) { out << "  " << line << '\n'; })
-                                          : std::function<void(const QString&)>());
+            dpd::measureVerbs(entries, templates, rows, rowOf, options.verbSample,
+                              options.differences ? std::function<void(const QString&)>(
+                                                        [&](const QString& line) { out << "  " << line << '\n'; })
+                                                  : std::function<void(const QString&)>());
         out << "verbs (" << verbs.paradigms << " paradigms of " << verbs.entries
             << " sampled entries): " << verbs.total.summary() << '\n';
         out << "paradigms with a form twice in one list: " << verbs.paradigmsWithRepeats << '\n';
         out << "Indeterm entries: " << indeterm << '\n';
-        for (auto it = patterns.cbegin(); it != patterns.cend(); ++it) {
-            printTable(out, QStringLiteral("worst patterns, ") + it.key(), it.value(), entriesByPattern,
-                       it.key() + QLatin1Char('/'), worst);
+        for (auto it = nominals.patterns.cbegin(); it != nominals.patterns.cend(); ++it) {
+            printTable(out, QStringLiteral("worst patterns, ") + it.key(), it.value(), nominals.entriesByPattern,
+                       it.key() + QLatin1Char('/'), options.worst);
         }
         printTable(out, QStringLiteral("worst patterns, verbs"), verbs.byPattern, verbs.entriesByPattern,
-                   QString(), worst);
-        out << "time: " << timer.elapsed() / 1000.0 << " s\n";
+                   QString(), options.worst);
+        out << "time: " << static_cast<double>(timer.elapsed()) / 1000.0 << " s\n";
     } catch (const DatabaseError& error) {
         out << error.message() << '\n';
         return 1;
