@@ -1,8 +1,9 @@
 # kelvara_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [QTEST])
 # Builds one test executable and registers it with CTest. Every test runs on the offscreen
 # platform so widget tests need no display; GoogleTest executables get gtest_main unless QTEST.
-# Every test links the engine-level test support (tests/support); screen tests add
-# kelvara_test_support_widgets to their LIBS.
+# Every test links the engine-level test support (tests/support); tests add to their LIBS
+# kelvara_test_support_data (the sample data), kelvara_test_support_cli (in-process CLI runs) or
+# kelvara_test_support_widgets (screens) when they use them.
 # The slowest test takes about 20 s in the ci build and 100 s under the sanitizers: a test that runs
 # past this has hung.
 set(KELVARA_TEST_TIMEOUT 240)

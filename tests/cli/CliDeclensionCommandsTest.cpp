@@ -1,6 +1,7 @@
 // The decline command over the shipped sample data built into a temporary folder.
 #include "support/CliJson.h"
 #include "support/FolderTest.h"
+#include "support/SampleData.h"
 #include "support/ValuePrinters.h"
 #include "usage/UsageTexts.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 class DeclineCommand : public FolderTest {
 protected:
-    void SetUp() override { m_folder.buildSampleData(); }
+    void SetUp() override { buildSampleData(m_folder.path()); }
     static QJsonArray list(const QJsonObject& result, int index) {
         return result.value(u"lists"_s).toArray().at(index).toArray();
     }

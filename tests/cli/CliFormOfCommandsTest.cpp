@@ -3,6 +3,7 @@
 #include "lookup/LookupTexts.h"
 #include "support/CliJson.h"
 #include "support/FolderTest.h"
+#include "support/SampleData.h"
 #include "support/ValuePrinters.h"
 
 namespace kelvara::cli::test {
@@ -12,7 +13,7 @@ namespace {
 
 class FormOfCommand : public FolderTest {
 protected:
-    void SetUp() override { m_folder.buildSampleData(); }
+    void SetUp() override { buildSampleData(m_folder.path()); }
 };
 
 QJsonObject rowOf(const QJsonObject& result, const QString& pali, int defn) {

@@ -1,6 +1,7 @@
 // The paradigm command over the shipped sample data built into a temporary folder.
 #include "support/CliJson.h"
 #include "support/FolderTest.h"
+#include "support/SampleData.h"
 #include "support/ValuePrinters.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@ namespace {
 
 class ParadigmCommand : public FolderTest {
 protected:
-    void SetUp() override { m_folder.buildSampleData(); }
+    void SetUp() override { buildSampleData(m_folder.path()); }
     static QJsonArray finite(const QJsonObject& result, int list) {
         return result.value(u"finite"_s).toArray().at(list).toArray();
     }

@@ -11,6 +11,7 @@
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
+#include "support/SampleData.h"
 #include "usage/UsageDialog.h"
 #include "widgets/DataGrid.h"
 #include "widgets/OneLineList.h"
@@ -107,7 +108,7 @@ private:
 
 void DeclensionDialogTest::init() {
     m_folder = std::make_unique<FixtureFolder>();
-    m_folder->buildSampleData();
+    buildSampleData(m_folder->path());
     m_sink = std::make_unique<RecordingMessageSink>();
     m_main = std::make_unique<MainWindow>(m_folder->files());
 }

@@ -7,6 +7,7 @@
 #include "inflection/VerbParadigm.h"
 #include "pali/PaliText.h"
 #include "support/FixtureFolder.h"
+#include "support/SampleData.h"
 #include "support/ValuePrinters.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ class ReferenceParadigm : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_folder = std::make_unique<kelvara::test::FixtureFolder>();
-        s_folder->buildSampleData();
+        kelvara::test::buildSampleData(s_folder->path());
     }
     static void TearDownTestSuite() { s_folder.reset(); }
 

@@ -12,6 +12,7 @@
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
+#include "support/SampleData.h"
 #include "widgets/DataGrid.h"
 #include "widgets/OneLineList.h"
 #include "widgets/PaliLineEdit.h"
@@ -54,7 +55,7 @@ private:
 
 void FormOfSearchTest::init() {
     m_folder = std::make_unique<FixtureFolder>();
-    m_folder->buildSampleData();
+    buildSampleData(m_folder->path());
     m_sink = std::make_unique<RecordingMessageSink>();
     m_main = std::make_unique<MainWindow>(m_folder->files());
     control<QRadioButton>(*m_main, u"optInflected"_s)->setChecked(true);

@@ -1,7 +1,6 @@
 #include "support/FixtureFolder.h"
 
 #include "support/EntryBuilders.h"
-#include "support/SampleData.h"
 
 namespace kelvara::test {
 
@@ -27,10 +26,6 @@ void FixtureFolder::createAncillary(const QVector<TableRows>& tables) const {
 
 void FixtureFolder::createCanonWord(const QVector<CanonRow>& rows, CanonIndex index) const {
     createCanonWordFile(QDir(path()), rows, index);
-}
-
-void FixtureFolder::buildSampleData() const {
-    test::buildSampleData(path());
 }
 
 void FixtureFolder::addEntries(const QVector<DictionaryEntry>& entries) const {

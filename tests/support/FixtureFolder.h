@@ -20,9 +20,6 @@ public:
     void createAncillary(const QVector<TableRows>& tables = {}) const;
     // CanonWord.mdb holding `rows`, with the indexes as `index` says.
     void createCanonWord(const QVector<CanonRow>& rows, CanonIndex index) const;
-    // The three files built from the shipped text sources.
-    void buildSampleData() const;
-
     // Adds entries to Dictionary.mdb, and rows to the tables of any file, made before.
     void addEntries(const QVector<DictionaryEntry>& entries) const;
     void addRows(const QString& file, const QVector<TableRows>& tables) const;
