@@ -27,7 +27,7 @@ EndingTables EndingTables::read(const Database& ancillary) {
     EndingTables tables;
     const Rows roles =
         ancillary.query(QStringLiteral("select InflectGroup, InflectInfo, InflectInfoDesc, NounMascSubGroup, "
-                                "NounNeutSubGroup, NounFemSubGroup from InflectInfo"));
+                                       "NounNeutSubGroup, NounFemSubGroup from InflectInfo"));
     for (const QVector<QVariant>& row : roles.values) {
         const QString key = roleKey(textOf(row[0]), textOf(row[1]));
         // The declension screen takes the first row of a role, and only one that has a description.
@@ -43,13 +43,15 @@ EndingTables EndingTables::read(const Database& ancillary) {
         }
         tables.m_roleSubgroups.insert(key, subgroups);
     }
-    const Rows nouns = ancillary.query(QStringLiteral("select InflectNounGroup, Inflection from NounInflection"));
+    const Rows nouns =
+        ancillary.query(QStringLiteral("select InflectNounGroup, Inflection from NounInflection"));
     for (const QVector<QVariant>& row : nouns.values) {
         const QString ending = withoutRareMark(textOf(row[1]));
         tables.m_subgroupEndings[textOf(row[0])].insert(ending);
         tables.m_nounEndings.insert(ending);
     }
-    const Rows verbs = ancillary.query(QStringLiteral("select VerbInflectInfo, Inflection from verbInflection"));
+    const Rows verbs =
+        ancillary.query(QStringLiteral("select VerbInflectInfo, Inflection from verbInflection"));
     for (const QVector<QVariant>& row : verbs.values) {
         const QString ending = withoutRareMark(textOf(row[1]));
         tables.m_codeEndings[textOf(row[0])].insert(ending);

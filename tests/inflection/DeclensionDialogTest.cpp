@@ -296,7 +296,8 @@ void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey(
             const QString shown = toDisplay(list->formAt(row));
             QCOMPARE(list->item(row)->text(), shown);
             const qint64 total = counts.value(list->formAt(row), 0);
-            lines.append(shown + u" \u2014 "_s + QLocale(QLocale::English).toString(total) + u" in the Canon"_s);
+            lines.append(shown + u" \u2014 "_s + QLocale(QLocale::English).toString(total) +
+                         u" in the Canon"_s);
             const QVariant colour = list->item(row)->data(Qt::ForegroundRole);
             if (total == 0) {
                 QCOMPARE(colour.value<QBrush>().color(), list->dimmedColor());
@@ -310,7 +311,8 @@ void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey(
     }
     QVERIFY(sawDhammassa);
     QVERIFY(grey > 0);
-    QVERIFY(declinedList(screen, 0)->dimmedColor() != declinedList(screen, 0)->palette().color(QPalette::Text));
+    QVERIFY(declinedList(screen, 0)->dimmedColor() !=
+            declinedList(screen, 0)->palette().color(QPalette::Text));
     QVERIFY(m_sink->messages.isEmpty());
 }
 

@@ -301,8 +301,10 @@ TEST_F(ReferenceParadigm, DeclensionsMatchTheStandardParadigms) {
             ASSERT_EQ(sg.size(), 8u) << kGenderNames[column.gender];
             ASSERT_EQ(pl.size(), 8u) << kGenderNames[column.gender];
             for (int k = 0; k < 8; ++k) {
-                expected[16 * static_cast<size_t>(column.gender) + static_cast<size_t>(k)] = sg[static_cast<size_t>(k)];
-                expected[16 * static_cast<size_t>(column.gender) + 8 + static_cast<size_t>(k)] = pl[static_cast<size_t>(k)];
+                expected[16 * static_cast<size_t>(column.gender) + static_cast<size_t>(k)] =
+                    sg[static_cast<size_t>(k)];
+                expected[16 * static_cast<size_t>(column.gender) + 8 + static_cast<size_t>(k)] =
+                    pl[static_cast<size_t>(k)];
             }
         }
         for (int list = 0; list < 48; ++list) {

@@ -6,8 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
-#include <ranges>
 #include <gtest/gtest.h>
+#include <ranges>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -52,7 +52,8 @@ struct Template {
 };
 
 // Files a verb template's forms under their list and person: 6 × (6 × voice + tense) + person.
-void placeVerbForms(Template& t, const QStringList& label, const QStringList& header, const QStringList& forms) {
+void placeVerbForms(Template& t, const QStringList& label, const QStringList& header,
+                    const QStringList& forms) {
     const QStringList tenses{"pr", "imp", "aor", "fut", "opt", "cond"};
     QString tense = label.value(0);
     if (tense == QLatin1StringView("imperf") || tense == QLatin1StringView("perf")) {
@@ -69,7 +70,8 @@ void placeVerbForms(Template& t, const QStringList& label, const QStringList& he
 }
 
 // Files a nominal template's forms under their places: 16 × gender + 8 × number + case.
-void placeNominalForms(Template& t, const QStringList& label, const QStringList& header, const QStringList& forms) {
+void placeNominalForms(Template& t, const QStringList& label, const QStringList& header,
+                       const QStringList& forms) {
     const QStringList cases{"nom", "voc", "acc", "instr", "dat", "abl", "gen", "loc"};
     int grammaticalCase = -1;
     for (const QString& word : label) {

@@ -32,17 +32,17 @@ TEST_F(CanonTotalsTest, EachFormIsCountedAsTheUsageScreenCountsIt) {
         qint64 total;
     } cases[] = {
         {u"dhammo"_s, 3456},
-        {u"Dhammo"_s, 5},              // letter case counts: a form of its own
-        {u"(dhammo)"_s, 3456},         // brackets of a list entry removed
-        {u"  dhammo "_s, 3456},        // blanks trimmed
-        {u"dhammassa"_s, 3},           // a null count adds nothing
+        {u"Dhammo"_s, 5},                      // letter case counts: a form of its own
+        {u"(dhammo)"_s, 3456},                 // brackets of a list entry removed
+        {u"  dhammo "_s, 3456},                // blanks trimmed
+        {u"dhammassa"_s, 3},                   // a null count adds nothing
         {u"dhamm\u00e0"_s, qint64{7} * 32767}, // the sum goes beyond the 16-bit counts
-        {u"dhammesu"_s, 0},            // stored, never found
-        {u"dhammehi"_s, 5},            // stored twice: both rows add up
-        {u"adhammo"_s, 0},             // not stored
-        {u"dhamm%"_s, 0},              // no wildcard
-        {u"dhammo' or 1=1 --"_s, 0},   // bound, not spliced
-        {QString(), 0},                // nothing to look up
+        {u"dhammesu"_s, 0},                    // stored, never found
+        {u"dhammehi"_s, 5},                    // stored twice: both rows add up
+        {u"adhammo"_s, 0},                     // not stored
+        {u"dhamm%"_s, 0},                      // no wildcard
+        {u"dhammo' or 1=1 --"_s, 0},           // bound, not spliced
+        {QString(), 0},                        // nothing to look up
     };
     QStringList forms;
     for (const auto& c : cases) {

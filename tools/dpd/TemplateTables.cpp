@@ -61,8 +61,7 @@ QString TemplateTables::nextSubgroup() {
     static const QString kSecond = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     for (;;) {
         const int n = m_subgroupCounter++;
-        QString code =
-            QString(kFirst[(n / kSecond.size()) % kFirst.size()]) + kSecond[n % kSecond.size()];
+        QString code = QString(kFirst[(n / kSecond.size()) % kFirst.size()]) + kSecond[n % kSecond.size()];
         if (!m_takenSubgroups.contains(code)) {
             m_takenSubgroups.insert(code);
             return code;
@@ -286,13 +285,15 @@ struct IrregularColumns {
     int form;
 
     static IrregularColumns of(const TableLayout& table) {
-        return {table.columnIndex(QStringLiteral("BaseVerb")), table.columnIndex(QStringLiteral("BaseVerbDefn")),
-                table.columnIndex(QStringLiteral("InsertTense")), table.columnIndex(QStringLiteral("PersCode")),
-                table.columnIndex(QStringLiteral("InflectedForm"))};
+        return {
+            table.columnIndex(QStringLiteral("BaseVerb")), table.columnIndex(QStringLiteral("BaseVerbDefn")),
+            table.columnIndex(QStringLiteral("InsertTense")), table.columnIndex(QStringLiteral("PersCode")),
+            table.columnIndex(QStringLiteral("InflectedForm"))};
     }
     // The list a row belongs to: "head/defn/tense".
     QString listOf(const QVariantList& row) const {
-        return QStringLiteral("%1/%2/%3").arg(row[base].toString(), row[baseDefn].toString(), row[tense].toString());
+        return QStringLiteral("%1/%2/%3")
+            .arg(row[base].toString(), row[baseDefn].toString(), row[tense].toString());
     }
 };
 
@@ -337,8 +338,8 @@ QHash<QString, QString> blockKeepers(const QVector<QVariantList>& made, const QS
         if (!blockOfOwner.contains(key)) {
             ownerOrder.append(key);
         }
-        blockOfOwner[key] +=
-            row[columns.person].toString() + QLatin1Char(':') + row[columns.form].toString() + QLatin1Char(' ');
+        blockOfOwner[key] += row[columns.person].toString() + QLatin1Char(':') +
+                             row[columns.form].toString() + QLatin1Char(' ');
     }
     QHash<QString, QHash<QString, int>> votes; // list → block → entries giving it
     QHash<QString, QString> chosen;            // list → the block kept

@@ -112,11 +112,12 @@ struct NominalAgreement {
     int references = 0;
 };
 
-NominalAgreement measureNominals(const QVector<dpd::Entry>& entries, const dpd::InflectionTemplates& templates,
-                                 const Rows& rows, const QHash<QString, int>& rowOf) {
+NominalAgreement measureNominals(const QVector<dpd::Entry>& entries,
+                                 const dpd::InflectionTemplates& templates, const Rows& rows,
+                                 const QHash<QString, int>& rowOf) {
     NominalAgreement result;
     for (const dpd::Entry& entry : entries) {
-        const QString wordClass = kNounPos.contains(entry.pos) ? QStringLiteral("nouns & adjectives")
+        const QString wordClass = kNounPos.contains(entry.pos)         ? QStringLiteral("nouns & adjectives")
                                   : kParticiplePos.contains(entry.pos) ? QStringLiteral("participles")
                                                                        : QString();
         if (wordClass.isEmpty()) {
@@ -127,7 +128,8 @@ NominalAgreement measureNominals(const QVector<dpd::Entry>& entries, const dpd::
             ++result.withoutTemplate;
             continue;
         }
-        const QMap<int, QStringList> expected = dpd::joinStem(dpd::TemplateTables::stemOf(entry), tmpl->places);
+        const QMap<int, QStringList> expected =
+            dpd::joinStem(dpd::TemplateTables::stemOf(entry), tmpl->places);
         QMap<int, QStringList> shown;
         const int r = rowOf.value(keyOf(dpd::csx(entry.pali), entry.defn), -1);
         if (r >= 0) {
@@ -183,23 +185,23 @@ int main(int argc, char* argv[]) {
         }
         const NominalAgreement nominals = measureNominals(entries, templates, rows, rowOf);
         for (auto it = nominals.classes.cbegin(); it != nominals.classes.cend(); ++it) {
-            out << it.key() << " (" << nominals.entriesByClass[it.key()] << " entries): " << it.value().summary()
-                << '\n';
+            out << it.key() << " (" << nominals.entriesByClass[it.key()]
+                << " entries): " << it.value().summary() << '\n';
         }
         out << "entries of these classes without a nominal template: " << nominals.withoutTemplate
             << "; shown as a form of another word (ref), not measured: " << nominals.references << '\n';
-        dpd::VerbAgreement verbs =
-            dpd::measureVerbs(entries, templates, rows, rowOf, options.verbSample,
-                              options.differences ? std::function<void(const QString&)>(
-                                                        [&](const QString& line) { out << "  " << line << '\n'; })
-                                                  : std::function<void(const QString&)>());
+        dpd::VerbAgreement verbs = dpd::measureVerbs(
+            entries, templates, rows, rowOf, options.verbSample,
+            options.differences ? std::function<void(const QString&)>(
+                                      [&](const QString& line) { out << "  " << line << '\n'; })
+                                : std::function<void(const QString&)>());
         out << "verbs (" << verbs.paradigms << " paradigms of " << verbs.entries
             << " sampled entries): " << verbs.total.summary() << '\n';
         out << "paradigms with a form twice in one list: " << verbs.paradigmsWithRepeats << '\n';
         out << "Indeterm entries: " << indeterm << '\n';
         for (auto it = nominals.patterns.cbegin(); it != nominals.patterns.cend(); ++it) {
-            printTable(out, QStringLiteral("worst patterns, ") + it.key(), it.value(), nominals.entriesByPattern,
-                       it.key() + QLatin1Char('/'), options.worst);
+            printTable(out, QStringLiteral("worst patterns, ") + it.key(), it.value(),
+                       nominals.entriesByPattern, it.key() + QLatin1Char('/'), options.worst);
         }
         printTable(out, QStringLiteral("worst patterns, verbs"), verbs.byPattern, verbs.entriesByPattern,
                    QString(), options.worst);
