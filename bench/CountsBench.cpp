@@ -51,7 +51,7 @@ QStringList declensionForms(const QString& pali) {
         return {};
     }
     // The folder BenchData entered.
-    NounDeclension declension(DataFiles(QDir::current()));
+    NounDeclension declension{DataFiles(QDir::current())};
     declension.load(*entry);
     return declension.allForms();
 }
@@ -63,7 +63,7 @@ QStringList paradigmForms(const QString& pali) {
         return {};
     }
     // The folder BenchData entered.
-    VerbParadigm paradigm(DataFiles(QDir::current()));
+    VerbParadigm paradigm{DataFiles(QDir::current())};
     paradigm.open(*entry);
     return paradigm.allForms();
 }

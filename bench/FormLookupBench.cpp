@@ -63,13 +63,13 @@ void timeLookups(const QVector<CanonForm>& forms) {
     }
     QElapsedTimer timer;
     {
-        FormLookup cold(DataFiles(QDir::current()));
+        FormLookup cold{DataFiles(QDir::current())};
         timer.start();
         cold.lookup(sample.first());
         std::printf("first lookup of a new lookup object (reads the ending tables): %.2f ms\n",
                     static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
-    FormLookup lookup(DataFiles(QDir::current()));
+    FormLookup lookup{DataFiles(QDir::current())};
     lookup.lookup(sample.first());
     QVector<qint64> times;
     int found = 0;
@@ -89,7 +89,7 @@ void timeLookups(const QVector<CanonForm>& forms) {
 void reportQuality(QVector<CanonForm> forms) {
     std::stable_sort(forms.begin(), forms.end(),
                      [](const CanonForm& a, const CanonForm& b) { return a.total > b.total; });
-    FormLookup lookup(DataFiles(QDir::current()));
+    FormLookup lookup{DataFiles(QDir::current())};
     int any = 0;
     int byTables = 0;
     int byTexts = 0;

@@ -175,7 +175,7 @@ qsizetype expectedCount(const SearchSettings& settings) {
 // What the results screen does on load: statement, model filled, record count.
 void loadThroughScreen(benchmark::State& state, const SearchSettings& settings) {
     const qsizetype expected = expectedCount(settings);
-    SearchResults results(DataFiles(QDir::current()));
+    SearchResults results{DataFiles(QDir::current())};
     for (auto _ : state) {
         results.load(settings);
         benchmark::DoNotOptimize(results.recordCount());

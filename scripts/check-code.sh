@@ -5,7 +5,8 @@
 #      names, which the screens keep as objectNames, and comments are not identifiers);
 #   3. clang-tidy, with the checks of .clang-tidy, finds nothing in any file the build compiles.
 # clang-tidy takes seconds a file, so its verdicts are kept in a cache keyed by the file's
-# preprocessed text, its compile command, .clang-tidy and the clang-tidy version: a file analysed
+# preprocessed text, its compile command, .clang-tidy, and clang-tidy's arguments and version: a
+# file analysed
 # clean before is not analysed again until one of those changes.
 # Usage: scripts/check-code.sh BUILD_DIR     (a configured and built folder: its compile_commands.json)
 set -euo pipefail
@@ -48,7 +49,10 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/kelvara/clang-tidy
 mkdir -p "$cache"
 database="$build_dir/compile_commands.json"
 [ -f "$database" ] || { echo "check-code: no $database (configure and build first)" >&2; exit 1; }
-config_key=$( { clang-tidy --version; cat .clang-tidy; } | sha256sum | cut -c1-16)
+# Brace elision in the tests' tables of cases is standard C++: gcc does not warn on it, clang
+# would, as an error under the ci preset's -Werror.
+tidy_args="--quiet --extra-arg=-Wno-missing-braces"
+config_key=$( { clang-tidy --version; cat .clang-tidy; echo "$tidy_args"; } | sha256sum | cut -c1-16)
 root=$(pwd)
 tidy_one() {
     local file=$1 entry directory command key report
@@ -60,7 +64,7 @@ tidy_one() {
              (cd "$directory" && eval "$(sed -E 's/ -o [^ ]+| -MD| -MT [^ ]+| -MF [^ ]+//g; s/ -c / -E /' \
                  <<<"$command")" 2>/dev/null) } | sha256sum | cut -c1-40)
     [ -f "$cache/$config_key-$key" ] && return 0
-    if report=$(clang-tidy -p "$build_dir" --quiet "$file" 2>/dev/null) &&
+    if report=$(clang-tidy -p "$build_dir" $tidy_args "$file" 2>/dev/null) &&
         ! grep -q ': warning:\|: error:' <<<"$report"; then
         touch "$cache/$config_key-$key"
     else
@@ -69,7 +73,7 @@ tidy_one() {
     fi
 }
 export -f tidy_one
-export build_dir database cache config_key
+export build_dir database cache config_key tidy_args
 files=$(jq -r '.[].file' "$database" | grep -E "^$root/(src|tools|tests|bench)/" | grep -v '_autogen/' | sort -u)
 if ! printf '%s\n' $files | xargs -P "$jobs" -I{} bash -c 'tidy_one "$1"' _ {}; then
     echo "check-code: clang-tidy found the problems above" >&2

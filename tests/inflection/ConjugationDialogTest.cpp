@@ -316,7 +316,7 @@ void ConjugationDialogTest::loadingMessagesComeBeforeTheScreenAppears() {
     m_folder->addEntries(
         {testVerb(u"gacchasi"_s, u"you go"_s, u"xx.pres.a"_s, u"gacchati"_s, u"gacch"_s, u"Y"_s),
          testVerb(u"bhavati"_s, u"becomes"_s, u"ac.pres.a"_s, u"bhavati"_s, u"bhav"_s, u"N"_s)});
-    inflect(u"bhavati"_s, 0, [this](ConjugationDialog& screen) {
+    inflect(u"bhavati"_s, 0, [](ConjugationDialog& screen) {
         QVERIFY(screen.isVisible());
         QCOMPARE(shownForms(finiteList(screen, 0)), QStringList{u"bhavati"_s});
         QCOMPARE(conjugatedCaption(screen)->text(), texts::kVerbConjugatedFirst);
@@ -367,7 +367,7 @@ void ConjugationDialogTest::everyFormShowsItsCanonTotalAlsoAfterConjugate() {
 // selectPlace with a finite list, person list or row the screen does not have: nothing is
 // selected or conjugated, nothing said.
 void ConjugationDialogTest::placesTheScreenDoesNotHaveChangeNothing() {
-    inflect(u"gacchati"_s, 0, [this](ConjugationDialog& screen) {
+    inflect(u"gacchati"_s, 0, [](ConjugationDialog& screen) {
         // A person form selected first: a refused place must not clear it.
         screen.selectPlace({InflectScreen::Verb, 0, 0, 0, 5, 0, {}});
         QCOMPARE(selectedRow(personList(screen, 5)), 0);

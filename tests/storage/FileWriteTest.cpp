@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ranges>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,8 +31,9 @@ class Place {
 public:
     Place() = default;
     ~Place() {
-        for (const QString& mount : std::views::reverse(m_mounts)) {
-            QProcess::execute(QStringLiteral("umount"), {mount});
+        // Last mounted, first unmounted.
+        for (qsizetype i = m_mounts.size(); i-- > 0;) {
+            QProcess::execute(QStringLiteral("umount"), {m_mounts[i]});
         }
     }
     Place(const Place&) = delete;

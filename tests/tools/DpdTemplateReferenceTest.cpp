@@ -94,6 +94,17 @@ void placeNominalForms(Template& t, const QStringList& label, const QStringList&
     }
 }
 
+// The distinct forms of one cell of a template's table, in Kelvara's spelling.
+QStringList formsOf(const QJsonValue& cell) {
+    QStringList forms;
+    for (const QJsonValue form : cell.toArray()) {
+        if (!form.toString().isEmpty() && !forms.contains(pali(form.toString()))) {
+            forms.append(pali(form.toString()));
+        }
+    }
+    return forms;
+}
+
 QVector<Template> readTemplates() {
     QFile file(templatesFile());
     if (!file.open(QIODevice::ReadOnly)) {
@@ -116,12 +127,7 @@ QVector<Template> readTemplates() {
             const QStringList label =
                 row[0].toArray()[0].toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
             for (qsizetype c = 0; c < headers.size(); ++c) {
-                QStringList forms;
-                for (const QJsonValue form : row[1 + 2 * c].toArray()) {
-                    if (!form.toString().isEmpty() && !forms.contains(pali(form.toString()))) {
-                        forms.append(pali(form.toString()));
-                    }
-                }
+                const QStringList forms = formsOf(row[1 + 2 * c]);
                 if (forms.isEmpty()) {
                     continue;
                 }

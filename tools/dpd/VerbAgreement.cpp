@@ -40,7 +40,7 @@ QMap<int, QStringList> shownConjugations(const DictionaryEntry& entry, const QMa
                                          const QString& stem, bool* repeats) {
     Q_UNUSED(stem);
     // The tool runs in the folder that holds the databases.
-    VerbParadigm screen(DataFiles(QDir::current()));
+    VerbParadigm screen{DataFiles(QDir::current())};
     screen.open(entry);
     if (repeats != nullptr) {
         *repeats = false;

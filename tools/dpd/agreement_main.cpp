@@ -38,7 +38,7 @@ QString keyOf(const QString& paliCsx, qlonglong defn) {
 // The 48 lists of the declension screen, as Unicode Pali.
 QMap<int, QStringList> shownDeclension(const DictionaryEntry& entry) {
     // The tool runs in the folder that holds the databases.
-    NounDeclension screen(DataFiles(QDir::current()));
+    NounDeclension screen{DataFiles(QDir::current())};
     screen.load(entry);
     QMap<int, QStringList> shown;
     for (int list = 0; list < static_cast<int>(screen.declinedLists().size()); ++list) {
