@@ -101,7 +101,7 @@ void BM_ThousandForms(benchmark::State& state) {
     BenchData::instance().enter();
     QStringList forms;
     {
-        const Database canon(kCanonWordFile);
+        const Database canon(kCanonWordFile, QDir::current());
         const Rows rows = canon.query(QStringLiteral("select PaliWord from CanonWord where rowid % 150 = 0"));
         for (const QVector<QVariant>& row : rows.values) {
             forms.append(row[0].toString());

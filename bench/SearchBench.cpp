@@ -193,7 +193,7 @@ void queryOpeningEachTime(benchmark::State& state, const SearchSettings& setting
     const Statement statement = buildSearchStatement(settings);
     int count = 0;
     for (auto _ : state) {
-        const Database db(kDictionaryFile);
+        const Database db = DataFiles(QDir::current()).dictionary();
         const Rows rows = db.query(statement.sql, statement.params);
         count = rows.count();
         benchmark::DoNotOptimize(count);
@@ -207,7 +207,7 @@ void queryOpeningEachTime(benchmark::State& state, const SearchSettings& setting
 // The same with one connection kept open: the cost of the statement alone.
 void queryOnOpenConnection(benchmark::State& state, const SearchSettings& settings) {
     const Statement statement = buildSearchStatement(settings);
-    const Database db(kDictionaryFile);
+    const Database db = DataFiles(QDir::current()).dictionary();
     int count = 0;
     for (auto _ : state) {
         const Rows rows = db.query(statement.sql, statement.params);

@@ -5,6 +5,7 @@
 
 #include "BenchMain.h"
 #include "builder/DataBuilder.h"
+#include "storage/DataFiles.h"
 #include "storage/Database.h"
 #include "storage/Schema.h"
 #include "usage/UsageCheck.h"
@@ -65,7 +66,8 @@ void runSandhiCheck(benchmark::State& state, const QString& word, bool indexed) 
     for (auto _ : state) {
         benchmark::DoNotOptimize(usage.checkSandhiVariations());
     }
-    const Rows found = Database(kAncillaryFile).query(QStringLiteral("select count(*) from CanonWordFound"));
+    const Rows found =
+        DataFiles(QDir::current()).ancillary().query(QStringLiteral("select count(*) from CanonWordFound"));
     state.counters["rows"] = static_cast<double>(found[0][0].toLongLong());
 }
 
@@ -75,7 +77,7 @@ void BM_BareScanDhamm(benchmark::State& state) {
     QDir::setCurrent(CanonFolders::instance().plain());
     qint64 count = 0;
     for (auto _ : state) {
-        const Database canon(kCanonWordFile);
+        const Database canon(kCanonWordFile, QDir::current());
         count = canon
                     .query(QStringLiteral("select count(*) from CanonWord where paliword like ?"),
                            {QStringLiteral("%dhamm%")})[0][0]

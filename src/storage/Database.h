@@ -30,9 +30,8 @@ struct Rows {
 // program opens its own. Every value from outside the statement text is bound as a parameter.
 class Database {
 public:
-    // Opens `fileName` in `folder` (the working directory unless given). A missing file is an
-    // error, never created empty.
-    explicit Database(const QString& fileName, const QDir& folder = QDir::current());
+    // Opens `fileName` in `folder`. A missing file is an error, never created empty.
+    Database(const QString& fileName, const QDir& folder);
     // Opens or creates the file: only the data builder and test fixtures make new files.
     static Database create(const QString& path);
     ~Database();

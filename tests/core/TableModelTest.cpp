@@ -47,7 +47,7 @@ protected:
     void TearDown() override { QDir::setCurrent(m_previous); }
 
     static void addSavedWords(const QVector<QVariantList>& rows) {
-        Database db(kAncillaryFile);
+        Database db(kAncillaryFile, QDir::current());
         db.inTransaction([&] {
             db.executeMany(QStringLiteral("insert into SavedWord (SavedWordID, Pali, Defn) values (?, ?, ?)"),
                            rows);
@@ -75,7 +75,7 @@ TEST_F(TableModelTest, ShowsUnicodeAndKeepsStoredValues) {
     EXPECT_TRUE(model.value(0, QStringLiteral("grammar")).isNull());
     EXPECT_EQ(model.value(0, QStringLiteral("Defn")).toInt(), 3);
     {
-        const Database db(kAncillaryFile);
+        const Database db(kAncillaryFile, QDir::current());
         db.execute(QStringLiteral("delete from SavedWord"));
     }
     model.refresh();
@@ -104,7 +104,7 @@ TEST_F(TableModelTest, KeepsTheItemModelContract) {
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Word"));
 
     {
-        const Database db(kAncillaryFile);
+        const Database db(kAncillaryFile, QDir::current());
         db.execute(QStringLiteral("delete from SavedWord"));
     }
     model.refresh();

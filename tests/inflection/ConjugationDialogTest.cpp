@@ -263,7 +263,7 @@ void ConjugationDialogTest::savesTheOneSelectedPersonFormWithThePresentEntrysDat
     QCOMPARE(saved.value(0, u"InflectGroup"_s).toString(), u"V"_s);
     QCOMPARE(saved.value(0, u"BaseWord"_s).toString(), u"gacchati"_s);
     QCOMPARE(saved.value(0, u"BaseDefn"_s).toInt(), 1);
-    const Rows rows = Database(kAncillaryFile).query(u"select Pali, Defn from SavedWord"_s);
+    const Rows rows = m_folder->files().ancillary().query(u"select Pali, Defn from SavedWord"_s);
     QCOMPARE(rows.count(), 1);
     QCOMPARE(rows[0][0].toString(), fromDisplay(u"gaccheyya"_s));
     QCOMPARE(rows[0][1].toInt(), 1);

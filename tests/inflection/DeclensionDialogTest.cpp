@@ -210,7 +210,7 @@ void DeclensionDialogTest::participleShowsItsParentVerb() {
 
 void DeclensionDialogTest::irregularWordWithoutFormsSaysSoBeforeTheScreenAppears() {
     {
-        const Database db(kAncillaryFile);
+        const Database db = m_folder->files().ancillary();
         db.execute(u"delete from IrregularNoun"_s);
     }
     SearchResultsDialog& found = results(fromDisplay(u"raajan"_s));

@@ -739,7 +739,7 @@ TEST_F(VerbSaveTest, FindSourceEntryTakesTheFormsEntryOrAPresentEntryOrTheFallba
                                    u"gacch"_s, u"Y"_s}));
     {
         // That entry's Grammar and FuncStem missing: the saved row holds empty text, exported as "".
-        const Database dictionary(kDictionaryFile);
+        const Database dictionary = m_folder.files().dictionary();
         dictionary.execute(u"update PaliDictionary set Grammar = null, FuncStem = null where Pali = ?"_s,
                            {pali(u"gacchati"_s)});
         paradigm.selectPerson(0, 0);

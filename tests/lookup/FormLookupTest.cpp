@@ -99,7 +99,7 @@ protected:
 
     // Dictionary.mdb's table of attested forms, as the builder writes it from the DPD.
     void addAttestedForms() {
-        const Database db(kDictionaryFile);
+        const Database db = m_folder.files().dictionary();
         db.execute(createTableStatement(tableLayout(u"AttestedForm"_s)));
         createIndexes(db, kDictionaryFile);
         m_folder.addRows(kDictionaryFile,

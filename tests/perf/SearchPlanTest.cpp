@@ -43,7 +43,7 @@ public:
 
     // Removes every index from the file, as a file made by another tool would have none.
     void dropIndexes() const {
-        const Database db(kDictionaryFile);
+        const Database db = files().dictionary();
         const Rows indexes = db.query(QStringLiteral(
             "select name from sqlite_master where type = 'index' and tbl_name = 'PaliDictionary'"));
         ASSERT_FALSE(indexes.isEmpty());
@@ -82,7 +82,7 @@ QStringList loadedRows(const DataFiles& files, const SearchSettings& settings) {
 }
 
 QString explainPlan(const Statement& statement) {
-    const Database db(kDictionaryFile);
+    const Database db(kDictionaryFile, QDir::current());
     const Rows plan = db.query(QStringLiteral("explain query plan ") + statement.sql, statement.params);
     const int detail = plan.columnIndex(QStringLiteral("detail"));
     QStringList lines;

@@ -309,7 +309,7 @@ TEST_F(SavedWordListTest, DeleteListBacksUpTheRowsItDeletesNotTheRowsTheGridShow
     }
     ASSERT_EQ(window.model().rowCount(), 1);
     const QByteArray expected =
-        formatSavedList(Database(kAncillaryFile).query(QStringLiteral("select * from SavedWord")));
+        formatSavedList(m_folder.files().ancillary().query(QStringLiteral("select * from SavedWord")));
 
     window.deleteList();
     EXPECT_EQ(window.model().rowCount(), 0);
@@ -332,7 +332,7 @@ TEST_F(SavedWordListTest, DeleteListWhoseBackupFailsDeletesNothing) {
                                      }),
                  DatabaseError);
     EXPECT_EQ(handedOver, 2);
-    EXPECT_EQ(Database(kAncillaryFile).query(QStringLiteral("select * from SavedWord")).count(), 2);
+    EXPECT_EQ(m_folder.files().ancillary().query(QStringLiteral("select * from SavedWord")).count(), 2);
 }
 
 // An export that fills the disk part-way is reported with the system's reason, not "Unknown error".

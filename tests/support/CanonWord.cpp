@@ -27,13 +27,13 @@ void createCanonWordFile(const QDir& folder, const QVector<CanonRow>& rows, Cano
     });
 }
 
-Rows canonWordFound() {
-    return Database(kAncillaryFile).query(QStringLiteral("select * from CanonWordFound"));
+Rows canonWordFound(const DataFiles& files) {
+    return files.ancillary().query(QStringLiteral("select * from CanonWordFound"));
 }
 
-QStringList canonWordFoundForms() {
+QStringList canonWordFoundForms(const DataFiles& files) {
     QStringList forms;
-    for (const QVector<QVariant>& row : canonWordFound().values) {
+    for (const QVector<QVariant>& row : canonWordFound(files).values) {
         forms.append(row[0].toString());
     }
     return forms;

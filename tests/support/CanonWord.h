@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/DataFiles.h"
 #include "storage/Database.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ void createCanonWordFile(const QDir& folder, const QVector<CanonRow>& rows, Cano
 
 // CanonWordFound of the working directory's Ancillary.mdb as it stands, in its stored order, and
 // the forms of its rows.
-Rows canonWordFound();
-QStringList canonWordFoundForms();
+Rows canonWordFound(const DataFiles& files);
+QStringList canonWordFoundForms(const DataFiles& files);
 
 } // namespace kelvara::test

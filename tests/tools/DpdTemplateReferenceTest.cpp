@@ -9,6 +9,7 @@
 #include "inflection/NounDeclension.h"
 #include "inflection/VerbParadigm.h"
 #include "pali/PaliText.h"
+#include "storage/DataFiles.h"
 #include "storage/Database.h"
 
 #include <QDir>
@@ -233,7 +234,8 @@ protected:
     }
 
     static DictionaryEntry dictionaryEntry(const dpd::Entry& entry) {
-        const Rows rows = Database(kDictionaryFile)
+        const Rows rows = DataFiles(QDir(s_dir->path()))
+                              .dictionary()
                               .query(kEntrySelect + QStringLiteral("where Pali = ? and Defn = ?"),
                                      {fromDisplay(entry.pali), entry.defn});
         return rows.isEmpty() ? DictionaryEntry() : DictionaryEntry::fromRow(rows, 0);

@@ -236,7 +236,7 @@ std::string indexName(const ::testing::TestParamInfo<CanonIndex>& info) {
 TEST_P(UsageOverCanon, ExactCountCopiesTheRowWithItsTotal) {
     UsageCheck usage(m_folder.files(), u"dhammo"_s);
     EXPECT_EQ(usage.countExactForm(), 1);
-    const Rows found = canonWordFound();
+    const Rows found = canonWordFound(m_folder.files());
     ASSERT_EQ(found.count(), 1);
     const QVector<QVariant> expected{u"dhammo"_s, 7, {}, 1, 2, 0, 3, 1, 0, 0};
     ASSERT_EQ(found[0].size(), expected.size());
@@ -267,20 +267,20 @@ TEST_P(UsageOverCanon, ExactCountTakesTheWordAsItStands) {
     for (const Case& c : cases) {
         UsageCheck usage(m_folder.files(), c.given);
         usage.countExactForm();
-        EXPECT_EQ(canonWordFoundForms(), c.forms) << c.given.toStdString();
+        EXPECT_EQ(canonWordFoundForms(m_folder.files()), c.forms) << c.given.toStdString();
     }
 }
 
 TEST_P(UsageOverCanon, NullCountsReadAsZeroAndLargeCountsStay) {
     UsageCheck(m_folder.files(), u"ito"_s).countExactForm();
-    Rows found = canonWordFound();
+    Rows found = canonWordFound(m_folder.files());
     ASSERT_EQ(found.count(), 1);
     EXPECT_EQ(found[0][found.columnIndex(u"Total"_s)].toLongLong(), 3);
     EXPECT_EQ(found[0][found.columnIndex(u"Digha"_s)].toLongLong(), 0);
     EXPECT_FALSE(found[0][found.columnIndex(u"Digha"_s)].isNull());
 
     UsageCheck(m_folder.files(), u"atta"_s).countExactForm();
-    found = canonWordFound();
+    found = canonWordFound(m_folder.files());
     ASSERT_EQ(found.count(), 1);
     EXPECT_EQ(found[0][found.columnIndex(u"Digha"_s)].toLongLong(), 40000);
     EXPECT_EQ(found[0][found.columnIndex(u"Total"_s)].toLongLong(), 70001);
@@ -289,9 +289,9 @@ TEST_P(UsageOverCanon, NullCountsReadAsZeroAndLargeCountsStay) {
 TEST_P(UsageOverCanon, SecondOpeningShowsOnlyItsOwnRows) {
     UsageCheck(m_folder.files(), u"dhammo"_s).countExactForm();
     UsageCheck(m_folder.files(), u"atta"_s).countExactForm();
-    EXPECT_EQ(canonWordFoundForms(), QStringList{u"atta"_s});
+    EXPECT_EQ(canonWordFoundForms(m_folder.files()), QStringList{u"atta"_s});
     UsageCheck(m_folder.files(), u"nothing"_s).countExactForm();
-    EXPECT_TRUE(canonWordFoundForms().isEmpty());
+    EXPECT_TRUE(canonWordFoundForms(m_folder.files()).isEmpty());
 }
 
 struct SandhiCase : NamedCase {
@@ -324,9 +324,9 @@ TEST_P(SandhiCheck, RebuildsTheChartFromTheAcceptedForms) {
     UsageCheck usage(m_folder.files(), c.word);
     usage.countExactForm();
     EXPECT_TRUE(usage.checkSandhiVariations().isEmpty());
-    EXPECT_EQ(canonWordFoundForms(), c.forms);
+    EXPECT_EQ(canonWordFoundForms(m_folder.files()), c.forms);
     // Each row carries the total of its counts.
-    const Rows found = canonWordFound();
+    const Rows found = canonWordFound(m_folder.files());
     for (const QVector<QVariant>& row : found.values) {
         qint64 sum = 0;
         for (int column = 3; column < row.size(); ++column) {
@@ -350,11 +350,11 @@ TEST_P(UsageOverCanon, ShortWordsAreRefusedAndTheChartStays) {
         UsageCheck(m_folder.files(), u"dhammo"_s).countExactForm();
         UsageCheck usage(m_folder.files(), word);
         usage.countExactForm();
-        const QStringList before = canonWordFoundForms();
+        const QStringList before = canonWordFoundForms(m_folder.files());
         const Messages messages = usage.checkSandhiVariations();
         ASSERT_EQ(messages.size(), 1) << word.toStdString();
         EXPECT_EQ(messages[0], (Message{texts::kTooShortText, texts::kTooShortTitle}));
-        EXPECT_EQ(canonWordFoundForms(), before) << word.toStdString();
+        EXPECT_EQ(canonWordFoundForms(m_folder.files()), before) << word.toStdString();
     }
     // Three characters are enough.
     UsageCheck usage(m_folder.files(), u"ito"_s);
@@ -366,16 +366,16 @@ TEST_P(UsageOverCanon, ChecksCanBeRepeated) {
     UsageCheck usage(m_folder.files(), u"dhammo"_s);
     usage.countExactForm();
     usage.checkSandhiVariations();
-    const QStringList first = canonWordFoundForms();
+    const QStringList first = canonWordFoundForms(m_folder.files());
     usage.checkSandhiVariations();
-    EXPECT_EQ(canonWordFoundForms(), first);
+    EXPECT_EQ(canonWordFoundForms(m_folder.files()), first);
     EXPECT_EQ(first.size(), 4);
 }
 
 // The index answers the check only where it holds the same rows as the plain scan.
 TEST_P(UsageOverCanon, TrigramIndexIsUsedOnlyWhereItCanAnswer) {
     const bool indexed = GetParam() != CanonIndex::Plain;
-    const Database canon(kCanonWordFile);
+    const Database canon = m_folder.files().canonWord();
     struct Case {
         QString word;
         bool usesIndex; // when the file has the index
@@ -403,7 +403,7 @@ TEST(UsageIndex, BareTableHasNoTrigramIndexAndSchemaAddsOne) {
     FixtureFolder folder;
     folder.createCanonWord({canonRow(u"dhammo"_s)}, CanonIndex::Plain);
     folder.createAncillary();
-    const Database canon(kCanonWordFile);
+    const Database canon = folder.files().canonWord();
     EXPECT_FALSE(canon.hasTable(UsageCheck::trigramTable()));
     createIndexes(canon, kCanonWordFile);
     EXPECT_TRUE(canon.hasTable(UsageCheck::trigramTable()));
@@ -413,10 +413,10 @@ TEST(UsageIndex, BareTableHasNoTrigramIndexAndSchemaAddsOne) {
     UsageCheck usage(folder.files(), u"dhammo"_s);
     ASSERT_TRUE(usage.sandhiQueryFor(canon).sql.contains(UsageCheck::trigramTable()));
     usage.checkSandhiVariations();
-    EXPECT_EQ(canonWordFoundForms(), (QStringList{u"dhammoti"_s, u"saddhammo"_s}));
+    EXPECT_EQ(canonWordFoundForms(folder.files()), (QStringList{u"dhammoti"_s, u"saddhammo"_s}));
     canon.execute(u"delete from CanonWord where PaliWord = 'dhammoti'"_s);
     usage.checkSandhiVariations();
-    EXPECT_EQ(canonWordFoundForms(), QStringList{u"saddhammo"_s});
+    EXPECT_EQ(canonWordFoundForms(folder.files()), QStringList{u"saddhammo"_s});
 }
 
 } // namespace

@@ -186,7 +186,7 @@ void UsageDialogTest::execRunsModallyAndCloseEndsIt() {
     QVERIFY(wasModal);
     QVERIFY(!screen.isVisible());
     // The rows stay in CanonWordFound after the screen closes.
-    QCOMPARE(canonWordFoundForms(), QStringList{u"dhammo"_s});
+    QCOMPARE(canonWordFoundForms(m_folder->files()), QStringList{u"dhammo"_s});
 }
 
 QTEST_MAIN(UsageDialogTest)

@@ -11,6 +11,7 @@
 #include "dpd/VerbAgreement.h"
 #include "inflection/NounDeclension.h"
 #include "pali/PaliText.h"
+#include "storage/DataFiles.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 
@@ -172,8 +173,9 @@ int main(int argc, char* argv[]) {
         timer.start();
         const dpd::InflectionTemplates templates = dpd::InflectionTemplates::read(options.templatesFile);
         const QVector<dpd::Entry> entries = dpd::readEntries(files, {});
-        const Rows rows =
-            Database(kDictionaryFile).query(kEntrySelect + QStringLiteral("where Source = 'DPD'"));
+        const Rows rows = DataFiles(QDir::current())
+                              .dictionary()
+                              .query(kEntrySelect + QStringLiteral("where Source = 'DPD'"));
         QHash<QString, int> rowOf;
         int indeterm = 0;
         const int infoColumn = rows.columnIndex(QStringLiteral("InflectInfo"));
