@@ -235,7 +235,8 @@ void ConjugationDialog::showConjugation() {
 
 void ConjugationDialog::selectPlace(const FormPlace& place) {
     if (place.list < 0 || place.list >= kFiniteListCount || place.row < 0 ||
-        place.row >= m_paradigm.finiteLists()[place.list].rows.size()) {
+        place.row >= m_paradigm.finiteLists()[place.list].rows.size() || place.personList < 0 ||
+        place.personList >= kPersonCount) {
         return;
     }
     // The person row can only be checked once the form is conjugated: that is tried on a copy, so
