@@ -6,8 +6,7 @@
 #   3. clang-tidy, with the checks of .clang-tidy, finds nothing in any file the build compiles.
 # clang-tidy takes seconds a file, so its verdicts are kept in a cache keyed by the file's
 # preprocessed text, its compile command, .clang-tidy, and clang-tidy's arguments and version: a
-# file analysed
-# clean before is not analysed again until one of those changes.
+# file analysed clean before is not analysed again until one of those changes.
 # Usage: scripts/check-code.sh BUILD_DIR     (a configured and built folder: its compile_commands.json)
 set -euo pipefail
 cd "$(dirname "$0")/.."
