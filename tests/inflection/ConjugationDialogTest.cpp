@@ -12,6 +12,7 @@
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ResultsScreen.h"
 #include "support/SampleData.h"
 #include "usage/UsageDialog.h"
 #include "widgets/DataGrid.h"
@@ -156,14 +157,8 @@ void ConjugationDialogTest::cleanup() {
 void ConjugationDialogTest::inflect(const QString& word, int row,
                                     const std::function<void(ConjugationDialog&)>& drive) {
     control<QRadioButton>(*m_main, u"optExact"_s)->setChecked(true);
-    control<PaliLineEdit>(*m_main, u"txtSearchString"_s)->clear();
-    QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), word);
-    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(),
-                                                      m_main->files(), m_main.get());
-    m_results->show();
-    DataGrid* grid = control<DataGrid>(*m_results, u"dgdSearchResults"_s);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(row, 0)).center());
+    m_results = openResults(*m_main, word);
+    clickResultRow(*m_results, row);
     const ModalAction conjugation = whenModalOpens<ConjugationDialog>([&](ConjugationDialog& screen) {
         drive(screen);
         QTest::mouseClick(button(screen, u"cmdClose"_s), Qt::LeftButton);

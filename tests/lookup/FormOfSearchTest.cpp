@@ -12,6 +12,7 @@
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ResultsScreen.h"
 #include "support/SampleData.h"
 #include "widgets/DataGrid.h"
 #include "widgets/OneLineList.h"
@@ -69,11 +70,7 @@ void FormOfSearchTest::cleanup() {
 }
 
 SearchResultsDialog& FormOfSearchTest::open(const QString& typed) {
-    control<PaliLineEdit>(*m_main, u"txtSearchString"_s)->clear();
-    QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), typed);
-    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(),
-                                                      m_main->files(), m_main.get());
-    m_results->show();
+    m_results = openResults(*m_main, typed);
     return *m_results;
 }
 

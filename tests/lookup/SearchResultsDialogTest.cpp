@@ -10,6 +10,7 @@
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ResultsScreen.h"
 #include "widgets/DataGrid.h"
 #include "widgets/PaliLineEdit.h"
 
@@ -98,11 +99,7 @@ void SearchResultsDialogTest::cleanup() {
 }
 
 SearchResultsDialog& SearchResultsDialogTest::open(const QString& typed) {
-    control<PaliLineEdit>(*m_main, u"txtSearchString"_s)->clear();
-    QTest::keyClicks(control<PaliLineEdit>(*m_main, u"txtSearchString"_s), typed);
-    m_results = std::make_unique<SearchResultsDialog>(m_main->searchSettings(), m_main->savedWords(),
-                                                      m_main->files(), m_main.get());
-    m_results->show();
+    m_results = openResults(*m_main, typed);
     return *m_results;
 }
 
