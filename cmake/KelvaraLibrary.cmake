@@ -60,22 +60,25 @@ function(kelvara_source_lists)
     set(${S_HEADERS} ${headers} PARENT_SCOPE)
 endfunction()
 
+# A static library whose headers are included by their path below `root` (src or tools), with the
+# check of its includes.
+function(kelvara_static_library name root)
+    cmake_parse_arguments(L "" "" "SOURCES;DEPENDS" ${ARGN})
+    kelvara_source_lists(SOURCES ${L_SOURCES} FILES files HEADERS headers)
+    add_library(${name} STATIC ${L_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/${root})
+    target_link_libraries(${name} PUBLIC ${L_DEPENDS})
+    kelvara_check_includes(${name} FILES ${files} HEADERS ${headers} DEPENDS ${L_DEPENDS})
+endfunction()
+
 function(kelvara_add_library)
     cmake_parse_arguments(L "" "NAME" "SOURCES;DEPENDS" ${ARGN})
-    kelvara_source_lists(SOURCES ${L_SOURCES} FILES files HEADERS headers)
-    add_library(${L_NAME} STATIC ${L_SOURCES})
-    target_include_directories(${L_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${L_NAME} PUBLIC ${L_DEPENDS})
-    kelvara_check_includes(${L_NAME} FILES ${files} HEADERS ${headers} DEPENDS ${L_DEPENDS})
+    kelvara_static_library(${L_NAME} src SOURCES ${L_SOURCES} DEPENDS ${L_DEPENDS})
 endfunction()
 
 function(kelvara_add_tool_library)
     cmake_parse_arguments(L "" "NAME" "SOURCES;DEPENDS" ${ARGN})
-    kelvara_source_lists(SOURCES ${L_SOURCES} FILES files HEADERS headers)
-    add_library(${L_NAME} STATIC ${L_SOURCES})
-    target_include_directories(${L_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/tools)
-    target_link_libraries(${L_NAME} PUBLIC ${L_DEPENDS})
-    kelvara_check_includes(${L_NAME} FILES ${files} HEADERS ${headers} DEPENDS ${L_DEPENDS})
+    kelvara_static_library(${L_NAME} tools SOURCES ${L_SOURCES} DEPENDS ${L_DEPENDS})
 endfunction()
 
 # Tool programs go where the Makefile and the README look for them: build/<dir>/tools/.
