@@ -58,10 +58,12 @@ tidy_one() {
     entry=$(jq -c --arg f "$file" '[.[] | select(.file == $f)][0]' "$database")
     directory=$(jq -r '.directory' <<<"$entry")
     command=$(jq -r '.command' <<<"$entry")
-    # The preprocessed text (every header's content included) and the command make the key.
+    # The preprocessed text (every header's content included) and the command make the key, with
+    # the checkout's own path taken out, so that another clone of the same code on this machine
+    # finds the verdicts.
     key=$( { echo "$command"
              (cd "$directory" && eval "$(sed -E 's/ -o [^ ]+| -MD| -MT [^ ]+| -MF [^ ]+//g; s/ -c / -E /' \
-                 <<<"$command")" 2>/dev/null) } | sha256sum | cut -c1-40)
+                 <<<"$command")" 2>/dev/null) } | sed "s|$root|@ROOT@|g" | sha256sum | cut -c1-40)
     [ -f "$cache/$config_key-$key" ] && return 0
     if report=$(clang-tidy -p "$build_dir" $tidy_args "$file" 2>/dev/null) &&
         ! grep -q ': warning:\|: error:' <<<"$report"; then
@@ -72,7 +74,7 @@ tidy_one() {
     fi
 }
 export -f tidy_one
-export build_dir database cache config_key tidy_args
+export build_dir database cache config_key tidy_args root
 files=$(jq -r '.[].file' "$database" | grep -E "^$root/(src|tools|tests|bench)/" | grep -v '_autogen/' | sort -u)
 if ! printf '%s\n' $files | xargs -P "$jobs" -I{} bash -c 'tidy_one "$1"' _ {}; then
     echo "check-code: clang-tidy found the problems above" >&2
