@@ -127,7 +127,7 @@ QVector<PlacedEntry> conjugationPlaces(const DataFiles& files, const QString& fo
             continue;
         }
         addHead(entry[DictionaryEntry::BaseWord].toString(),
-                static_cast<qint16>(entry[DictionaryEntry::BaseDefn].toInt()));
+                toInt16(entry[DictionaryEntry::BaseDefn], QStringLiteral("BaseDefn")));
     }
     for (const IrregularVerbRow& row : irregular) {
         addHead(row.baseVerb, row.baseVerbDefn);

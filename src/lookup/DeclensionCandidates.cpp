@@ -87,7 +87,7 @@ QVector<PlacedEntry> declensionPlaces(const DataFiles& files, const QString& for
         const QString group = textOf(entry[DictionaryEntry::InflectGroup]);
         const QString info = textOf(entry[DictionaryEntry::InflectInfo]);
         const QString pali = textOf(entry[DictionaryEntry::Pali]);
-        const qint16 defn = static_cast<qint16>(entry[DictionaryEntry::Defn].toInt());
+        const qint16 defn = toInt16(entry[DictionaryEntry::Defn], QStringLiteral("Defn"));
         const bool regular = textOf(entry[DictionaryEntry::Regular]) == QLatin1StringView("Y");
         const QString stem = textOf(entry[DictionaryEntry::FuncStem]);
         if (regular ? !(form.startsWith(stem) && tables.roleGives(group, info, form.mid(stem.size())))

@@ -14,6 +14,12 @@ namespace kelvara {
 
 namespace {
 
+// A definition number of the irregular-form tables: an empty one reads as 0, as the screens read
+// it; one that does not fit 16 bits is a damaged file.
+qint16 definitionNumber(const QVariant& value, const QString& column) {
+    return value.isNull() ? qint16(0) : toInt16(value, column);
+}
+
 const QString kAttestedFormTable = QStringLiteral("AttestedForm");
 
 QVariantList asParams(const QStringList& values) {
@@ -31,7 +37,7 @@ QVector<DictionaryEntry> entriesOf(const Rows& rows) {
 
 QString keyOf(const DictionaryEntry& entry) {
     return entryKey(entry[DictionaryEntry::Pali].toString(),
-                    static_cast<qint16>(entry[DictionaryEntry::Defn].toInt()));
+                    toInt16(entry[DictionaryEntry::Defn], QStringLiteral("Defn")));
 }
 
 // The entries among `keys` (pairs "Pali\tDefn") that `known` lacks, read in one statement.
@@ -146,7 +152,7 @@ bool FormLookup::findAttestedEntries(const Database& dictionary, Findings& found
     const Rows rows = dictionary.query(
         QStringLiteral("select Pali, Defn from AttestedForm where Form = ? order by rowid"), {found.form});
     for (const QVector<QVariant>& row : rows.values) {
-        const QString key = entryKey(row[0].toString(), static_cast<qint16>(row[1].toInt()));
+        const QString key = entryKey(row[0].toString(), toInt16(row[1], QStringLiteral("Defn")));
         found.attested.insert(key);
         found.order.append(key);
     }
@@ -159,15 +165,17 @@ void FormLookup::findIrregularForms(const Database& ancillary, Findings& found) 
     const Rows nouns = ancillary.query(
         QStringLiteral("select baseWord, BaseDefn from IrregularNoun where Inflected = ?"), {found.form});
     for (const QVector<QVariant>& row : nouns.values) {
-        found.irregularNouns.insert(entryKey(row[0].toString(), static_cast<qint16>(row[1].toInt())));
+        found.irregularNouns.insert(
+            entryKey(row[0].toString(), definitionNumber(row[1], QStringLiteral("BaseDefn"))));
     }
     const Rows verbs = ancillary.query(QStringLiteral("select BaseVerb, BaseVerbDefn, CurrentVerbForm, "
                                                       "CurrentVerbFormDefn, InsertTense from IrregularVerb "
                                                       "where InflectedForm = ?"),
                                        {found.form});
     for (const QVector<QVariant>& row : verbs.values) {
-        found.irregularVerbs.append({row[0].toString(), static_cast<qint16>(row[1].toInt()),
-                                     row[2].toString(), static_cast<qint16>(row[3].toInt()), row[4]});
+        found.irregularVerbs.append(
+            {row[0].toString(), definitionNumber(row[1], QStringLiteral("BaseVerbDefn")), row[2].toString(),
+             definitionNumber(row[3], QStringLiteral("CurrentVerbFormDefn")), row[4]});
     }
 }
 
