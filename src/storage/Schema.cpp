@@ -74,10 +74,16 @@ QVector<TableLayout> buildTables() {
 }
 
 // AttestedForm: the word forms found in the texts, each with an entry it is a form of (one row per
-// form and entry; sandhi-joined forms included).
+// form and entry; sandhi-joined forms included). SandhiRule: the DPD's sandhi rules, how two words
+// look where a text joined them (ChA, ChB) and what they were before (Ch1 ending the left word, Ch2
+// starting the right one).
 QVector<TableLayout> buildAddedTables() {
     return {
         {kDictionaryFile, QStringLiteral("AttestedForm"), {text("Form"), text("Pali"), integer("Defn")}},
+        {kDictionaryFile,
+         QStringLiteral("SandhiRule"),
+         {integer("RuleIndex"), text("ChA"), text("ChB"), text("Ch1"), text("Ch2"), text("Example"),
+          integer("Weight")}},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "builder/DataBuilder.h"
 
+#include "builder/SandhiRules.h"
 #include "builder/TsvTable.h"
 #include "dpd/DpdImport.h"
 #include "pali/PaliOrder.h"
@@ -25,6 +26,7 @@ namespace {
 // older build is redone.
 constexpr int kBuildFormat = 5;
 const QString kAttestedFormTable = QStringLiteral("AttestedForm");
+const QString kSandhiRuleTable = QStringLiteral("SandhiRule");
 
 QString insertStatement(const TableLayout& table) {
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -258,6 +260,12 @@ BuildReport DataBuilder::build() {
             sources[table.name] = readSource(table);
         }
     }
+    // The DPD's sandhi rules come with the sources, so every dictionary has them.
+    const QString sandhiRules =
+        QDir(m_options.sourcesDir).filePath(QStringLiteral("dpd/") + QLatin1StringView(kSandhiRulesFile));
+    if (QFileInfo::exists(sandhiRules)) {
+        sources[kSandhiRuleTable] = readSandhiRules(sandhiRules);
+    }
     BuildReport report;
     if (!m_options.dpdDir.isEmpty()) {
         importDictionary(sources, report);
@@ -286,6 +294,9 @@ BuildReport DataBuilder::build() {
             {&tableLayout(QStringLiteral("PaliDictionary")), &sources[QStringLiteral("PaliDictionary")]}};
         if (sources.contains(kAttestedFormTable)) {
             dictionary.append({&tableLayout(kAttestedFormTable), &sources[kAttestedFormTable]});
+        }
+        if (sources.contains(kSandhiRuleTable)) {
+            dictionary.append({&tableLayout(kSandhiRuleTable), &sources[kSandhiRuleTable]});
         }
         summary[kDictionaryFile] = writeReadOnlyFile(staging, kDictionaryFile, dictionary);
         summary[kCanonWordFile] = writeReadOnlyFile(
