@@ -10,6 +10,7 @@
 #include "core/EntryLookup.h"
 #include "inflection/NounDeclension.h"
 #include "inflection/VerbParadigm.h"
+#include "storage/DataFiles.h"
 #include "storage/Database.h"
 #include "usage/CanonTotals.h"
 
@@ -101,7 +102,7 @@ void BM_ThousandForms(benchmark::State& state) {
     BenchData::instance().enter();
     QStringList forms;
     {
-        const Database canon(kCanonWordFile, QDir::current());
+        const Database canon = DataFiles(QDir::current()).canonWord();
         const Rows rows = canon.query(QStringLiteral("select PaliWord from CanonWord where rowid % 150 = 0"));
         for (const QVector<QVariant>& row : rows.values) {
             forms.append(row[0].toString());

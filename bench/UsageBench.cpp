@@ -77,7 +77,7 @@ void BM_BareScanDhamm(benchmark::State& state) {
     QDir::setCurrent(CanonFolders::instance().plain());
     qint64 count = 0;
     for (auto _ : state) {
-        const Database canon(kCanonWordFile, QDir::current());
+        const Database canon = DataFiles(QDir::current()).canonWord();
         count = canon
                     .query(QStringLiteral("select count(*) from CanonWord where paliword like ?"),
                            {QStringLiteral("%dhamm%")})[0][0]

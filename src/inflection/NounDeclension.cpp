@@ -35,8 +35,7 @@ Messages NounDeclension::load(const DictionaryEntry& selected) {
     m_entry = selected;
     m_funcStem = textOf(selected[DictionaryEntry::FuncStem]);
     m_pali = textOf(selected[DictionaryEntry::Pali]);
-    const QVariant& defn = selected[DictionaryEntry::Defn];
-    m_defn = defn.isNull() ? qint16(0) : toInt16(defn, QStringLiteral("Defn"));
+    m_defn = toInt16OrZero(selected[DictionaryEntry::Defn], QStringLiteral("Defn"));
     m_inflectInfo = textOf(selected[DictionaryEntry::InflectInfo]);
     m_regular = textOf(selected[DictionaryEntry::Regular]);
     m_inflectGroup = textOf(selected[DictionaryEntry::InflectGroup]);

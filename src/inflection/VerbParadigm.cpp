@@ -100,9 +100,7 @@ Messages VerbParadigm::open(const DictionaryEntry& selected) {
     Messages messages;
     m_selected = selected;
     m_baseWord = textOf(selected[DictionaryEntry::BaseWord]);
-    m_baseDefn = selected[DictionaryEntry::BaseDefn].isNull()
-                     ? qint16(0)
-                     : toInt16(selected[DictionaryEntry::BaseDefn], QStringLiteral("BaseDefn"));
+    m_baseDefn = toInt16OrZero(selected[DictionaryEntry::BaseDefn], QStringLiteral("BaseDefn"));
     loadVerbParadigm(messages);
 
     // The entry's own form: the last row with its Pali in the list of its voice and tense, else the

@@ -14,12 +14,6 @@ namespace kelvara {
 
 namespace {
 
-// A definition number of the irregular-form tables: an empty one reads as 0, as the screens read
-// it; one that does not fit 16 bits is a damaged file.
-qint16 definitionNumber(const QVariant& value, const QString& column) {
-    return value.isNull() ? qint16(0) : toInt16(value, column);
-}
-
 const QString kAttestedFormTable = QStringLiteral("AttestedForm");
 
 QVariantList asParams(const QStringList& values) {
@@ -166,16 +160,16 @@ void FormLookup::findIrregularForms(const Database& ancillary, Findings& found) 
         QStringLiteral("select baseWord, BaseDefn from IrregularNoun where Inflected = ?"), {found.form});
     for (const QVector<QVariant>& row : nouns.values) {
         found.irregularNouns.insert(
-            entryKey(row[0].toString(), definitionNumber(row[1], QStringLiteral("BaseDefn"))));
+            entryKey(row[0].toString(), toInt16OrZero(row[1], QStringLiteral("BaseDefn"))));
     }
     const Rows verbs = ancillary.query(QStringLiteral("select BaseVerb, BaseVerbDefn, CurrentVerbForm, "
                                                       "CurrentVerbFormDefn, InsertTense from IrregularVerb "
                                                       "where InflectedForm = ?"),
                                        {found.form});
     for (const QVector<QVariant>& row : verbs.values) {
-        found.irregularVerbs.append(
-            {row[0].toString(), definitionNumber(row[1], QStringLiteral("BaseVerbDefn")), row[2].toString(),
-             definitionNumber(row[3], QStringLiteral("CurrentVerbFormDefn")), row[4]});
+        found.irregularVerbs.append({row[0].toString(), toInt16OrZero(row[1], QStringLiteral("BaseVerbDefn")),
+                                     row[2].toString(),
+                                     toInt16OrZero(row[3], QStringLiteral("CurrentVerbFormDefn")), row[4]});
     }
 }
 

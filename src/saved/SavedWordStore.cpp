@@ -41,7 +41,7 @@ std::optional<qint16> insertSavedWord(const DataFiles& files, const DictionaryEn
             }
             break;
         case DictionaryEntry::Defn:
-            value = value.isNull() ? qint16(0) : toInt16(value, QStringLiteral("Defn"));
+            value = toInt16OrZero(value, QStringLiteral("Defn"));
             break;
         default:
             if (value.isNull()) {

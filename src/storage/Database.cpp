@@ -188,6 +188,10 @@ qint16 toInt16(const QVariant& value, const QString& what) {
     return toFitting<qint16>(value, what, "16-bit integer");
 }
 
+qint16 toInt16OrZero(const QVariant& value, const QString& what) {
+    return value.isNull() ? qint16(0) : toInt16(value, what);
+}
+
 qint32 toInt32(const QVariant& value, const QString& what) {
     return toFitting<qint32>(value, what, "32-bit integer");
 }

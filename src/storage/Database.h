@@ -79,6 +79,8 @@ QString placeholders(qsizetype count);
 // A stored value as a 16-bit signed integer, as the program carries counts, identifiers and Defn.
 // A null, a non-number or a number outside -32768..32767 is a DatabaseError naming `what`.
 qint16 toInt16(const QVariant& value, const QString& what);
+// The same, with a null read as 0 (an entry without a definition number or head-verb number).
+qint16 toInt16OrZero(const QVariant& value, const QString& what);
 // The same for 32-bit values.
 qint32 toInt32(const QVariant& value, const QString& what);
 

@@ -1,4 +1,5 @@
 #include "core/TableModel.h"
+#include "storage/DataFiles.h"
 #include "storage/Database.h"
 #include "storage/Schema.h"
 
@@ -47,7 +48,7 @@ protected:
     void TearDown() override { QDir::setCurrent(m_previous); }
 
     static void addSavedWords(const QVector<QVariantList>& rows) {
-        Database db(kAncillaryFile, QDir::current());
+        Database db = DataFiles(QDir::current()).ancillary();
         db.inTransaction([&] {
             db.executeMany(QStringLiteral("insert into SavedWord (SavedWordID, Pali, Defn) values (?, ?, ?)"),
                            rows);
@@ -75,7 +76,7 @@ TEST_F(TableModelTest, ShowsUnicodeAndKeepsStoredValues) {
     EXPECT_TRUE(model.value(0, QStringLiteral("grammar")).isNull());
     EXPECT_EQ(model.value(0, QStringLiteral("Defn")).toInt(), 3);
     {
-        const Database db(kAncillaryFile, QDir::current());
+        const Database db = DataFiles(QDir::current()).ancillary();
         db.execute(QStringLiteral("delete from SavedWord"));
     }
     model.refresh();
@@ -104,7 +105,7 @@ TEST_F(TableModelTest, KeepsTheItemModelContract) {
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Word"));
 
     {
-        const Database db(kAncillaryFile, QDir::current());
+        const Database db = DataFiles(QDir::current()).ancillary();
         db.execute(QStringLiteral("delete from SavedWord"));
     }
     model.refresh();

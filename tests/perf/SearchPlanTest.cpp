@@ -1,6 +1,7 @@
 #include "lookup/SearchResults.h"
 #include "lookup/SearchStatement.h"
 #include "pali/PaliText.h"
+#include "storage/DataFiles.h"
 #include "storage/Database.h"
 #include "support/CasePrinter.h"
 #include "support/EntryBuilders.h"
@@ -82,7 +83,7 @@ QStringList loadedRows(const DataFiles& files, const SearchSettings& settings) {
 }
 
 QString explainPlan(const Statement& statement) {
-    const Database db(kDictionaryFile, QDir::current());
+    const Database db = DataFiles(QDir::current()).dictionary();
     const Rows plan = db.query(QStringLiteral("explain query plan ") + statement.sql, statement.params);
     const int detail = plan.columnIndex(QStringLiteral("detail"));
     QStringList lines;

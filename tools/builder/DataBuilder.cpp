@@ -28,6 +28,11 @@ constexpr int kBuildFormat = 5;
 const QString kAttestedFormTable = QStringLiteral("AttestedForm");
 const QString kSandhiRuleTable = QStringLiteral("SandhiRule");
 
+// The folder of the sources that come from the DPD: its mapping tables, templates and sandhi rules.
+QDir dpdSources(const QString& sourcesDir) {
+    return QDir(QDir(sourcesDir).filePath(QStringLiteral("dpd")));
+}
+
 QString insertStatement(const TableLayout& table) {
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(table.name, table.columnList(), placeholders(table.columns.size()));
@@ -219,7 +224,7 @@ QString DataBuilder::writeAncillary(const QString& folder,
 void DataBuilder::importDictionary(QMap<QString, QVector<QVariantList>>& sources, BuildReport& report) const {
     const DpdFiles files = findDpdFiles(m_options.dpdDir);
     say(QStringLiteral("Importing the Digital Pali Dictionary from %1").arg(QFileInfo(files.pali).path()));
-    const QDir dpdFolder(QDir(m_options.sourcesDir).filePath(QStringLiteral("dpd")));
+    const QDir dpdFolder = dpdSources(m_options.sourcesDir);
     const DpdTables tables{
         sources[QStringLiteral("InflectInfo")],   sources[QStringLiteral("NounInflection")],
         sources[QStringLiteral("IrregularNoun")], sources[QStringLiteral("IrregularVerb")],
@@ -262,7 +267,7 @@ BuildReport DataBuilder::build() {
     }
     // The DPD's sandhi rules come with the sources, so every dictionary has them.
     const QString sandhiRules =
-        QDir(m_options.sourcesDir).filePath(QStringLiteral("dpd/") + QLatin1StringView(kSandhiRulesFile));
+        dpdSources(m_options.sourcesDir).filePath(QLatin1StringView(kSandhiRulesFile));
     if (QFileInfo::exists(sandhiRules)) {
         sources[kSandhiRuleTable] = readSandhiRules(sandhiRules);
     }
@@ -292,11 +297,11 @@ BuildReport DataBuilder::build() {
         QMap<QString, QStringList> summary;
         QVector<TableContent> dictionary{
             {&tableLayout(QStringLiteral("PaliDictionary")), &sources[QStringLiteral("PaliDictionary")]}};
-        if (sources.contains(kAttestedFormTable)) {
-            dictionary.append({&tableLayout(kAttestedFormTable), &sources[kAttestedFormTable]});
-        }
-        if (sources.contains(kSandhiRuleTable)) {
-            dictionary.append({&tableLayout(kSandhiRuleTable), &sources[kSandhiRuleTable]});
+        // The tables beyond the original ones, where this build has their rows.
+        for (const TableLayout& added : addedTables()) {
+            if (added.file == kDictionaryFile && sources.contains(added.name)) {
+                dictionary.append({&added, &sources[added.name]});
+            }
         }
         summary[kDictionaryFile] = writeReadOnlyFile(staging, kDictionaryFile, dictionary);
         summary[kCanonWordFile] = writeReadOnlyFile(
