@@ -30,6 +30,15 @@ QString typedWord(const QString& arg, bool literal) {
     return word;
 }
 
+QString pastedWord(const QString& arg, bool literal) {
+    return formFromPasted(toDisplay(typedWord(arg, literal)));
+}
+
+bool ignoreAccentsOption(const Invocation& invocation) {
+    return choiceOption(invocation, kAccentsOption, QStringLiteral("use"),
+                        {QStringLiteral("use"), QStringLiteral("ignore")}, QVector<bool>{false, true});
+}
+
 namespace {
 QString startingFolderPath;
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "cli/CliError.h"
 #include "cli/CliOutput.h"
+#include "cli/Command.h"
 #include "storage/DataFiles.h"
 
 #include <QString>
@@ -18,6 +19,28 @@ namespace kelvara::cli {
 // Used for search texts, the Pali of an entry, forms to count. A word longer than any Pali word
 // (kMaxWordLength) is refused (refusalError) before any statement runs.
 QString typedWord(const QString& arg, bool literal = false);
+
+// A word a reader pasted (the form-of, split and read commands): typed as typedWord reads it, then
+// composed, lower-cased and stripped of the punctuation and digits around it (formFromPasted).
+QString pastedWord(const QString& arg, bool literal = false);
+
+// The value of `option` (or `fallback` when not given), which must be one of `choices`; it picks
+// the item of the same place. Any other value is a usage error naming the choices.
+template <typename T>
+T choiceOption(const Invocation& invocation, const QString& option, const QString& fallback,
+               const QStringList& choices, const QVector<T>& items) {
+    const QString given = invocation.option(option, fallback);
+    const qsizetype index = choices.indexOf(given);
+    if (index < 0) {
+        throw usageError(QStringLiteral("%1: the option '%2' takes %3, not '%4'")
+                             .arg(invocation.commandName, option, choices.join(u'|'), given));
+    }
+    return items[index];
+}
+
+// The option "--accents use|ignore" (default use): true when accents are ignored.
+inline const QString kAccentsOption = QStringLiteral("--accents");
+bool ignoreAccentsOption(const Invocation& invocation);
 
 // The folder the user ran the tool in, before the tool moved to its data folder. Until it is set,
 // the working directory serves.

@@ -67,5 +67,6 @@ CommandTable declensionCommands(); // decline
 CommandTable verbCommands();       // paradigm
 CommandTable usageCommands();      // usage
 CommandTable formOfCommands();     // form-of
+CommandTable readerCommands();     // split, read
 
 } // namespace kelvara::cli

@@ -28,6 +28,7 @@ CommandTable builtinCommands() {
     commands += textCommands();
     commands += lookupCommands();
     commands += formOfCommands();
+    commands += readerCommands();
     commands += savedCommands();
     commands += declensionCommands();
     commands += verbCommands();

@@ -1,6 +1,7 @@
 // The inflected-form search's command: every entry a form belongs to, with the form's places.
 #include "cli/CliInput.h"
 #include "cli/Command.h"
+#include "cli/FormOfOutput.h"
 #include "lookup/FormLookup.h"
 
 #include <QJsonArray>
@@ -10,26 +11,17 @@ namespace kelvara::cli {
 namespace {
 
 void runFormOf(const Invocation& invocation, CliOutput& out) {
-    const QString form = typedWord(invocation.args[0], out.mode().literal);
+    const QString form = pastedWord(invocation.args[0], out.mode().literal);
     FormLookup lookup(invocation.files);
-    const FormLookupResult found = lookup.lookup(form);
-    QJsonArray rows;
+    const FormLookupResult found = lookup.lookup(form, ignoreAccentsOption(invocation));
     QVector<QStringList> lines;
     for (const FormOf& row : found.rows) {
-        QJsonObject object = out.entryObject(row.entry);
-        QJsonArray places;
-        for (const QString& name : row.placeNames()) {
-            places.append(name);
-        }
-        object.insert(QStringLiteral("places"), places);
-        object.insert(QStringLiteral("attested"), row.attested);
-        rows.append(object);
         lines.append({out.cell(row.entry[DictionaryEntry::Pali]), out.cell(row.entry[DictionaryEntry::Defn]),
                       row.placeNames().join(QStringLiteral("; ")),
                       out.cell(row.entry[DictionaryEntry::Meaning])});
     }
     out.setText(QStringLiteral("form"), form);
-    out.set(QStringLiteral("rows"), rows);
+    out.set(QStringLiteral("rows"), formOfArray(out, found.rows));
     out.addTable(lines);
     out.addLine(found.rows.size() == 1 ? QStringLiteral("1 entry")
                                        : QStringLiteral("%1 entries").arg(found.rows.size()));
@@ -40,9 +32,13 @@ void runFormOf(const Invocation& invocation, CliOutput& out) {
 
 CommandTable formOfCommands() {
     return {
-        {QStringLiteral("form-of"), QStringLiteral("FORM"),
+        {QStringLiteral("form-of"),
+         QStringLiteral("[--accents use|ignore] FORM"),
          QStringLiteral("the entries FORM is an inflected form of, with its places (the fifth search type)"),
-         1, 1, runFormOf},
+         1,
+         1,
+         runFormOf,
+         {kAccentsOption}},
     };
 }
 

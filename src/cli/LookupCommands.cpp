@@ -13,21 +13,7 @@ namespace kelvara::cli {
 namespace {
 
 const QString kTypeOption = QStringLiteral("--type");
-const QString kAccentsOption = QStringLiteral("--accents");
 const QString kIncludeOption = QStringLiteral("--include");
-
-// An option value that must be one of `choices`; the value picks the item of the same place.
-template <typename T>
-T choiceOption(const Invocation& invocation, const QString& option, const QString& fallback,
-               const QStringList& choices, const QVector<T>& items) {
-    const QString given = invocation.option(option, fallback);
-    const qsizetype index = choices.indexOf(given);
-    if (index < 0) {
-        throw usageError(QStringLiteral("%1: the option '%2' takes %3, not '%4'")
-                             .arg(invocation.commandName, option, choices.join(u'|'), given));
-    }
-    return items[index];
-}
 
 // The main window's settings for this run; unset options keep the values the window starts with.
 SearchSettings searchSettings(const Invocation& invocation, const CliOutput& out) {
@@ -37,9 +23,7 @@ SearchSettings searchSettings(const Invocation& invocation, const CliOutput& out
         invocation, kTypeOption, QStringLiteral("front"),
         {QStringLiteral("exact"), QStringLiteral("front"), QStringLiteral("end"), QStringLiteral("anywhere")},
         QVector<SearchType>{SearchType::Exact, SearchType::Front, SearchType::End, SearchType::Anywhere});
-    settings.ignoreAccents =
-        choiceOption(invocation, kAccentsOption, QStringLiteral("use"),
-                     {QStringLiteral("use"), QStringLiteral("ignore")}, QVector<bool>{false, true});
+    settings.ignoreAccents = ignoreAccentsOption(invocation);
     settings.include = invocation.option(kIncludeOption, texts::kIncludeEntries.first());
     return settings;
 }

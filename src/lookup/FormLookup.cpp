@@ -3,6 +3,7 @@
 #include "lookup/InflectionCandidates.h"
 #include "lookup/LookupTexts.h"
 #include "pali/PaliOrder.h"
+#include "pali/PaliText.h"
 #include "storage/Database.h"
 #include "usage/CanonTotals.h"
 
@@ -15,6 +16,9 @@ namespace kelvara {
 namespace {
 
 const QString kAttestedFormTable = QStringLiteral("AttestedForm");
+const QString kInflectedEntryTable = QStringLiteral("InflectedEntry");
+const QString kHeadwordCountTable = QStringLiteral("HeadwordCount");
+const QString kPlainFormTable = QStringLiteral("PlainForm");
 
 QVariantList asParams(const QStringList& values) {
     return QVariantList(values.cbegin(), values.cend());
@@ -61,7 +65,7 @@ struct FormLookup::Findings {
     QHash<QString, DictionaryEntry> known; // every entry read so far, by key
     QStringList order;                     // keys of the entries found, in the order they were found
     QSet<QString> headwords;
-    QSet<QString> attested;
+    QHash<QString, int> attested;        // the entries the form index gives, with their place among them
     QVector<DictionaryEntry> candidates; // entries the inflection tables may give the form
     QSet<QString> irregularNouns;        // keys of the entries whose IrregularNoun rows hold the form
     QVector<IrregularVerbRow> irregularVerbs;
@@ -83,7 +87,7 @@ QStringList FormOf::placeNames() const {
 
 FormLookup::FormLookup(const DataFiles& files) : m_files(files) {}
 
-FormLookupResult FormLookup::lookup(const QString& form) {
+FormLookupResult FormLookup::lookup(const QString& form, bool ignoreAccents) {
     FormLookupResult result;
     if (form.isEmpty()) {
         return result;
@@ -95,15 +99,48 @@ FormLookupResult FormLookup::lookup(const QString& form) {
         ancillary.emplace(m_files.ancillary());
         m_tables = EndingTables::read(*ancillary);
     }
-    const EndingTables& tables = *m_tables;
     const Database dictionary = m_files.dictionary();
+    QSet<QString> listed;
+    for (const QString& spelling : spellings(dictionary, form, ignoreAccents)) {
+        for (FormOf& row : lookupSpelling(dictionary, *m_tables, ancillary, spelling, result.messages)) {
+            const QString key = keyOf(row.entry);
+            if (!listed.contains(key)) {
+                listed.insert(key);
+                result.rows.append(std::move(row));
+            }
+        }
+    }
+    addCanonCounts(dictionary, result.rows);
+    rank(result.rows);
+    return result;
+}
 
+// The form itself; with accents ignored, also the spellings of the form index that differ from it
+// only in accents, the form's own first.
+QStringList FormLookup::spellings(const Database& dictionary, const QString& form, bool ignoreAccents) {
+    QStringList forms{form};
+    if (ignoreAccents && dictionary.hasTable(kPlainFormTable)) {
+        const Rows rows =
+            dictionary.query(QStringLiteral("select Form from PlainForm where Plain = ? order by rowid"),
+                             {stripAccents(form)});
+        for (const QVector<QVariant>& row : rows.values) {
+            if (!forms.contains(row[0].toString())) {
+                forms.append(row[0].toString());
+            }
+        }
+    }
+    return forms;
+}
+
+QVector<FormOf> FormLookup::lookupSpelling(const Database& dictionary, const EndingTables& tables,
+                                           std::optional<Database>& ancillary, const QString& form,
+                                           Messages& messages) const {
     Findings found;
     found.form = form;
     findHeadwords(dictionary, found);
     findStemCandidates(dictionary, tables, found);
-    if (!findAttestedEntries(dictionary, found)) {
-        result.messages.append({texts::kAttestedUnavailable, texts::kAttestedUnavailableTitle});
+    if (!findAttestedEntries(dictionary, found) && messages.isEmpty()) {
+        messages.append({texts::kAttestedUnavailable, texts::kAttestedUnavailableTitle});
     }
     if (!ancillary) {
         ancillary.emplace(m_files.ancillary());
@@ -111,10 +148,8 @@ FormLookupResult FormLookup::lookup(const QString& form) {
     findIrregularForms(*ancillary, found);
     addIrregularNouns(dictionary, found);
     placeCandidates(dictionary, tables, found);
-    result.rows = listEntries(found);
-    addCanonCounts(result.rows);
-    rank(result.rows);
-    return result;
+    dropInflectedEntries(dictionary, found);
+    return listEntries(found);
 }
 
 // The entries whose Pali is the form itself.
@@ -147,7 +182,9 @@ bool FormLookup::findAttestedEntries(const Database& dictionary, Findings& found
         QStringLiteral("select Pali, Defn from AttestedForm where Form = ? order by rowid"), {found.form});
     for (const QVector<QVariant>& row : rows.values) {
         const QString key = entryKey(row[0].toString(), toInt16(row[1], QStringLiteral("Defn")));
-        found.attested.insert(key);
+        if (!found.attested.contains(key)) {
+            found.attested.insert(key, static_cast<int>(found.attested.size()));
+        }
         found.order.append(key);
     }
     return true;
@@ -222,12 +259,42 @@ void FormLookup::placeCandidates(const Database& dictionary, const EndingTables&
     }
 }
 
-// Each entry found, once, in the order it was first found.
+// An entry that is itself an inflected form of another headword (taṃ of ta, hotu of hoti) is the
+// answer only to its own Pali: the tables would otherwise offer it for every form of its pattern.
+void FormLookup::dropInflectedEntries(const Database& dictionary, Findings& found) {
+    if (!dictionary.hasTable(kInflectedEntryTable)) {
+        return;
+    }
+    QStringList words;
+    for (const QString& key : found.order) {
+        words.append(key.section(QChar(u'\t'), 0, 0));
+    }
+    words.removeDuplicates();
+    words.removeAll(found.form);
+    if (words.isEmpty()) {
+        return;
+    }
+    const Rows rows =
+        dictionary.query(QStringLiteral("select Pali, Defn from InflectedEntry where Pali in (%1)")
+                             .arg(placeholders(words.size())),
+                         asParams(words));
+    QSet<QString> inflected;
+    for (const QVector<QVariant>& row : rows.values) {
+        inflected.insert(entryKey(row[0].toString(), toInt16(row[1], QStringLiteral("Defn"))));
+    }
+    found.order.removeIf([&](const QString& key) { return inflected.contains(key); });
+}
+
+// Each entry found, once, in the order it was first found. For a form the index knows, only the
+// entries it gives and those whose Pali is the form: the tables offer every word whose pattern
+// could make the form.
 QVector<FormOf> FormLookup::listEntries(const Findings& found) {
     QVector<FormOf> rows;
     QSet<QString> listed;
+    const bool indexed = !found.attested.isEmpty();
     for (const QString& key : found.order) {
-        if (listed.contains(key) || !found.known.contains(key)) {
+        if (listed.contains(key) || !found.known.contains(key) ||
+            (indexed && !found.attested.contains(key) && !found.headwords.contains(key))) {
             continue;
         }
         listed.insert(key);
@@ -235,48 +302,97 @@ QVector<FormOf> FormLookup::listEntries(const Findings& found) {
         row.entry = found.known.value(key);
         row.places = found.places.value(key);
         row.attested = found.attested.contains(key);
+        row.indexOrder = found.attested.value(key, -1);
         row.headword = found.headwords.contains(key);
         rows.append(row);
     }
     return rows;
 }
 
-// How often each entry's Pali occurs in the Canon; the rows keep a count of 0 when CanonWord.mdb,
-// or its table, is not there.
-void FormLookup::addCanonCounts(QVector<FormOf>& rows) const {
+// How often each entry's Pali occurs in the Canon, and all the forms of its headword where the
+// dictionary counts them (HeadwordCount); the rows keep a count of 0 when CanonWord.mdb, or its
+// table, is not there.
+void FormLookup::addCanonCounts(const Database& dictionary, QVector<FormOf>& rows) const {
     QStringList words;
     for (const FormOf& row : rows) {
         words.append(row.entry[DictionaryEntry::Pali].toString());
     }
     words.removeDuplicates();
+    if (words.isEmpty()) {
+        return;
+    }
     // Ranked without counts when CanonWord.mdb or its table is not there.
     const CanonTotals counts = readCanonTotals(m_files, words).value_or(CanonTotals());
+    QHash<QString, qint64> headwordCounts;
+    if (dictionary.hasTable(kHeadwordCountTable)) {
+        const Rows counted =
+            dictionary.query(QStringLiteral("select Pali, Count from HeadwordCount where Pali in (%1)")
+                                 .arg(placeholders(words.size())),
+                             asParams(words));
+        for (const QVector<QVariant>& row : counted.values) {
+            headwordCounts.insert(row[0].toString(), row[1].toLongLong());
+        }
+    }
     for (FormOf& row : rows) {
-        row.canonCount = counts.value(row.entry[DictionaryEntry::Pali].toString());
+        const QString pali = row.entry[DictionaryEntry::Pali].toString();
+        row.canonCount = counts.value(pali);
+        row.headwordCount = headwordCounts.value(pali, row.canonCount);
     }
 }
 
-// The headword first; then the entries the texts attest (the form index knows which word a form
-// of the texts belongs to, where the tables offer every word that could give it); then the word
-// that occurs more often in the Canon; then the dictionary's order.
+namespace {
+
+int comparePaliThenDefn(const FormOf& a, const FormOf& b) {
+    const int pali =
+        comparePali(a.entry[DictionaryEntry::Pali].toString(), b.entry[DictionaryEntry::Pali].toString());
+    if (pali != 0) {
+        return pali;
+    }
+    return a.entry[DictionaryEntry::Defn].toInt() - b.entry[DictionaryEntry::Defn].toInt();
+}
+
+// A form of the index: the headword a reader most likely means first (the one whose forms occur
+// most often in the Canon: sutaṃ is suta before sutā, cāpi is ca before the phrase cāpi); one
+// headword's entries together, in the index's order (the DPD's, which puts the commonest sense
+// first), then those it does not give.
+bool indexedBefore(const FormOf& a, const FormOf& b) {
+    const bool samePali = a.entry[DictionaryEntry::Pali] == b.entry[DictionaryEntry::Pali];
+    if (!samePali && a.headwordCount != b.headwordCount) {
+        return a.headwordCount > b.headwordCount;
+    }
+    if (!samePali) {
+        return comparePaliThenDefn(a, b) < 0;
+    }
+    if ((a.indexOrder < 0) != (b.indexOrder < 0)) {
+        return a.indexOrder >= 0;
+    }
+    if (a.indexOrder != b.indexOrder) {
+        return a.indexOrder < b.indexOrder;
+    }
+    return comparePaliThenDefn(a, b) < 0;
+}
+
+// Any other form: the headword first; then the entries the texts attest; then the word that
+// occurs more often in the Canon; then the dictionary's order.
+bool foundBefore(const FormOf& a, const FormOf& b) {
+    if (a.headword != b.headword) {
+        return a.headword;
+    }
+    if (a.attested != b.attested) {
+        return a.attested;
+    }
+    if (a.canonCount != b.canonCount) {
+        return a.canonCount > b.canonCount;
+    }
+    return comparePaliThenDefn(a, b) < 0;
+}
+
+} // namespace
+
 void FormLookup::rank(QVector<FormOf>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const FormOf& a, const FormOf& b) {
-        if (a.headword != b.headword) {
-            return a.headword;
-        }
-        if (a.attested != b.attested) {
-            return a.attested;
-        }
-        if (a.canonCount != b.canonCount) {
-            return a.canonCount > b.canonCount;
-        }
-        const int pali =
-            comparePali(a.entry[DictionaryEntry::Pali].toString(), b.entry[DictionaryEntry::Pali].toString());
-        if (pali != 0) {
-            return pali < 0;
-        }
-        return a.entry[DictionaryEntry::Defn].toInt() < b.entry[DictionaryEntry::Defn].toInt();
-    });
+    const bool indexed =
+        std::any_of(rows.cbegin(), rows.cend(), [](const FormOf& row) { return row.attested; });
+    std::stable_sort(rows.begin(), rows.end(), indexed ? indexedBefore : foundBefore);
 }
 
 } // namespace kelvara

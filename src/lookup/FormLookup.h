@@ -19,13 +19,18 @@ struct FormOf {
     bool attested = false;     // the form index of the texts names this entry
     bool headword = false;     // the entry's Pali is the form itself
     qint64 canonCount = 0;     // occurrences of the entry's Pali in the Canon
+    qint64 headwordCount = -1; // occurrences of all the forms of the entry's Pali; -1: not known
+    int indexOrder = -1;       // the entry's place among those the form index gives; -1: none
 
     // The places' names, each once; "headword" or "attested form" for an entry found without one.
     QStringList placeNames() const;
 };
 
 struct FormLookupResult {
-    QVector<FormOf> rows; // each entry once: headwords first, then attested entries, then by Canon count
+    // Each entry once. A form of the form index: its headwords, the one most often met in the Canon
+    // first, each headword's entries in the index's order. Otherwise: headwords first, then
+    // attested entries, then by Canon count.
+    QVector<FormOf> rows;
     Messages messages;
 };
 
@@ -33,13 +38,18 @@ struct FormLookupResult {
 // the inflection tables, through the stems the form may have (entries found by FuncStem, and
 // whole irregular forms), each candidate confirmed and placed by the declension or conjugation
 // engine itself, so that a form is found exactly when a screen would show it; and the forms found
-// in the texts (table AttestedForm of Dictionary.mdb, where present). The tables of endings are
-// read at the first lookup and kept. The databases are those of `files`.
+// in the texts (table AttestedForm of Dictionary.mdb, where present). A form the index knows is
+// answered with the entries the index gives for it (and those whose Pali is the form); an entry
+// that is itself an inflected form of another headword (table InflectedEntry) is named only for
+// its own Pali. The tables of endings are read at the first lookup and kept. The databases are
+// those of `files`.
 class FormLookup {
 public:
     explicit FormLookup(const DataFiles& files);
 
-    FormLookupResult lookup(const QString& form);
+    // `form` in CSX+, as the search box or normaliseForm gives it. With `ignoreAccents`, every
+    // spelling of the form index that differs from `form` only in accents is looked up too.
+    FormLookupResult lookup(const QString& form, bool ignoreAccents = false);
 
 private:
     // What one lookup has found so far; the stages below add to it in turn.
@@ -51,8 +61,13 @@ private:
     static void findIrregularForms(const Database& ancillary, Findings& found);
     static void addIrregularNouns(const Database& dictionary, Findings& found);
     void placeCandidates(const Database& dictionary, const EndingTables& tables, Findings& found) const;
+    static void dropInflectedEntries(const Database& dictionary, Findings& found);
     static QVector<FormOf> listEntries(const Findings& found);
-    void addCanonCounts(QVector<FormOf>& rows) const;
+    QVector<FormOf> lookupSpelling(const Database& dictionary, const EndingTables& tables,
+                                   std::optional<Database>& ancillary, const QString& form,
+                                   Messages& messages) const;
+    static QStringList spellings(const Database& dictionary, const QString& form, bool ignoreAccents);
+    void addCanonCounts(const Database& dictionary, QVector<FormOf>& rows) const;
     static void rank(QVector<FormOf>& rows);
 
     DataFiles m_files;

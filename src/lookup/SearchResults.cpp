@@ -34,7 +34,7 @@ Messages SearchResults::load(const SearchSettings& settings) {
     m_selectedRow = -1;
     Messages messages;
     if (m_formSearch) {
-        messages = loadForms(settings.text);
+        messages = loadForms(formFromPasted(toDisplay(settings.text)), settings.ignoreAccents);
     } else {
         m_model.setHeadings(entryHeadings());
         const Statement statement = buildSearchStatement(settings);
@@ -45,9 +45,9 @@ Messages SearchResults::load(const SearchSettings& settings) {
     return messages;
 }
 
-Messages SearchResults::loadForms(const QString& form) {
+Messages SearchResults::loadForms(const QString& form, bool ignoreAccents) {
     FormLookup lookup(m_files);
-    const FormLookupResult found = lookup.lookup(form);
+    const FormLookupResult found = lookup.lookup(form, ignoreAccents);
     Rows rows;
     rows.columns.append(kFormOfColumn);
     for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {

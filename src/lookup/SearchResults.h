@@ -54,7 +54,7 @@ public:
     std::optional<FormPlace> selectedPlace() const;
 
 private:
-    Messages loadForms(const QString& form);
+    Messages loadForms(const QString& form, bool ignoreAccents);
 
     DataFiles m_files;
     TableModel m_model;

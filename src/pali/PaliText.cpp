@@ -54,4 +54,17 @@ QString fromDisplay(const QString& shown) {
     return out;
 }
 
+QString formFromPasted(const QString& shown) {
+    const QString composed = shown.normalized(QString::NormalizationForm_C);
+    qsizetype first = 0;
+    qsizetype last = composed.size();
+    while (first < last && !composed[first].isLetter()) {
+        ++first;
+    }
+    while (last > first && !composed[last - 1].isLetter() && !composed[last - 1].isMark()) {
+        --last;
+    }
+    return fromDisplay(composed.mid(first, last - first).toLower());
+}
+
 } // namespace kelvara

@@ -19,6 +19,11 @@ QString toDisplay(const QString& csx);
 // their CSX+ letters. Other characters are kept.
 QString fromDisplay(const QString& shown);
 
+// A word as a reader pastes it (from a PDF, a web page, a text) in stored form: composed (NFC),
+// lower case, ṁ read as ṃ, and the spaces, punctuation and digits around it dropped ("Tathāgatassa,"
+// → tathāgatassa). Marks inside the word, such as the apostrophe of a joint, are kept.
+QString formFromPasted(const QString& shown);
+
 // One shown character mapped back to its stored character (see fromDisplay).
 QChar fromDisplay(QChar shown);
 

@@ -76,7 +76,10 @@ QVector<TableLayout> buildTables() {
 // AttestedForm: the word forms found in the texts, each with an entry it is a form of (one row per
 // form and entry; sandhi-joined forms included). SandhiRule: the DPD's sandhi rules, how two words
 // look where a text joined them (ChA, ChB) and what they were before (Ch1 ending the left word, Ch2
-// starting the right one).
+// starting the right one). InflectedEntry: the entries that are themselves an inflected form of
+// another headword (DPD's "!" stems: taṃ, hotu, bhikkhave). HeadwordCount: for each headword of
+// the form index, how often its forms occur in the Canon, all together. PlainForm: each form of
+// the index under its spelling without accents.
 QVector<TableLayout> buildAddedTables() {
     return {
         {kDictionaryFile, QStringLiteral("AttestedForm"), {text("Form"), text("Pali"), integer("Defn")}},
@@ -84,6 +87,9 @@ QVector<TableLayout> buildAddedTables() {
          QStringLiteral("SandhiRule"),
          {integer("RuleIndex"), text("ChA"), text("ChB"), text("Ch1"), text("Ch2"), text("Example"),
           integer("Weight")}},
+        {kDictionaryFile, QStringLiteral("InflectedEntry"), {text("Pali"), integer("Defn")}},
+        {kDictionaryFile, QStringLiteral("HeadwordCount"), {text("Pali"), integer("Count")}},
+        {kDictionaryFile, QStringLiteral("PlainForm"), {text("Plain"), text("Form")}},
     };
 }
 
@@ -105,6 +111,9 @@ constexpr IndexLayout kIndexes[] = {
     {"PaliDictionary", "PaliDictionary_BaseWord", "BaseWord, BaseDefn"},
     {"PaliDictionary", "PaliDictionary_FuncStem", "FuncStem"},
     {"AttestedForm", "AttestedForm_Form", "Form"},
+    {"InflectedEntry", "InflectedEntry_Pali", "Pali, Defn"},
+    {"HeadwordCount", "HeadwordCount_Pali", "Pali"},
+    {"PlainForm", "PlainForm_Plain", "Plain"},
     {"CanonWord", "CanonWord_PaliWord", "PaliWord"},
     {"InflectInfo", "InflectInfo_InflectInfo", "InflectInfo"},
     {"NounInflection", "NounInflection_Group", "InflectNounGroup, CaseID, CaseSeq"},

@@ -1,5 +1,6 @@
 #include "builder/DataBuilder.h"
 
+#include "builder/FormIndexTables.h"
 #include "builder/SandhiRules.h"
 #include "builder/TsvTable.h"
 #include "dpd/DpdImport.h"
@@ -24,7 +25,7 @@ namespace {
 
 // Raised whenever the layout of the built files or the way rows are derived changes, so that an
 // older build is redone.
-constexpr int kBuildFormat = 5;
+constexpr int kBuildFormat = 6;
 const QString kAttestedFormTable = QStringLiteral("AttestedForm");
 const QString kSandhiRuleTable = QStringLiteral("SandhiRule");
 
@@ -247,6 +248,10 @@ void DataBuilder::importDictionary(QMap<QString, QVector<QVariantList>>& sources
     // gives a Dictionary.mdb without the table, as the sample dictionary does.
     if (!imported.attestedForms.isEmpty()) {
         sources[kAttestedFormTable] = std::move(imported.attestedForms);
+        sources[QStringLiteral("InflectedEntry")] = std::move(imported.inflectedEntries);
+        sources[QStringLiteral("HeadwordCount")] =
+            headwordCounts(sources[kAttestedFormTable], sources[QStringLiteral("CanonWord")]);
+        sources[QStringLiteral("PlainForm")] = plainForms(sources[kAttestedFormTable]);
     }
     for (const QString& line : imported.summary) {
         say(line);

@@ -112,6 +112,9 @@ DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
     result.entries.reserve(entries.size());
     for (const Entry& entry : entries) {
         result.entries.append(dpd::entryRow(entry));
+        if (entry.stem.startsWith(QLatin1Char('!'))) {
+            result.inflectedEntries.append({dpd::csx(entry.pali), entry.defn});
+        }
     }
     result.irregularNouns = irregular.nouns() + generated.irregularNouns();
     result.inflectInfo = generated.inflectInfo();

@@ -64,6 +64,9 @@ struct DpdImportResult {
     QVector<QVariantList> verbInflection;
     // AttestedForm rows (Form, Pali, Defn) from the package's form index; empty without one.
     QVector<QVariantList> attestedForms;
+    // InflectedEntry rows (Pali, Defn): the entries DPD marks as an inflected form of another
+    // headword ("!" in their stem).
+    QVector<QVariantList> inflectedEntries;
     QStringList summary; // the quality report, one line each
 };
 

@@ -1,0 +1,141 @@
+// The reader's commands: the ranked splits of a word, and the analysis of every word of a text.
+#include "cli/CliInput.h"
+#include "cli/Command.h"
+#include "cli/FormOfOutput.h"
+#include "reader/PassageFile.h"
+#include "reader/ReaderTexts.h"
+#include "reader/TextReader.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <cstdio>
+
+namespace kelvara::cli {
+
+namespace {
+
+// The words of one split as JSON: each piece's form, the rule joining it to the piece before
+// (null for the first piece and a plain joint) and its entries.
+QJsonArray piecesArray(const CliOutput& out, WordAnalyser& analyser, const Split& split) {
+    QJsonArray pieces;
+    for (const AnalysedPiece& piece : analyser.pieces(split)) {
+        QJsonObject object;
+        object.insert(QStringLiteral("form"), out.shown(piece.piece.form));
+        object.insert(QStringLiteral("rule"),
+                      piece.piece.rule == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(piece.piece.rule));
+        object.insert(QStringLiteral("entries"), formOfArray(out, piece.entries));
+        pieces.append(object);
+    }
+    return pieces;
+}
+
+QString splitLine(const CliOutput& out, const Split& split) {
+    QStringList forms;
+    for (const SplitPiece& piece : split.pieces) {
+        forms.append(out.shown(piece.form));
+    }
+    return forms.join(QStringLiteral(" + "));
+}
+
+std::shared_ptr<const Lexicon> readLexicon(const Invocation& invocation, CliOutput& out) {
+    auto lexicon = std::make_shared<const Lexicon>(Lexicon::read(invocation.files));
+    if (!lexicon->hasFormIndex() || !lexicon->hasRules()) {
+        out.addMessage({texts::kSplitUnavailable, texts::kSplitUnavailableTitle});
+    }
+    return lexicon;
+}
+
+void runSplit(const Invocation& invocation, CliOutput& out) {
+    const QString word = pastedWord(invocation.args[0], out.mode().literal);
+    if (word.isEmpty()) {
+        throw usageError(QStringLiteral("split: there is no Pali word in '%1'").arg(invocation.args[0]));
+    }
+    out.addMessages({});
+    WordAnalyser analyser(invocation.files, readLexicon(invocation, out));
+    QJsonArray splits;
+    for (const Split& split : analyser.split(word)) {
+        QJsonObject object;
+        object.insert(QStringLiteral("pieces"), piecesArray(out, analyser, split));
+        splits.append(object);
+        out.addLine(splitLine(out, split));
+    }
+    if (splits.isEmpty()) {
+        out.addLine(QStringLiteral("no split"));
+    }
+    out.setText(QStringLiteral("word"), word);
+    out.set(QStringLiteral("splits"), splits);
+}
+
+QString kindName(WordKind kind) {
+    switch (kind) {
+    case WordKind::Form:
+        return QStringLiteral("form");
+    case WordKind::Split:
+        return QStringLiteral("split");
+    case WordKind::Unknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+PassageText readPassageArgument(const QString& arg) {
+    if (arg == QLatin1StringView("-")) {
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly)) {
+            return {QString(),
+                    texts::kPassageUnreadable.arg(QStringLiteral("standard input"), input.errorString())};
+        }
+        return passageFromBytes(input.read(kMaxPassageBytes + 1), QStringLiteral("standard input"));
+    }
+    return passageFromFile(fileArgument(arg));
+}
+
+void runRead(const Invocation& invocation, CliOutput& out) {
+    const PassageText passage = readPassageArgument(invocation.args[0]);
+    if (!passage.error.isEmpty()) {
+        throw refusalError(passage.error);
+    }
+    out.addMessages({});
+    WordAnalyser analyser(invocation.files, readLexicon(invocation, out));
+    const PassageAnalysis analysis = readPassage(passage.text, analyser);
+    QJsonArray words;
+    QVector<QStringList> lines;
+    for (const PassageWord& word : analysis.words) {
+        const WordAnalysis& found = analysis.analysisOf(word);
+        QJsonObject object;
+        object.insert(QStringLiteral("text"), word.text);
+        object.insert(QStringLiteral("form"), out.shown(word.form));
+        object.insert(QStringLiteral("kind"), kindName(found.kind));
+        QString gloss;
+        if (found.kind == WordKind::Split) {
+            object.insert(QStringLiteral("pieces"), piecesArray(out, analyser, found.splits.first()));
+            gloss = splitLine(out, found.splits.first());
+        } else {
+            const FormLookupResult entries =
+                found.kind == WordKind::Form ? analyser.entries(word.form) : FormLookupResult();
+            object.insert(QStringLiteral("entries"), formOfArray(out, entries.rows));
+            if (!entries.rows.isEmpty()) {
+                gloss = out.cell(entries.rows.first().entry[DictionaryEntry::Pali]);
+            }
+        }
+        words.append(object);
+        lines.append({word.text, kindName(found.kind), gloss});
+    }
+    out.set(QStringLiteral("words"), words);
+    out.addTable(lines);
+}
+
+} // namespace
+
+CommandTable readerCommands() {
+    return {
+        {QStringLiteral("split"), QStringLiteral("WORD"),
+         QStringLiteral("the best ways to cut WORD into known words (compounds and sandhi), one a line"), 1,
+         1, runSplit},
+        {QStringLiteral("read"), QStringLiteral("FILE"),
+         QStringLiteral("every word of a UTF-8 text (FILE, or - for standard input): form, split or unknown"),
+         1, 1, runRead},
+    };
+}
+
+} // namespace kelvara::cli

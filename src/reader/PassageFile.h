@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kelvara {
+
+// The largest passage file the reader opens: far more than the longest book of the Canon.
+inline constexpr qint64 kMaxPassageBytes = 4 * 1024 * 1024;
+
+// A passage as read from a file or standard input, or why it cannot be used (one sentence naming
+// `source`; the text is then empty).
+struct PassageText {
+    QString text;
+    QString error;
+};
+
+// The text of `bytes` read from `source`: UTF-8 (a byte-order mark dropped), at most
+// kMaxPassageBytes, no control characters but tab, line and page breaks, and at least one word.
+PassageText passageFromBytes(const QByteArray& bytes, const QString& source);
+
+// The same for a file (its size is checked before it is read).
+PassageText passageFromFile(const QString& path);
+
+} // namespace kelvara
