@@ -166,11 +166,82 @@ TEST_F(FormLookupTest, AttestedFormsJoinTheTablesFinds) {
     EXPECT_EQ(found(result), (QVector<Found>{{u"abala 1"_s, {u"attested form"_s}, true}}));
     EXPECT_EQ(result.messages, Messages{});
     // Both sources name buddha 1: once, attested and placed; a row naming no entry is passed over.
+    // A form of the index ranks its headwords by how often they occur, the form's own not first.
     result = lookup.lookup(pali(u"buddhassa"_s));
     EXPECT_EQ(found(result),
-              (QVector<Found>{{u"buddhassa 1"_s, {u"headword"_s}},
-                              {u"buddha 1"_s, {u"Masculine Dat. Sg"_s, u"Masculine Gen. Sg"_s}, true}}));
+              (QVector<Found>{{u"buddha 1"_s, {u"Masculine Dat. Sg"_s, u"Masculine Gen. Sg"_s}, true},
+                              {u"buddhassa 1"_s, {u"headword"_s}}}));
 }
+
+// The form index decides which entries a form it knows belongs to; entries that are inflected
+// forms of another word answer only to their own Pali; headwords rank by the Canon occurrences of
+// all their forms, one headword's entries in the index's order; accents can be ignored.
+class IndexedFormLookupTest : public FormLookupTest {
+protected:
+    void SetUp() override {
+        FormLookupTest::SetUp();
+        const Database db = m_folder.files().dictionary();
+        for (const char* table : {"AttestedForm", "InflectedEntry", "HeadwordCount", "PlainForm"}) {
+            db.execute(createTableStatement(tableLayout(QString::fromLatin1(table))));
+        }
+        createIndexes(db, kDictionaryFile);
+        for (const DictionaryEntry& added :
+             {entry(u"bhavāma"_s, 1, u"V"_s, u"ac.pres.a"_s, u"bhav"_s, u"Y"_s, u"bhavāma"_s, 1),
+              entry(u"suta"_s, 1, u"N"_s, u"masc.a"_s, u"sut"_s, u"Y"_s),
+              entry(u"suta"_s, 2, u"N"_s, u"masc.a"_s, u"sut"_s, u"Y"_s),
+              entry(u"sutā"_s, 1, u"N"_s, u"Indeterm"_s, kNull, u"Y"_s),
+              entry(u"cāpi"_s, 1, u"I"_s, u"phrase"_s, kNull, u"Y"_s)}) {
+            db.execute(u"insert into PaliDictionary values (%1)"_s.arg(placeholders(DictionaryEntry::FieldCount)),
+                       QVariantList(added.values.cbegin(), added.values.cend()));
+        }
+        m_folder.addRows(kDictionaryFile,
+                         {{u"AttestedForm"_s,
+                           {row({u"puttassa"_s, u"putta"_s, 1}), row({u"sutaṃ"_s, u"sutā"_s, 1}),
+                            row({u"sutaṃ"_s, u"suta"_s, 2}), row({u"sutaṃ"_s, u"suta"_s, 1}),
+                            row({u"cāpi"_s, u"ca"_s, 1}), row({u"cāpi"_s, u"cāpi"_s, 1})}},
+                          {u"InflectedEntry"_s, {row({u"bhavāma"_s, 1})}},
+                          {u"HeadwordCount"_s,
+                           {row({u"putta"_s, 5}), row({u"suta"_s, 300}), row({u"sutā"_s, 200}), row({u"ca"_s, 9000}),
+                            row({u"cāpi"_s, 40})}},
+                          {u"PlainForm"_s,
+                           {row({u"puttassa"_s, u"puttassa"_s}), row({u"sutam"_s, u"sutaṃ"_s}),
+                            row({u"capi"_s, u"cāpi"_s})}}});
+    }
+};
+
+struct IndexedCase : NamedCase {
+    QString form; // Unicode
+    bool ignoreAccents = false;
+    QStringList expected; // "pali defn", in order
+};
+
+class IndexedFormLookupCases : public IndexedFormLookupTest, public ::testing::WithParamInterface<IndexedCase> {};
+
+const IndexedCase kIndexedCases[] = {
+    // The tables would give puttha too (and rank it first); the index names putta only.
+    {"index_names_the_entries", u"puttassa"_s, false, {u"putta 1"_s}},
+    // A form the index lacks: the tables answer, without bhavāma (an inflected form listed as an entry).
+    {"inflected_entry_left_out", u"bhavanti"_s, false, {u"bhavati 1"_s}},
+    {"inflected_entry_for_its_own_pali", u"bhavāma"_s, false, {u"bhavāma 1"_s}},
+    // suta's forms occur more often than sutā's; suta's entries keep the index's order.
+    {"commonest_headword_first", u"sutaṃ"_s, false, {u"suta 2"_s, u"suta 1"_s, u"sutā 1"_s}},
+    {"form_as_headword_not_first", u"cāpi"_s, false, {u"ca 1"_s, u"cāpi 1"_s}},
+    {"accents_ignored", u"sutam"_s, true, {u"suta 2"_s, u"suta 1"_s, u"sutā 1"_s}},
+    {"accents_ignored_capi", u"capi"_s, true, {u"ca 1"_s, u"cāpi 1"_s}},
+    {"accents_used", u"sutam"_s, false, {}},
+};
+
+TEST_P(IndexedFormLookupCases, ListsTheIndexEntriesInRankOrder) {
+    const IndexedCase& c = GetParam();
+    FormLookup lookup(m_folder.files());
+    QStringList entries;
+    for (const Found& row : found(lookup.lookup(pali(c.form), c.ignoreAccents))) {
+        entries.append(row.entry);
+    }
+    EXPECT_EQ(entries, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexed, IndexedFormLookupCases, ::testing::ValuesIn(kIndexedCases), kCaseName);
 
 TEST_F(FormLookupTest, WithoutTheAttestedTableTheTablesStillAnswer) {
     FormLookup lookup(m_folder.files());
