@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace kelvara;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -59,6 +60,29 @@ TEST(DisplayMapping, RoundTripsEveryLetter) {
 TEST(DisplayMapping, DotAboveNiggahitaReadsAsDotBelow) {
     EXPECT_EQ(fromDisplay(QStringLiteral("saṁgha")), fromDisplay(QStringLiteral("saṃgha")));
     EXPECT_EQ(fromDisplay(QStringLiteral("saṁgha")), csx({u's', u'a', 0xFC, u'g', u'h', u'a'}));
+}
+
+// A word as a reader pastes it: the marks around it dropped, capitals lowered, a decomposed
+// letter composed, ṁ read as ṃ; a joint's apostrophe inside the word kept.
+TEST(PastedWord, BecomesTheStoredForm) {
+    const struct {
+        QString pasted;
+        QString form; // Unicode
+    } cases[] = {
+        {u"  Tathāgatassa, "_s, u"tathāgatassa"_s},
+        {u"“Evaṃ”"_s, u"evaṃ"_s},
+        {u"(bhikkhave)…"_s, u"bhikkhave"_s},
+        {u"‘dīghaṃ—"_s, u"dīghaṃ"_s},
+        {u"[12] Ānando!"_s, u"ānando"_s},
+        {u"sa\u0304vatthiya\u0304?"_s, u"sāvatthiyā"_s},
+        {u"saṁghaṁ;"_s, u"saṃghaṃ"_s},
+        {u"assasāmī’ti’"_s, u"assasāmī’ti"_s},
+        {u"SUTAṂ"_s, u"sutaṃ"_s},
+        {u"123 .,;"_s, u""_s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toDisplay(formFromPasted(c.pasted)), c.form) << c.pasted.toStdString();
+    }
 }
 
 TEST(DisplayMapping, UnicodeEnyeIsPaliEnyeNotRetroflexT) {
