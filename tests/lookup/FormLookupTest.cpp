@@ -191,8 +191,9 @@ protected:
               entry(u"suta"_s, 2, u"N"_s, u"masc.a"_s, u"sut"_s, u"Y"_s),
               entry(u"sutā"_s, 1, u"N"_s, u"Indeterm"_s, kNull, u"Y"_s),
               entry(u"cāpi"_s, 1, u"I"_s, u"phrase"_s, kNull, u"Y"_s)}) {
-            db.execute(u"insert into PaliDictionary values (%1)"_s.arg(placeholders(DictionaryEntry::FieldCount)),
-                       QVariantList(added.values.cbegin(), added.values.cend()));
+            db.execute(
+                u"insert into PaliDictionary values (%1)"_s.arg(placeholders(DictionaryEntry::FieldCount)),
+                QVariantList(added.values.cbegin(), added.values.cend()));
         }
         m_folder.addRows(kDictionaryFile,
                          {{u"AttestedForm"_s,
@@ -201,8 +202,8 @@ protected:
                             row({u"cāpi"_s, u"ca"_s, 1}), row({u"cāpi"_s, u"cāpi"_s, 1})}},
                           {u"InflectedEntry"_s, {row({u"bhavāma"_s, 1})}},
                           {u"HeadwordCount"_s,
-                           {row({u"putta"_s, 5}), row({u"suta"_s, 300}), row({u"sutā"_s, 200}), row({u"ca"_s, 9000}),
-                            row({u"cāpi"_s, 40})}},
+                           {row({u"putta"_s, 5}), row({u"suta"_s, 300}), row({u"sutā"_s, 200}),
+                            row({u"ca"_s, 9000}), row({u"cāpi"_s, 40})}},
                           {u"PlainForm"_s,
                            {row({u"puttassa"_s, u"puttassa"_s}), row({u"sutam"_s, u"sutaṃ"_s}),
                             row({u"capi"_s, u"cāpi"_s})}}});
@@ -215,7 +216,8 @@ struct IndexedCase : NamedCase {
     QStringList expected; // "pali defn", in order
 };
 
-class IndexedFormLookupCases : public IndexedFormLookupTest, public ::testing::WithParamInterface<IndexedCase> {};
+class IndexedFormLookupCases : public IndexedFormLookupTest,
+                               public ::testing::WithParamInterface<IndexedCase> {};
 
 const IndexedCase kIndexedCases[] = {
     // The tables would give puttha too (and rank it first); the index names putta only.
