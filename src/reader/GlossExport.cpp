@@ -1,0 +1,139 @@
+#include "reader/GlossExport.h"
+
+#include "pali/PaliText.h"
+
+#include <QSet>
+
+namespace kelvara {
+
+namespace {
+
+const QString kPieceJoint = QStringLiteral(" + ");
+const QString kNoEntry = QStringLiteral("?");
+const QStringList kGlossColumns{QStringLiteral("word"), QStringLiteral("split"), QStringLiteral("headword"),
+                                QStringLiteral("meaning")};
+
+QStringList cells(const GlossLine& line) {
+    return {line.word, line.split, line.headword, line.meaning};
+}
+
+GlossLine glossOf(const PassageWord& word, const FormReading& reading,
+                  const QHash<QString, EntryChoice>& choices) {
+    GlossLine line{word.text, QString(), QString(), QString()};
+    QStringList pieces;
+    QStringList headwords;
+    QStringList meanings;
+    for (const AnalysedPiece& piece : reading.pieces) {
+        pieces.append(toDisplay(piece.piece.form));
+        const FormOf* entry = glossEntry(piece, choices);
+        headwords.append(entry ? toDisplay(entry->entry[DictionaryEntry::Pali].toString()) : kNoEntry);
+        meanings.append(entry ? shortMeaning(entry->entry[DictionaryEntry::Meaning].toString()) : kNoEntry);
+    }
+    if (reading.analysis.kind == WordKind::Split) {
+        line.split = pieces.join(kPieceJoint);
+    }
+    line.headword = headwords.join(kPieceJoint);
+    line.meaning = meanings.join(kPieceJoint);
+    return line;
+}
+
+QString tsvCell(QString text) {
+    for (const QChar breaking : {QChar(u'\t'), QChar(u'\n'), QChar(u'\r')}) {
+        text.replace(breaking, QChar(u' '));
+    }
+    return text;
+}
+
+QString htmlRow(const QStringList& texts, const QString& cellTag) {
+    QString row = QStringLiteral("<tr>");
+    for (const QString& text : texts) {
+        row += QStringLiteral("<%1>%2</%1>").arg(cellTag, text.toHtmlEscaped());
+    }
+    return row + QStringLiteral("</tr>\n");
+}
+
+} // namespace
+
+QString shortMeaning(const QString& meaning) {
+    return meaning.section(QChar(u';'), 0, 0).trimmed();
+}
+
+const FormOf* glossEntry(const AnalysedPiece& piece, const QHash<QString, EntryChoice>& choices) {
+    if (piece.entries.isEmpty()) {
+        return nullptr;
+    }
+    const auto choice = choices.constFind(piece.piece.form);
+    if (choice != choices.cend()) {
+        for (const FormOf& row : piece.entries) {
+            if (choice->matches(row.entry)) {
+                return &row;
+            }
+        }
+    }
+    return &piece.entries.first();
+}
+
+QVector<GlossLine> glossLines(const PassageReading& reading, const QHash<QString, EntryChoice>& choices) {
+    QVector<GlossLine> lines;
+    lines.reserve(reading.words.size());
+    for (const PassageWord& word : reading.words) {
+        lines.append(glossOf(word, reading.readingOf(word), choices));
+    }
+    return lines;
+}
+
+GlossFormat glossFormatFor(const QString& fileName) {
+    const bool page = fileName.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive) ||
+                      fileName.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive);
+    return page ? GlossFormat::Html : GlossFormat::Tsv;
+}
+
+QByteArray glossTsv(const QVector<GlossLine>& lines) {
+    QString text = kGlossColumns.join(QChar(u'\t')) + QChar(u'\n');
+    for (const GlossLine& line : lines) {
+        QStringList row;
+        for (const QString& cell : cells(line)) {
+            row.append(tsvCell(cell));
+        }
+        text += row.join(QChar(u'\t')) + QChar(u'\n');
+    }
+    return text.toUtf8();
+}
+
+QByteArray glossHtml(const QVector<GlossLine>& lines) {
+    QString page = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+                                  "<title>Gloss</title>\n</head>\n<body>\n<table>\n<thead>\n");
+    page += htmlRow(kGlossColumns, QStringLiteral("th"));
+    page += QStringLiteral("</thead>\n<tbody>\n");
+    for (const GlossLine& line : lines) {
+        page += htmlRow(cells(line), QStringLiteral("td"));
+    }
+    page += QStringLiteral("</tbody>\n</table>\n</body>\n</html>\n");
+    return page.toUtf8();
+}
+
+QByteArray glossBytes(const QVector<GlossLine>& lines, GlossFormat format) {
+    return format == GlossFormat::Html ? glossHtml(lines) : glossTsv(lines);
+}
+
+QStringList unknownWords(const PassageReading& reading) {
+    QStringList words;
+    QSet<QString> seen;
+    for (const PassageWord& word : reading.words) {
+        if (reading.readingOf(word).analysis.kind == WordKind::Unknown && !seen.contains(word.form)) {
+            seen.insert(word.form);
+            words.append(toDisplay(word.form));
+        }
+    }
+    return words;
+}
+
+QByteArray unknownWordsText(const QStringList& words) {
+    QString text;
+    for (const QString& word : words) {
+        text += word + QChar(u'\n');
+    }
+    return text.toUtf8();
+}
+
+} // namespace kelvara

@@ -1,0 +1,89 @@
+#include "reader/PassageReading.h"
+
+#include <algorithm>
+
+namespace kelvara {
+
+const FormReading& PassageReading::readingOf(const PassageWord& word) const {
+    static const FormReading kNotRead;
+    const auto found = forms.constFind(word.form);
+    return found == forms.cend() ? kNotRead : *found;
+}
+
+int PassageReading::wordAt(qsizetype position) const {
+    // The words are in text order and never overlap: the last one starting at or before the position.
+    const auto after =
+        std::upper_bound(words.cbegin(), words.cend(), position,
+                         [](qsizetype at, const PassageWord& word) { return at < word.start; });
+    if (after == words.cbegin()) {
+        return -1;
+    }
+    const auto word = std::prev(after);
+    return position <= word->start + word->length ? static_cast<int>(word - words.cbegin()) : -1;
+}
+
+int PassageReading::count(WordKind kind) const {
+    return static_cast<int>(
+        std::count_if(words.cbegin(), words.cend(), [this, kind](const PassageWord& word) {
+            return readingOf(word).analysis.kind == kind;
+        }));
+}
+
+namespace {
+
+QVector<AnalysedPiece> piecesOf(const QString& form, const WordAnalysis& analysis, WordAnalyser& analyser) {
+    switch (analysis.kind) {
+    case WordKind::Form:
+        return {{SplitPiece{form, 0}, analyser.entries(form).rows}};
+    case WordKind::Split:
+        return analyser.pieces(analysis.splits.first());
+    case WordKind::Unknown:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+PassageReading readPassageWithEntries(const QString& text, WordAnalyser& analyser,
+                                      const std::function<void(int done, int total)>& progress,
+                                      const std::atomic_bool* cancel) {
+    PassageReading reading;
+    reading.text = text;
+    reading.splitLimited = !analyser.lexicon().hasFormIndex() || !analyser.lexicon().hasRules();
+    // Both stages take one step per distinct form: the analysis first, then the entries.
+    PassageAnalysis analysis = readPassage(
+        text, analyser,
+        [&progress](int done, int total) {
+            if (progress) {
+                progress(done, 2 * total);
+            }
+        },
+        cancel);
+    reading.words = std::move(analysis.words);
+    if (analysis.cancelled) {
+        reading.cancelled = true;
+        return reading;
+    }
+    const int total = static_cast<int>(analysis.analyses.size());
+    const int step = std::max(1, total / 100);
+    int done = 0;
+    for (const PassageWord& word : std::as_const(reading.words)) {
+        if (reading.forms.contains(word.form)) {
+            continue;
+        }
+        if (cancel != nullptr && cancel->load()) {
+            reading.cancelled = true;
+            return reading;
+        }
+        const WordAnalysis found = analysis.analyses.value(word.form);
+        reading.forms.insert(word.form, {found, piecesOf(word.form, found, analyser)});
+        ++done;
+        if (progress && (done % step == 0 || done == total)) {
+            progress(total + done, 2 * total);
+        }
+    }
+    return reading;
+}
+
+} // namespace kelvara
