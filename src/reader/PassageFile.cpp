@@ -16,7 +16,7 @@ PassageText refused(const QString& error) {
 }
 
 QString tooLarge(const QString& source) {
-    return texts::kPassageTooLarge.arg(source).arg(kMaxPassageBytes / (1024 * 1024));
+    return texts::kPassageTooLarge.arg(source).arg(kMaxPassageBytes / (qint64{1024} * 1024));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 namespace kelvara {
 
 // The largest passage file the reader opens: far more than the longest book of the Canon.
-inline constexpr qint64 kMaxPassageBytes = 4 * 1024 * 1024;
+inline constexpr qint64 kMaxPassageBytes = qint64{4} * 1024 * 1024;
 
 // A passage as read from a file or standard input, or why it cannot be used (one sentence naming
 // `source`; the text is then empty).

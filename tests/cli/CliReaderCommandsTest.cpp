@@ -19,7 +19,7 @@ protected:
     void SetUp() override { createReaderFixture(m_folder); }
 
     QString writePassage(const QByteArray& bytes) const {
-        const QString path = m_folder.filePath(u"passage.txt"_s);
+        QString path = m_folder.filePath(u"passage.txt"_s);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
