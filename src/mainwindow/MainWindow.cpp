@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindowTexts.h"
 #include "pali/PaliLetters.h"
 #include "pali/PaliText.h"
+#include "reader/ReadDialog.h"
 #include "saved/SavedWordList.h"
 #include "saved/SavedWordsPanel.h"
 #include "storage/Database.h"
@@ -87,6 +88,7 @@ void MainWindow::buildControls() {
 
     setTabOrders();
     connectGuarded(m_searchButton, &QPushButton::clicked, this, &MainWindow::onSearchClicked);
+    connectGuarded(m_readTextButton, &QPushButton::clicked, this, &MainWindow::onReadTextClicked);
     connectGuarded(m_helpButton, &QPushButton::clicked, this, &MainWindow::onHelpClicked);
     connectGuarded(m_closeButton, &QPushButton::clicked, this, &MainWindow::onCloseClicked);
 
@@ -98,8 +100,8 @@ void MainWindow::buildControls() {
 }
 
 QHBoxLayout* MainWindow::buildSearchRow() {
-    // Top row: label, search box, Search, Help / About, Close. The box is made first so that it
-    // leads the tab order.
+    // Top row: label, search box, Search, Read a Text, Help / About, Close. The box is made first so
+    // that it leads the tab order.
     auto* topRow = new QHBoxLayout;
     auto* searchLabel = new QLabel(texts::kSearchLabel, this);
     searchLabel->setObjectName(QStringLiteral("lblSearchString"));
@@ -111,12 +113,14 @@ QHBoxLayout* MainWindow::buildSearchRow() {
     m_searchBox->setFont(paliFont(kPaliSearchPointSize));
     m_searchBox->setMinimumWidth(260);
     m_searchButton = makeCommandButton(texts::kSearchButton, QStringLiteral("cmdSearch"), this);
+    m_readTextButton = makeCommandButton(texts::kReadTextButton, QStringLiteral("cmdReadText"), this);
     m_helpButton = makeCommandButton(texts::kHelpButton, QStringLiteral("cmdHelp"), this);
     m_closeButton = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
     topRow->addWidget(searchLabel);
     topRow->addWidget(m_searchBox, 1);
     topRow->addSpacing(8);
     topRow->addWidget(m_searchButton);
+    topRow->addWidget(m_readTextButton);
     topRow->addWidget(m_helpButton);
     topRow->addWidget(m_closeButton);
     return topRow;
@@ -192,7 +196,8 @@ QGroupBox* MainWindow::buildCodeLegend() {
 
 void MainWindow::setTabOrders() {
     setTabOrder(m_searchBox, m_searchButton);
-    setTabOrder(m_searchButton, m_helpButton);
+    setTabOrder(m_searchButton, m_readTextButton);
+    setTabOrder(m_readTextButton, m_helpButton);
     setTabOrder(m_helpButton, m_closeButton);
     setTabOrder(m_closeButton, m_exactOption);
     setTabOrder(m_exactOption, m_frontOption);
@@ -281,6 +286,16 @@ int MainWindow::showModalScreen(QDialog& screen) {
     const int result = screen.exec();
     activateWindow();
     return result;
+}
+
+void MainWindow::onReadTextClicked() {
+    // Not modal: the window stays open beside this one, with its text and its analysis.
+    if (m_readDialog.isNull()) {
+        m_readDialog = new ReadDialog(m_files, savedWords(), this);
+    }
+    m_readDialog->show();
+    m_readDialog->raise();
+    m_readDialog->activateWindow();
 }
 
 void MainWindow::onHelpClicked() {

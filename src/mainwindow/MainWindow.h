@@ -3,6 +3,7 @@
 #include "lookup/SearchStatement.h"
 #include "storage/DataFiles.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
@@ -16,11 +17,12 @@ class QVBoxLayout;
 namespace kelvara {
 
 class PaliLineEdit;
+class ReadDialog;
 class SavedWordList;
 class SavedWordsPanel;
 
-// The main window: the search box and the settings of a search, the buttons to the results and
-// help screens, and the saved-word list. It lives for the whole run; closing it ends the program.
+// The main window: the search box and the settings of a search, the buttons to the results, Read
+// and help screens, and the saved-word list. It lives for the whole run; closing it ends the program.
 // Creating it reads Ancillary.mdb: a missing or unreadable file raises DatabaseError, which the
 // window does not catch.
 class MainWindow : public QWidget {
@@ -67,12 +69,14 @@ private:
     void fillIncludeList();
 
     void onSearchClicked();
+    void onReadTextClicked();
     void onHelpClicked();
     void onCloseClicked();
 
     DataFiles m_files;
     PaliLineEdit* m_searchBox = nullptr;
     QPushButton* m_searchButton = nullptr;
+    QPushButton* m_readTextButton = nullptr;
     QPushButton* m_helpButton = nullptr;
     QPushButton* m_closeButton = nullptr;
     QRadioButton* m_exactOption = nullptr;
@@ -85,6 +89,8 @@ private:
     QComboBox* m_includeList = nullptr;
     SavedWordList* m_savedWords = nullptr;
     SavedWordsPanel* m_savedPanel = nullptr;
+    // The Read window, made at the first Read a Text and shown again afterwards.
+    QPointer<ReadDialog> m_readDialog;
 };
 
 } // namespace kelvara

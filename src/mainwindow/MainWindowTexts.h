@@ -15,6 +15,8 @@ inline const QString kMainCaption = kProgramName;
 inline const QString kSearchLabel = QStringLiteral("Type search string here:");
 inline const QString kSearchButton = QStringLiteral("&Search");
 inline const QString kHelpButton = QStringLiteral("&Help / About");
+// Opens the Read window; D, since R is Delete Row's key.
+inline const QString kReadTextButton = QStringLiteral("Rea&d a Text\u2026");
 
 // Main window: the search settings.
 inline const QString kSearchTypeGroup = QStringLiteral("Search &Type");

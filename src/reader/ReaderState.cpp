@@ -17,7 +17,7 @@ const QString kPaliKey = QStringLiteral("pali");
 const QString kDefnKey = QStringLiteral("defn");
 
 // A file larger than this is not one the window wrote (its text is at most a passage file).
-constexpr qint64 kMaxStateBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxStateBytes = qint64{16} * 1024 * 1024;
 
 std::optional<EntryChoice> choiceFromJson(const QJsonValue& value) {
     const QJsonObject object = value.toObject();
