@@ -189,7 +189,8 @@ void ReadDialog::onAnalyseClicked() {
     m_cancel = std::make_shared<std::atomic_bool>(false);
     const quint64 run = ++m_run;
     setAnalysing(true);
-    m_statusLabel->setText(texts::kStatusLoading);
+    // The first run reads the lexicon before the first word.
+    m_statusLabel->setText(m_workerReady ? texts::kStatusAnalysing : texts::kStatusLoading);
     QMetaObject::invokeMethod(
         m_worker,
         [worker = m_worker, run, text, cancel = std::shared_ptr<const std::atomic_bool>(m_cancel)] {
@@ -225,6 +226,7 @@ void ReadDialog::setAnalysing(bool analysing) {
 }
 
 void ReadDialog::onProgress(quint64 run, int done, int total) {
+    m_workerReady = true;
     if (run != m_run || !m_analysing) {
         return;
     }
@@ -234,6 +236,7 @@ void ReadDialog::onProgress(quint64 run, int done, int total) {
 }
 
 void ReadDialog::onReadingDone(quint64 run, const std::shared_ptr<const PassageReading>& reading) {
+    m_workerReady = m_workerReady || !reading->cancelled;
     // A reply for an analysis that was stopped, or of a text that has changed, is never applied.
     if (run != m_run || !m_analysing || reading->text != m_passageEdit->toPlainText()) {
         Q_EMIT analysisEnded(reading->cancelled ? AnalysisOutcome::Stopped : AnalysisOutcome::Discarded);

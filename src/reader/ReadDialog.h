@@ -101,6 +101,7 @@ private:
     quint64 m_run = 0;
     std::shared_ptr<std::atomic_bool> m_cancel;
     bool m_analysing = false;
+    bool m_workerReady = false; // the worker has read the lexicon
 };
 
 } // namespace kelvara

@@ -15,6 +15,7 @@
 #include "reader/ReaderTexts.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "storage/Database.h"
 #include "support/CanonWord.h"
 #include "support/Controls.h"
 #include "support/EntryBuilders.h"
@@ -25,6 +26,7 @@
 #include "usage/UsageDialog.h"
 #include "widgets/DataGrid.h"
 #include "widgets/FileDialog.h"
+#include "widgets/GuardedConnect.h"
 #include "widgets/OneLineList.h"
 
 #include <QAbstractButton>
@@ -115,6 +117,7 @@ private slots:
     void interruptedAnalysisIsNeverApplied_data();
     void interruptedAnalysisIsNeverApplied();
     void destroyingTheWindowWhileAnalysingStopsTheWorker();
+    void databaseFailureOnTheWorkerIsReported();
     void clickedWordShowsItsPiecesAndEntries_data();
     void clickedWordShowsItsPiecesAndEntries();
     void inflectOpensTheScreenAtTheWordsForm_data();
@@ -370,6 +373,27 @@ void ReadDialogTest::destroyingTheWindowWhileAnalysingStopsTheWorker() {
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     // Nothing of the worker reaches anything after the window is gone.
     QTest::qWait(50);
+}
+
+void ReadDialogTest::databaseFailureOnTheWorkerIsReported() {
+    QStringList reported;
+    const ErrorReporter before = installErrorReporter(
+        [&reported](const std::exception& error) { reported.append(QString::fromUtf8(error.what())); });
+    open();
+    passage().setPlainText(u"Eva\u1e43 me"_s);
+    QVERIFY(QFile::remove(m_folder->filePath(kDictionaryFile)));
+    QSignalSpy ended(m_dialog.get(), &ReadDialog::analysisEnded);
+    QTest::mouseClick(&button(u"cmdAnalyse"_s), Qt::LeftButton);
+    QVERIFY(ended.wait(kWaitMs));
+    installErrorReporter(before);
+    // The worker's error reaches the one reporting path on the window's thread.
+    QCOMPARE(ended.first().first().value<Outcome>(), Outcome::Failed);
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains(kDictionaryFile), qPrintable(reported.first()));
+    QVERIFY(!m_dialog->analysing());
+    QVERIFY(button(u"cmdAnalyse"_s).isEnabled());
+    QVERIFY(passage().extraSelections().isEmpty());
+    QCOMPARE(status(), texts::kStatusNotAnalysed);
 }
 
 void ReadDialogTest::clickedWordShowsItsPiecesAndEntries_data() {
