@@ -27,8 +27,10 @@ struct Share {
     qint64 hits = 0;
     qint64 total = 0;
     QString percent() const {
-        return total == 0 ? QStringLiteral("n/a")
-                          : QString::number(100.0 * hits / total, 'f', 2) + QLatin1Char('%');
+        return total == 0
+                   ? QStringLiteral("n/a")
+                   : QString::number(100.0 * static_cast<double>(hits) / static_cast<double>(total), 'f', 2) +
+                         QLatin1Char('%');
     }
 };
 
