@@ -140,7 +140,7 @@ QTextEdit* ReadDialog::buildLegend() {
         std::tuple{WordKind::Unknown, texts::kUnknownKind, texts::kUnknownMeaning}};
     for (const auto& [kind, name, meaning] : kinds) {
         cursor.insertText(name, PassageEdit::markFormat(kind));
-        cursor.insertText(texts::kLegendSeparator + meaning + QStringLiteral("     "), plain);
+        cursor.insertText(texts::kMarkMeaningSeparator + meaning + QStringLiteral("     "), plain);
     }
     m_legend->setFixedHeight(m_legend->fontMetrics().height() * 2);
     return m_legend;

@@ -28,7 +28,7 @@ inline const QString kUnknownKind = QStringLiteral("unknown");
 inline const QString kFoundMeaning = QStringLiteral("a form the dictionary knows");
 inline const QString kSplitMeaning = QStringLiteral("cut into known words (compound or sandhi)");
 inline const QString kUnknownMeaning = QStringLiteral("not found");
-inline const QString kLegendSeparator = QStringLiteral(": ");
+inline const QString kMarkMeaningSeparator = QStringLiteral(": ");
 
 // The status line under the text.
 inline const QString kStatusNotAnalysed =

@@ -271,6 +271,7 @@ void ReadDialogTest::completedAnalysisMarksEachKind() {
     QCOMPARE(legendMarks.value(texts::kFoundKind), foundMark);
     QCOMPARE(legendMarks.value(texts::kSplitKind), splitMark);
     QCOMPARE(legendMarks.value(texts::kUnknownKind), unknownMark);
+    QVERIFY2(legend.text().startsWith(u"found: a form the dictionary knows"_s), qPrintable(legend.text()));
 
     QCOMPARE(status(), texts::kStatusDone.arg(6).arg(4).arg(1).arg(1) + texts::kSplitLimitedNote);
     QVERIFY(!m_dialog->analysing());
