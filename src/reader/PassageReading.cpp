@@ -51,7 +51,7 @@ PassageReading readPassageWithEntries(const QString& text, WordAnalyser& analyse
     PassageReading reading;
     reading.text = text;
     reading.splitLimited = !analyser.lexicon().hasFormIndex() || !analyser.lexicon().hasRules();
-    // Both stages take one step per distinct form: the analysis first, then the entries.
+    // Both stages count each distinct form once: the analysis first, then the entries.
     PassageAnalysis analysis = readPassage(
         text, analyser,
         [&progress](int done, int total) {
@@ -66,7 +66,7 @@ PassageReading readPassageWithEntries(const QString& text, WordAnalyser& analyse
         return reading;
     }
     const int total = static_cast<int>(analysis.analyses.size());
-    const int step = std::max(1, total / 100);
+    const int stride = std::max(1, total / 100);
     int done = 0;
     for (const PassageWord& word : std::as_const(reading.words)) {
         if (reading.forms.contains(word.form)) {
@@ -79,7 +79,7 @@ PassageReading readPassageWithEntries(const QString& text, WordAnalyser& analyse
         const WordAnalysis found = analysis.analyses.value(word.form);
         reading.forms.insert(word.form, {found, piecesOf(word.form, found, analyser)});
         ++done;
-        if (progress && (done % step == 0 || done == total)) {
+        if (progress && (done % stride == 0 || done == total)) {
             progress(total + done, 2 * total);
         }
     }

@@ -35,8 +35,9 @@ struct PassageReading {
 };
 
 // Reads `text`: readPassage, then the entries of each distinct form once. `progress` (when set)
-// is told how far both stages are, as steps done of all steps; a `cancel` flag set from another
-// thread stops the reading between two forms, and the reading comes back with `cancelled` set.
+// is told how far both stages are (each counts every distinct form once, the total being both); a
+// `cancel` flag set from another thread stops the reading between two forms, and the reading comes
+// back with `cancelled` set.
 PassageReading readPassageWithEntries(const QString& text, WordAnalyser& analyser,
                                       const std::function<void(int done, int total)>& progress = {},
                                       const std::atomic_bool* cancel = nullptr);

@@ -35,7 +35,7 @@ inline const QString kReaderStateFile = QStringLiteral("Reader.json");
 
 // The state as the file holds it: UTF-8 JSON, Pali in Unicode.
 QByteArray readerStateJson(const ReaderState& state);
-// The state the bytes hold, or none when they are not such a file (not JSON, a part missing or of
+// The state the bytes hold, or none when they are not such a file (not JSON, a member missing or of
 // the wrong kind).
 std::optional<ReaderState> readerStateFromJson(const QByteArray& bytes);
 

@@ -52,9 +52,9 @@ QStringList piecesOf(const FormReading& reading) {
 
 TEST_F(PassageReadingTest, EachKindHasItsPiecesWithTheirEntries) {
     WordAnalyser words = analyser();
-    QVector<std::pair<int, int>> steps;
-    const PassageReading reading = readPassageWithEntries(kPassage, words, [&steps](int done, int total) {
-        steps.append({done, total});
+    QVector<std::pair<int, int>> reports;
+    const PassageReading reading = readPassageWithEntries(kPassage, words, [&reports](int done, int total) {
+        reports.append({done, total});
     });
     EXPECT_FALSE(reading.cancelled);
     EXPECT_EQ(reading.text, kPassage);
@@ -73,16 +73,16 @@ TEST_F(PassageReadingTest, EachKindHasItsPiecesWithTheirEntries) {
     // The entries in the lookup's ranked order: the verb before the participle.
     EXPECT_EQ(piecesOf(formOf(6)), QStringList{u"gacchati: gacchati, gacchanta"_s});
 
-    // Both stages report, each step once at most, the last being all of them.
-    ASSERT_FALSE(steps.isEmpty());
-    EXPECT_EQ(steps.last(), std::make_pair(12, 12));
-    for (qsizetype i = 1; i < steps.size(); ++i) {
-        EXPECT_LT(steps[i - 1].first, steps[i].first);
+    // Both stages report, each count once at most, the last being all of them.
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last(), std::make_pair(12, 12));
+    for (qsizetype i = 1; i < reports.size(); ++i) {
+        EXPECT_LT(reports[i - 1].first, reports[i].first);
     }
 }
 
 struct CancelCase : NamedCase {
-    int cancelAfterStep; // the reading is cancelled when the progress reaches this step of 12
+    int cancelAt; // the reading is cancelled when the progress reaches this count of 12
 };
 
 class PassageCancelTest : public PassageReadingTest, public ::testing::WithParamInterface<CancelCase> {};
@@ -90,18 +90,18 @@ class PassageCancelTest : public PassageReadingTest, public ::testing::WithParam
 TEST_P(PassageCancelTest, StopsBetweenTwoForms) {
     WordAnalyser words = analyser();
     std::atomic_bool cancel = false;
-    int lastStep = 0;
+    int lastDone = 0;
     const PassageReading reading = readPassageWithEntries(
         kPassage, words,
         [&](int done, int) {
-            lastStep = done;
-            if (done >= GetParam().cancelAfterStep) {
+            lastDone = done;
+            if (done >= GetParam().cancelAt) {
                 cancel = true;
             }
         },
         &cancel);
     EXPECT_TRUE(reading.cancelled);
-    EXPECT_EQ(lastStep, GetParam().cancelAfterStep);
+    EXPECT_EQ(lastDone, GetParam().cancelAt);
     EXPECT_LT(reading.forms.size(), 6);
 }
 

@@ -145,7 +145,7 @@ private:
     QString status() const { return control<QLabel>(*m_dialog, u"lblStatus"_s)->text(); }
     // Sets the text, presses Analyse and waits for the marks.
     void analyse(const QString& text);
-    // Waits until the worker has read part of the text.
+    // Waits until the worker has read some of the text.
     void waitForProgress();
     void interrupt(Interruption interruption);
     // Clicks inside the `occurrence`-th (from 0) occurrence of `word` in the text.
