@@ -21,7 +21,7 @@ public:
     ScreenshotSession& operator=(const ScreenshotSession&) = delete;
 
     // Takes every picture: main-window, results, declension, conjugation, usage, usage-sandhi,
-    // help; and results-inflected when the main window offers the inflected-form search type.
+    // reading, help; and results-inflected when the main window offers the inflected-form search type.
     void takeAll();
 
     // Records what a screen would show in a message box.
