@@ -210,36 +210,7 @@ void ScreenshotSession::takeAll() {
         std::printf("No inflected-form search type: results-inflected not taken\n");
     }
 
-    // The Read window: a passage of the Satipaṭṭhāna Sutta analysed, the split word assasāmī’ti
-    // chosen.
-    {
-        ReadDialog reader(main.files(), main.savedWords(), &main);
-        auto* passage = reader.findChild<QPlainTextEdit*>(QStringLiteral("txtPassage"));
-        const QString text = QStringLiteral(
-            "Ekāyano ayaṃ, bhikkhave, maggo sattānaṃ visuddhiyā, sokaparidevānaṃ samatikkamāya, "
-            "dukkhadomanassānaṃ atthaṅgamāya, ñāyassa adhigamāya, nibbānassa sacchikiriyāya, yadidaṃ cattāro "
-            "satipaṭṭhānā.\n\nSo satova assasati, satova passasati. Dīghaṃ vā assasanto ‘dīghaṃ assasāmī’ti "
-            "pajānāti, dīghaṃ vā passasanto ‘dīghaṃ passasāmī’ti pajānāti.");
-        passage->setPlainText(text);
-        QEventLoop loop;
-        bool applied = false;
-        QObject::connect(&reader, &ReadDialog::analysisEnded, &loop,
-                         [&](ReadDialog::AnalysisOutcome outcome) {
-                             applied = outcome == ReadDialog::AnalysisOutcome::Applied;
-                             loop.quit();
-                         });
-        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-        reader.findChild<QPushButton*>(QStringLiteral("cmdAnalyse"))->click();
-        loop.exec();
-        if (!applied) {
-            throw std::runtime_error("The Read window did not analyse its passage");
-        }
-        QTextCursor cursor = passage->textCursor();
-        cursor.setPosition(static_cast<int>(text.indexOf(QStringLiteral("assasāmī")) + 2));
-        passage->setTextCursor(cursor);
-        reader.resize(1100, 560);
-        save(reader, QStringLiteral("reading"));
-    }
+    takeReading(main);
 
     // The main window with the three saved words, ready for the first search.
     search(main, QStringLiteral("dhamma"), main.findChild<QRadioButton*>(QStringLiteral("optFront")));
@@ -248,6 +219,35 @@ void ScreenshotSession::takeAll() {
     // The help screen as the installed program shows it, wherever this tool runs from.
     HelpDialog help(&main, QStringLiteral("/usr/share/doc/kelvara"));
     save(help, QStringLiteral("help"));
+}
+
+// The Read window: a passage of the Satipaṭṭhāna Sutta analysed, the split word assasāmī’ti chosen.
+void ScreenshotSession::takeReading(MainWindow& main) {
+    ReadDialog reader(main.files(), main.savedWords(), &main);
+    auto* passage = reader.findChild<QPlainTextEdit*>(QStringLiteral("txtPassage"));
+    const QString text = QStringLiteral(
+        "Ekāyano ayaṃ, bhikkhave, maggo sattānaṃ visuddhiyā, sokaparidevānaṃ samatikkamāya, "
+        "dukkhadomanassānaṃ atthaṅgamāya, ñāyassa adhigamāya, nibbānassa sacchikiriyāya, yadidaṃ cattāro "
+        "satipaṭṭhānā.\n\nSo satova assasati, satova passasati. Dīghaṃ vā assasanto ‘dīghaṃ assasāmī’ti "
+        "pajānāti, dīghaṃ vā passasanto ‘dīghaṃ passasāmī’ti pajānāti.");
+    passage->setPlainText(text);
+    QEventLoop loop;
+    bool applied = false;
+    QObject::connect(&reader, &ReadDialog::analysisEnded, &loop, [&](ReadDialog::AnalysisOutcome outcome) {
+        applied = outcome == ReadDialog::AnalysisOutcome::Applied;
+        loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    reader.findChild<QPushButton*>(QStringLiteral("cmdAnalyse"))->click();
+    loop.exec();
+    if (!applied) {
+        throw std::runtime_error("The Read window did not analyse its passage");
+    }
+    QTextCursor cursor = passage->textCursor();
+    cursor.setPosition(static_cast<int>(text.indexOf(QStringLiteral("assasāmī")) + 2));
+    passage->setTextCursor(cursor);
+    reader.resize(1100, 560);
+    save(reader, QStringLiteral("reading"));
 }
 
 } // namespace kelvara::screenshots

@@ -7,6 +7,10 @@
 
 class QWidget;
 
+namespace kelvara {
+class MainWindow;
+}
+
 namespace kelvara::screenshots {
 
 // One run of the screenshot tool: a working folder holding copies of the databases, and the
@@ -30,6 +34,8 @@ public:
 private:
     // Throws unless `action` answered with a confirmation; clears the record.
     void expectConfirmation(const QString& action);
+    // The Read window with a passage analysed and a split word chosen.
+    void takeReading(MainWindow& main);
     // Lets the screen lay itself out, then saves its picture as OUT_DIR/<name>.png.
     void save(QWidget& screen, const QString& name);
     // Throws the error a guarded action reported, if any.
