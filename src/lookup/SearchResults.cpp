@@ -88,15 +88,7 @@ std::optional<FormPlace> SearchResults::selectedPlace() const {
 }
 
 Messages SearchResults::saveWord(SavedWordList& saved) const {
-    if (!m_wordSelected) {
-        return {Message::refusal(texts::kSelectWordToSave, texts::kWhatWord)};
-    }
-    Messages refused = saved.addSavedWord(m_selected);
-    if (!refused.isEmpty()) {
-        return refused;
-    }
-    return {{accentsToCodes(m_selected[DictionaryEntry::Pali].toString()) + texts::kAddedSuffix,
-             texts::kWordAdded}};
+    return saved.saveSelectedEntry(m_wordSelected, m_selected);
 }
 
 InflectDecision SearchResults::inflect() {

@@ -143,15 +143,7 @@ bool ReadSession::rowChanged(int row) {
 }
 
 Messages ReadSession::saveWord(SavedWordList& saved) const {
-    if (!entrySelected()) {
-        return {Message::refusal(texts::kSelectWordToSave, texts::kWhatWord)};
-    }
-    Messages refused = saved.addSavedWord(m_selected);
-    if (!refused.isEmpty()) {
-        return refused;
-    }
-    return {{accentsToCodes(m_selected[DictionaryEntry::Pali].toString()) + texts::kAddedSuffix,
-             texts::kWordAdded}};
+    return saved.saveSelectedEntry(entrySelected(), m_selected);
 }
 
 InflectDecision ReadSession::inflect() {

@@ -1,5 +1,6 @@
 #include "saved/SavedWordList.h"
 
+#include "pali/PaliText.h"
 #include "saved/FlashcardExport.h"
 #include "saved/SavedListBackup.h"
 #include "saved/SavedListExport.h"
@@ -19,6 +20,18 @@ void SavedWordList::load() {
     m_model.setSource(m_files, kAncillaryFile, QStringLiteral("SavedWord"));
     m_rowSelected = false;
     m_maxSavedId = readMaxSavedId(m_files);
+}
+
+Messages SavedWordList::saveSelectedEntry(bool selected, const DictionaryEntry& entry) {
+    if (!selected) {
+        return {Message::refusal(texts::kSelectWordToSave, texts::kWhatWord)};
+    }
+    Messages refused = addSavedWord(entry);
+    if (!refused.isEmpty()) {
+        return refused;
+    }
+    return {
+        {accentsToCodes(entry[DictionaryEntry::Pali].toString()) + texts::kAddedSuffix, texts::kWordAdded}};
 }
 
 Messages SavedWordList::addSavedWord(const DictionaryEntry& entry) {

@@ -25,6 +25,9 @@ public:
     // the identifier used. A full list (identifier 32767 in use) is refused with a message and
     // nothing written.
     Messages addSavedWord(const DictionaryEntry& entry);
+    // Save Word on a screen with a grid of entries: refused with "What word?" when no entry is
+    // selected; otherwise addSavedWord, confirmed with "<word> added" (typing codes) titled "Word added".
+    Messages saveSelectedEntry(bool selected, const DictionaryEntry& entry);
 
     // The grid made `row` current.
     void rowChanged(int row);
