@@ -3,7 +3,7 @@
 //   kelvara-form-of-quality --dpd DIR [--every N]
 // It reports, over every Nth form of the index: the share of the headwords form-of lists that the
 // index gives for the form (precision) and the share of the index's headwords that form-of lists
-// (recall); and over every Nth nominal entry with a DPD template: the share of its template forms
+// (recall); and over every Nth entry with a DPD template (nouns and verbs): the share of its forms
 // absent from the index for which form-of still names the entry.
 #include "dpd/DpdPackage.h"
 #include "dpd/InflectionTemplates.h"
@@ -76,7 +76,8 @@ void measureIndex(QTextStream& out, FormLookup& lookup, const Database& dictiona
         << recall.total << ")\n";
 }
 
-// Template forms of nominal entries that the index lacks: does form-of still name the entry?
+// Template forms of entries (nominal and verbal) that the index lacks: does form-of still name the
+// entry?
 void measureGenerated(QTextStream& out, FormLookup& lookup, const Database& dictionary, const DpdFiles& files,
                       const QString& templatesFile, int every) {
     const dpd::InflectionTemplates templates = dpd::InflectionTemplates::read(templatesFile);
@@ -88,17 +89,26 @@ void measureGenerated(QTextStream& out, FormLookup& lookup, const Database& dict
     }
     Share found;
     int entryNumber = 0;
+    int verbal = 0;
     for (const dpd::Entry& entry : entries) {
         const dpd::InflectionTemplate* tmpl = templates.find(entry.pattern);
-        if (tmpl == nullptr || tmpl->verbal || entry.stem.startsWith(QLatin1Char('!')) ||
+        if (tmpl == nullptr || entry.stem.startsWith(QLatin1Char('!')) ||
             entry.stem == QLatin1StringView("-")) {
             continue;
         }
         if (entryNumber++ % every != 0) {
             continue;
         }
+        verbal += tmpl->verbal ? 1 : 0;
+        // A verb's template: each person of each tense as one place.
+        QMap<int, QStringList> places = tmpl->places;
+        for (auto tense = tmpl->tenses.cbegin(); tense != tmpl->tenses.cend(); ++tense) {
+            for (int person = 0; person < 6; ++person) {
+                places.insert(tense.key() * 6 + person, tense.value()[static_cast<size_t>(person)]);
+            }
+        }
         QSet<QString> generated;
-        for (const QStringList& place : dpd::joinStem(dpd::TemplateTables::stemOf(entry), tmpl->places)) {
+        for (const QStringList& place : dpd::joinStem(dpd::TemplateTables::stemOf(entry), places)) {
             for (const QString& form : place) {
                 generated.insert(dpd::csx(form));
             }
@@ -113,7 +123,9 @@ void measureGenerated(QTextStream& out, FormLookup& lookup, const Database& dict
         }
     }
     out << "template forms absent from the index for which form-of names the entry: " << found.percent()
-        << " (" << found.hits << " of " << found.total << ", every " << every << "th nominal entry)\n";
+        << " (" << found.hits << " of " << found.total << ", every " << every
+        << "th entry with a template: " << (entryNumber + every - 1) / every << " entries, " << verbal
+        << " of them verbs)\n";
 }
 
 } // namespace
