@@ -147,9 +147,23 @@ QVector<FormOf> FormLookup::lookupSpelling(const Database& dictionary, const End
     }
     findIrregularForms(*ancillary, found);
     addIrregularNouns(dictionary, found);
+    keepIndexedCandidates(found);
     placeCandidates(dictionary, tables, found);
     dropInflectedEntries(dictionary, found);
     return listEntries(found);
+}
+
+// A form the index knows is answered with the entries it gives (and the form's own headwords):
+// only those are placed, which spares the paradigms of every other word its ending could fit.
+void FormLookup::keepIndexedCandidates(Findings& found) {
+    if (found.attested.isEmpty()) {
+        return;
+    }
+    const auto listed = [&](const QString& key) {
+        return found.attested.contains(key) || found.headwords.contains(key);
+    };
+    found.candidates.removeIf([&](const DictionaryEntry& entry) { return !listed(keyOf(entry)); });
+    found.irregularNouns.removeIf([&](const QString& key) { return !listed(key); });
 }
 
 // The entries whose Pali is the form itself.

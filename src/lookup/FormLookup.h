@@ -60,6 +60,7 @@ private:
     static bool findAttestedEntries(const Database& dictionary, Findings& found);
     static void findIrregularForms(const Database& ancillary, Findings& found);
     static void addIrregularNouns(const Database& dictionary, Findings& found);
+    static void keepIndexedCandidates(Findings& found);
     void placeCandidates(const Database& dictionary, const EndingTables& tables, Findings& found) const;
     static void dropInflectedEntries(const Database& dictionary, Findings& found);
     static QVector<FormOf> listEntries(const Findings& found);
