@@ -10,6 +10,7 @@
 //                          as the reader window reads it (lexicon already loaded)
 #include "lookup/FormLookup.h"
 #include "pali/PaliText.h"
+#include "reader/PassageReading.h"
 #include "reader/TextReader.h"
 #include "storage/Database.h"
 
@@ -201,6 +202,16 @@ void timePassage(WordAnalyser& analyser, const QVector<CanonForm>& forms) {
     std::printf("passage of %lld words (%lld distinct) read in %.0f ms\n",
                 static_cast<long long>(analysis.words.size()),
                 static_cast<long long>(analysis.analyses.size()),
+                static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    // As the Read window's worker reads it (the marks; a word's entries are looked up when shown).
+    timer.start();
+    const PassageReading marks = readPassageKinds(text, analyser);
+    std::printf("the same as the Read window's worker reads it: %.0f ms\n",
+                static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    // With the entries of every distinct form, as the gloss of the whole text needs them.
+    timer.start();
+    const PassageReading reading = readPassageWithEntries(text, analyser);
+    std::printf("the same with the entries of each distinct form (the gloss): %.0f ms\n",
                 static_cast<double>(timer.nsecsElapsed()) / 1e6);
 }
 

@@ -31,19 +31,54 @@ int PassageReading::count(WordKind kind) const {
 
 namespace {
 
-QVector<AnalysedPiece> piecesOf(const QString& form, const WordAnalysis& analysis, WordAnalyser& analyser) {
+// The pieces a form is read as, each without its entries yet.
+QVector<AnalysedPiece> pieceForms(const QString& form, const WordAnalysis& analysis) {
     switch (analysis.kind) {
     case WordKind::Form:
-        return {{SplitPiece{form, 0}, analyser.entries(form).rows}};
-    case WordKind::Split:
-        return analyser.pieces(analysis.splits.first());
+        return {{SplitPiece{form, 0}, {}}};
+    case WordKind::Split: {
+        QVector<AnalysedPiece> pieces;
+        for (const SplitPiece& piece : analysis.splits.first().pieces) {
+            pieces.append({piece, {}});
+        }
+        return pieces;
+    }
     case WordKind::Unknown:
         break;
     }
     return {};
 }
 
+QString withoutJointMarks(QString form) {
+    form.remove(QChar(u'\'')).remove(QChar(u'\u2019')).remove(QChar(u'\u2018'));
+    return form;
+}
+
 } // namespace
+
+QVector<AnalysedPiece> piecesWithEntries(const QString& form, const WordAnalysis& analysis,
+                                         FormLookup& lookup) {
+    QVector<AnalysedPiece> pieces = pieceForms(form, analysis);
+    for (AnalysedPiece& piece : pieces) {
+        piece.entries = lookup.lookup(withoutJointMarks(piece.piece.form)).rows;
+    }
+    return pieces;
+}
+
+PassageReading readPassageKinds(const QString& text, WordAnalyser& analyser,
+                                const std::function<void(int done, int total)>& progress,
+                                const std::atomic_bool* cancel) {
+    PassageReading reading;
+    reading.text = text;
+    reading.splitLimited = !analyser.lexicon().hasFormIndex() || !analyser.lexicon().hasRules();
+    PassageAnalysis analysis = readPassage(text, analyser, progress, cancel);
+    reading.words = std::move(analysis.words);
+    reading.cancelled = analysis.cancelled;
+    for (auto it = analysis.analyses.cbegin(); it != analysis.analyses.cend(); ++it) {
+        reading.forms.insert(it.key(), {it.value(), pieceForms(it.key(), it.value()), false});
+    }
+    return reading;
+}
 
 PassageReading readPassageWithEntries(const QString& text, WordAnalyser& analyser,
                                       const std::function<void(int done, int total)>& progress,
@@ -77,7 +112,8 @@ PassageReading readPassageWithEntries(const QString& text, WordAnalyser& analyse
             return reading;
         }
         const WordAnalysis found = analysis.analyses.value(word.form);
-        reading.forms.insert(word.form, {found, piecesOf(word.form, found, analyser)});
+        reading.forms.insert(word.form,
+                             {found, piecesWithEntries(word.form, found, analyser.lookup()), true});
         ++done;
         if (progress && (done % stride == 0 || done == total)) {
             progress(total + done, 2 * total);

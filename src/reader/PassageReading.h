@@ -15,7 +15,12 @@ namespace kelvara {
 struct FormReading {
     WordAnalysis analysis;
     QVector<AnalysedPiece> pieces;
+    bool entriesRead = false; // the pieces carry their entries; else only their forms
 };
+
+// The pieces of a form with their entries, as `analysis` reads it (FormLookup of each piece).
+QVector<AnalysedPiece> piecesWithEntries(const QString& form, const WordAnalysis& analysis,
+                                         FormLookup& lookup);
 
 // A passage read with the entries of its words, so that the window can show any word and write the
 // gloss without going back to the databases (the reading is made on another thread).
@@ -33,6 +38,13 @@ struct PassageReading {
     // How many words of the text (each time it occurs) are of `kind`.
     int count(WordKind kind) const;
 };
+
+// Reads `text` as far as the marks of its words go: readPassage, each form's pieces named but
+// without their entries (entriesRead false), which are looked up when a word is shown. `progress`
+// and `cancel` as for readPassage.
+PassageReading readPassageKinds(const QString& text, WordAnalyser& analyser,
+                                const std::function<void(int done, int total)>& progress = {},
+                                const std::atomic_bool* cancel = nullptr);
 
 // Reads `text`: readPassage, then the entries of each distinct form once. `progress` (when set)
 // is told how far both stages are (each counts every distinct form once, the total being both); a

@@ -12,6 +12,7 @@
 #include "widgets/ScreenFonts.h"
 #include "widgets/ScreenPlacement.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -302,7 +303,11 @@ void ReadDialog::onExportGlossClicked() {
     }
     const QString fileName = FileDialog::getSaveFileName(this, texts::kGlossFilter);
     if (!fileName.isEmpty()) {
-        showMessages(m_session.exportGloss(fileName));
+        // The entries of words not yet shown are looked up now: a few seconds for a whole sutta.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const Messages written = m_session.exportGloss(fileName);
+        QApplication::restoreOverrideCursor();
+        showMessages(written);
     }
 }
 

@@ -20,7 +20,8 @@ void PassageWorker::read(quint64 run, const QString& text,
             auto lexicon = std::make_shared<const Lexicon>(Lexicon::read(m_files));
             m_analyser = std::make_unique<WordAnalyser>(m_files, std::move(lexicon));
         }
-        auto reading = std::make_shared<const PassageReading>(readPassageWithEntries(
+        // The marks only: the window looks a word's entries up when it shows the word.
+        auto reading = std::make_shared<const PassageReading>(readPassageKinds(
             text, *m_analyser, [this, run](int done, int total) { Q_EMIT progressed(run, done, total); },
             cancel.get()));
         Q_EMIT readingDone(run, std::move(reading));

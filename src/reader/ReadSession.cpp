@@ -33,7 +33,8 @@ QStringList entryHeadings() {
 
 } // namespace
 
-ReadSession::ReadSession(const DataFiles& files) : m_files(files), m_state(readReaderState(files)) {
+ReadSession::ReadSession(const DataFiles& files)
+    : m_files(files), m_state(readReaderState(files)), m_lookup(files) {
     m_entries.setObjectName(QStringLiteral("adoEntries"));
     m_entries.setHeadings(entryHeadings());
     fillEntries();
@@ -52,6 +53,7 @@ Messages ReadSession::keepState(const QString& text) {
 
 void ReadSession::setReading(std::shared_ptr<const PassageReading> reading) {
     m_reading = std::move(reading);
+    m_lookedUp.clear();
     m_shownWord = -1;
     fillEntries();
 }
@@ -100,7 +102,7 @@ void ReadSession::fillEntries() {
     m_rowPieces.clear();
     m_rowPlaces.clear();
     if (const FormReading* reading = shownReading()) {
-        for (const AnalysedPiece& piece : reading->pieces) {
+        for (const AnalysedPiece& piece : piecesOf(shownWord()->form, *reading)) {
             for (const FormOf& row : piece.entries) {
                 QVector<QVariant> values{piece.piece.form, row.placeNames().join(QStringLiteral("; "))};
                 for (const QVariant& value : row.entry.values) {
@@ -114,6 +116,28 @@ void ReadSession::fillEntries() {
     }
     m_entries.setRows(std::move(rows));
     m_selectedRow = -1;
+}
+
+const QVector<AnalysedPiece>& ReadSession::piecesOf(const QString& form, const FormReading& reading) const {
+    if (reading.entriesRead) {
+        return reading.pieces;
+    }
+    auto found = m_lookedUp.find(form);
+    if (found == m_lookedUp.end()) {
+        found = m_lookedUp.insert(form, piecesWithEntries(form, reading.analysis, m_lookup));
+    }
+    return *found;
+}
+
+PassageReading ReadSession::readingWithEntries() const {
+    PassageReading full = *m_reading;
+    for (auto it = full.forms.begin(); it != full.forms.end(); ++it) {
+        if (!it->entriesRead) {
+            it->pieces = piecesOf(it.key(), *it);
+            it->entriesRead = true;
+        }
+    }
+    return full;
 }
 
 int ReadSession::chosenRow() const {
@@ -194,7 +218,7 @@ Messages ReadSession::exportGloss(const QString& fileName) const {
     if (Messages refused = glossRefusal(); !refused.isEmpty()) {
         return refused;
     }
-    const QVector<GlossLine> lines = glossLines(*m_reading, m_state.choices);
+    const QVector<GlossLine> lines = glossLines(readingWithEntries(), m_state.choices);
     if (Messages refused = writeRefusal(fileName, glossBytes(lines, glossFormatFor(fileName)));
         !refused.isEmpty()) {
         return refused;

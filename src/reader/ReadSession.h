@@ -81,12 +81,19 @@ public:
 
 private:
     void fillEntries();
+    // The pieces of a form of the reading with their entries: as the reading has them, or looked up
+    // now (once a form) when the reading was made without them.
+    const QVector<AnalysedPiece>& piecesOf(const QString& form, const FormReading& reading) const;
+    // The reading with the entries of every form, for the gloss.
+    PassageReading readingWithEntries() const;
     // The refusal for a file that is one of the data folder's databases or cannot be written.
     Messages writeRefusal(const QString& fileName, const QByteArray& bytes) const;
 
     DataFiles m_files;
     ReaderState m_state;
     std::shared_ptr<const PassageReading> m_reading;
+    mutable FormLookup m_lookup;
+    mutable QHash<QString, QVector<AnalysedPiece>> m_lookedUp; // by form, for m_reading
     int m_shownWord = -1;
     TableModel m_entries;
     QVector<QString> m_rowPieces;            // the piece form of each row

@@ -43,6 +43,7 @@ public:
     QVector<AnalysedPiece> pieces(const Split& split);
 
     const Lexicon& lexicon() const { return *m_lexicon; }
+    FormLookup& lookup() { return m_lookup; }
 
 private:
     std::shared_ptr<const Lexicon> m_lexicon;

@@ -81,6 +81,30 @@ TEST_F(PassageReadingTest, EachKindHasItsPiecesWithTheirEntries) {
     }
 }
 
+// The Read window's worker reads the marks only: the same kinds and piece forms, no entries yet;
+// piecesWithEntries gives the entries the full reading has.
+TEST_F(PassageReadingTest, TheMarksAloneNameThePiecesAndLeaveTheEntriesToLater) {
+    WordAnalyser words = analyser();
+    const PassageReading full = readPassageWithEntries(kPassage, words);
+    const PassageReading marks = readPassageKinds(kPassage, words);
+    EXPECT_EQ(marks.words.size(), full.words.size());
+    ASSERT_EQ(marks.forms.keys().size(), full.forms.size());
+    FormLookup lookup(s_folder->files());
+    for (auto it = full.forms.cbegin(); it != full.forms.cend(); ++it) {
+        const FormReading& marked = marks.forms.value(it.key());
+        EXPECT_TRUE(it->entriesRead);
+        EXPECT_FALSE(marked.entriesRead);
+        EXPECT_EQ(marked.analysis.kind, it->analysis.kind);
+        ASSERT_EQ(marked.pieces.size(), it->pieces.size());
+        for (qsizetype i = 0; i < marked.pieces.size(); ++i) {
+            EXPECT_EQ(marked.pieces[i].piece, it->pieces[i].piece);
+            EXPECT_TRUE(marked.pieces[i].entries.isEmpty());
+        }
+        EXPECT_EQ(piecesOf({marked.analysis, piecesWithEntries(it.key(), marked.analysis, lookup), true}),
+                  piecesOf(*it));
+    }
+}
+
 struct CancelCase : NamedCase {
     int cancelAt; // the reading is cancelled when the progress reaches this count of 12
 };
