@@ -10,7 +10,7 @@
 #include "mainwindow/MainWindowTexts.h"
 #include "pali/PaliLetters.h"
 #include "pali/PaliText.h"
-#include "reader/ReadDialog.h"
+#include "reader/ReaderWindow.h"
 #include "saved/SavedWordList.h"
 #include "saved/SavedWordsPanel.h"
 #include "storage/Database.h"
@@ -291,7 +291,7 @@ int MainWindow::showModalScreen(QDialog& screen) {
 void MainWindow::onReadTextClicked() {
     // Not modal: the window stays open beside this one, with its text and its analysis.
     if (m_readDialog.isNull()) {
-        m_readDialog = new ReadDialog(m_files, savedWords(), this);
+        m_readDialog = new ReaderWindow(m_files, savedWords(), this);
     }
     m_readDialog->show();
     m_readDialog->raise();

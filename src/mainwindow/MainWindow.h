@@ -17,7 +17,7 @@ class QVBoxLayout;
 namespace kelvara {
 
 class PaliLineEdit;
-class ReadDialog;
+class ReaderWindow;
 class SavedWordList;
 class SavedWordsPanel;
 
@@ -90,7 +90,7 @@ private:
     SavedWordList* m_savedWords = nullptr;
     SavedWordsPanel* m_savedPanel = nullptr;
     // The Read window, made at the first Read a Text and shown again afterwards.
-    QPointer<ReadDialog> m_readDialog;
+    QPointer<ReaderWindow> m_readDialog;
 };
 
 } // namespace kelvara

@@ -3,7 +3,7 @@
 #include "lookup/LookupTexts.h"
 #include "pali/PaliText.h"
 #include "reader/GlossExport.h"
-#include "reader/ReadDialogTexts.h"
+#include "reader/ReaderWindowTexts.h"
 #include "saved/SavedListExport.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"

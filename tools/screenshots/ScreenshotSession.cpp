@@ -5,7 +5,7 @@
 #include "lookup/SearchResultsDialog.h"
 #include "mainwindow/HelpDialog.h"
 #include "mainwindow/MainWindow.h"
-#include "reader/ReadDialog.h"
+#include "reader/ReaderWindow.h"
 #include "saved/SavedWordList.h"
 #include "storage/Database.h"
 #include "usage/UsageDialog.h"
@@ -223,7 +223,7 @@ void ScreenshotSession::takeAll() {
 
 // The Read window: a passage of the Satipaṭṭhāna Sutta analysed, the split word assasāmī’ti chosen.
 void ScreenshotSession::takeReading(MainWindow& main) {
-    ReadDialog reader(main.files(), main.savedWords(), &main);
+    ReaderWindow reader(main.files(), main.savedWords(), &main);
     auto* passage = reader.findChild<QPlainTextEdit*>(QStringLiteral("txtPassage"));
     const QString text = QStringLiteral(
         "Ekāyano ayaṃ, bhikkhave, maggo sattānaṃ visuddhiyā, sokaparidevānaṃ samatikkamāya, "
@@ -233,10 +233,11 @@ void ScreenshotSession::takeReading(MainWindow& main) {
     passage->setPlainText(text);
     QEventLoop loop;
     bool applied = false;
-    QObject::connect(&reader, &ReadDialog::analysisEnded, &loop, [&](ReadDialog::AnalysisOutcome outcome) {
-        applied = outcome == ReadDialog::AnalysisOutcome::Applied;
-        loop.quit();
-    });
+    QObject::connect(&reader, &ReaderWindow::analysisEnded, &loop,
+                     [&](ReaderWindow::AnalysisOutcome outcome) {
+                         applied = outcome == ReaderWindow::AnalysisOutcome::Applied;
+                         loop.quit();
+                     });
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     reader.findChild<QPushButton*>(QStringLiteral("cmdAnalyse"))->click();
     loop.exec();

@@ -27,7 +27,7 @@ class WordPanel;
 // under the caret. It exports the gloss of the text and its unknown words, and keeps the text and
 // the entries chosen for the next run (Reader.json in the data folder). Not modal: the main window
 // opens it once and shows it again.
-class ReadDialog : public QDialog {
+class ReaderWindow : public QDialog {
     Q_OBJECT
 public:
     // How an analysis the window asked for ended: its marks applied to the text; stopped by a cancel
@@ -37,18 +37,18 @@ public:
     Q_ENUM(AnalysisOutcome)
 
     // Save Word and the inflection screens add to `savedWords`, which must outlive the window.
-    ReadDialog(const DataFiles& files, SavedWordList& savedWords, QWidget* parent);
+    ReaderWindow(const DataFiles& files, SavedWordList& savedWords, QWidget* parent);
     // Stops the analysis under way and waits for the worker thread to end.
-    ~ReadDialog() override;
-    ReadDialog(const ReadDialog&) = delete;
-    ReadDialog& operator=(const ReadDialog&) = delete;
+    ~ReaderWindow() override;
+    ReaderWindow(const ReaderWindow&) = delete;
+    ReaderWindow& operator=(const ReaderWindow&) = delete;
 
     // Whether an analysis of the text as it stands is under way.
     bool analysing() const { return m_analysing; }
 
 Q_SIGNALS:
     // The worker ended an analysis the window asked for.
-    void analysisEnded(kelvara::ReadDialog::AnalysisOutcome outcome);
+    void analysisEnded(kelvara::ReaderWindow::AnalysisOutcome outcome);
 
 protected:
     // The file Open reads: the platform's open dialog; the empty text when the user cancels.

@@ -1,12 +1,12 @@
-#include "reader/ReadDialog.h"
+#include "reader/ReaderWindow.h"
 #include "widgets/CommandButton.h"
 #include "widgets/GuardedConnect.h"
 
 #include "reader/PassageFile.h"
-#include "reader/ReadDialogPassageEdit.h"
-#include "reader/ReadDialogTexts.h"
-#include "reader/ReadDialogWordPanel.h"
-#include "reader/ReadDialogWorker.h"
+#include "reader/ReaderWindowPassageEdit.h"
+#include "reader/ReaderWindowTexts.h"
+#include "reader/ReaderWindowWordPanel.h"
+#include "reader/ReaderWindowWorker.h"
 #include "widgets/FileDialog.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ScreenFonts.h"
@@ -29,7 +29,7 @@
 
 namespace kelvara {
 
-ReadDialog::ReadDialog(const DataFiles& files, SavedWordList& savedWords, QWidget* parent)
+ReaderWindow::ReaderWindow(const DataFiles& files, SavedWordList& savedWords, QWidget* parent)
     : QDialog(parent), m_session(files) {
     setObjectName(QStringLiteral("frmRead"));
     setWindowTitle(texts::kReadCaption);
@@ -44,25 +44,25 @@ ReadDialog::ReadDialog(const DataFiles& files, SavedWordList& savedWords, QWidge
     placeWindow(this);
     m_passageEdit->setFocus();
 
-    connectGuarded(m_openButton, &QPushButton::clicked, this, &ReadDialog::onOpenClicked);
-    connectGuarded(m_analyseButton, &QPushButton::clicked, this, &ReadDialog::onAnalyseClicked);
-    connectGuarded(m_cancelButton, &QPushButton::clicked, this, &ReadDialog::onCancelClicked);
-    connectGuarded(m_exportGlossButton, &QPushButton::clicked, this, &ReadDialog::onExportGlossClicked);
-    connectGuarded(m_saveUnknownButton, &QPushButton::clicked, this, &ReadDialog::onSaveUnknownClicked);
+    connectGuarded(m_openButton, &QPushButton::clicked, this, &ReaderWindow::onOpenClicked);
+    connectGuarded(m_analyseButton, &QPushButton::clicked, this, &ReaderWindow::onAnalyseClicked);
+    connectGuarded(m_cancelButton, &QPushButton::clicked, this, &ReaderWindow::onCancelClicked);
+    connectGuarded(m_exportGlossButton, &QPushButton::clicked, this, &ReaderWindow::onExportGlossClicked);
+    connectGuarded(m_saveUnknownButton, &QPushButton::clicked, this, &ReaderWindow::onSaveUnknownClicked);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
-    connectGuarded(m_passageEdit, &QPlainTextEdit::textChanged, this, &ReadDialog::onTextChanged);
-    connectGuarded(m_passageEdit, &QPlainTextEdit::cursorPositionChanged, this, &ReadDialog::onCaretMoved);
-    connectGuarded(m_wordPanel, &WordPanel::choiceChanged, this, &ReadDialog::onChoiceChanged);
+    connectGuarded(m_passageEdit, &QPlainTextEdit::textChanged, this, &ReaderWindow::onTextChanged);
+    connectGuarded(m_passageEdit, &QPlainTextEdit::cursorPositionChanged, this, &ReaderWindow::onCaretMoved);
+    connectGuarded(m_wordPanel, &WordPanel::choiceChanged, this, &ReaderWindow::onChoiceChanged);
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setObjectName(QStringLiteral("keyAnalyse"));
-        connectGuarded(shortcut, &QShortcut::activated, this, &ReadDialog::onAnalyseClicked);
+        connectGuarded(shortcut, &QShortcut::activated, this, &ReaderWindow::onAnalyseClicked);
     }
     startWorker();
 }
 
-ReadDialog::~ReadDialog() {
+ReaderWindow::~ReaderWindow() {
     if (m_cancel) {
         m_cancel->store(true);
     }
@@ -70,7 +70,7 @@ ReadDialog::~ReadDialog() {
     m_thread.wait();
 }
 
-void ReadDialog::buildControls(SavedWordList& savedWords) {
+void ReaderWindow::buildControls(SavedWordList& savedWords) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buildButtonRow());
 
@@ -97,7 +97,7 @@ void ReadDialog::buildControls(SavedWordList& savedWords) {
     layout->addWidget(m_statusLabel);
 }
 
-QLayout* ReadDialog::buildButtonRow() {
+QLayout* ReaderWindow::buildButtonRow() {
     auto* row = new QHBoxLayout;
     m_openButton = makeCommandButton(texts::kOpenTextButton, QStringLiteral("cmdOpen"), this);
     m_analyseButton = makeCommandButton(texts::kAnalyseButton, QStringLiteral("cmdAnalyse"), this);
@@ -122,7 +122,7 @@ QLayout* ReadDialog::buildButtonRow() {
     return row;
 }
 
-QTextEdit* ReadDialog::buildLegend() {
+QTextEdit* ReaderWindow::buildLegend() {
     // The legend is drawn with the marks themselves, so that it always looks as the text does.
     m_legend = new QTextEdit(this);
     m_legend->setObjectName(QStringLiteral("txtLegend"));
@@ -147,22 +147,22 @@ QTextEdit* ReadDialog::buildLegend() {
     return m_legend;
 }
 
-void ReadDialog::startWorker() {
+void ReaderWindow::startWorker() {
     m_worker = new PassageWorker(m_session.files());
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connectGuarded(m_worker, &PassageWorker::progressed, this, &ReadDialog::onProgress);
-    connectGuarded(m_worker, &PassageWorker::readingDone, this, &ReadDialog::onReadingDone);
-    connectGuarded(m_worker, &PassageWorker::readingFailed, this, &ReadDialog::onReadingFailed);
+    connectGuarded(m_worker, &PassageWorker::progressed, this, &ReaderWindow::onProgress);
+    connectGuarded(m_worker, &PassageWorker::readingDone, this, &ReaderWindow::onReadingDone);
+    connectGuarded(m_worker, &PassageWorker::readingFailed, this, &ReaderWindow::onReadingFailed);
     m_thread.setObjectName(QStringLiteral("Reader"));
     m_thread.start();
 }
 
-QString ReadDialog::chooseTextFile() {
+QString ReaderWindow::chooseTextFile() {
     return QFileDialog::getOpenFileName(this, QString(), FileDialog::startFolder(), texts::kOpenFilter);
 }
 
-void ReadDialog::onOpenClicked() {
+void ReaderWindow::onOpenClicked() {
     const QString path = chooseTextFile();
     if (path.isEmpty()) {
         return;
@@ -176,7 +176,7 @@ void ReadDialog::onOpenClicked() {
     m_passageEdit->setFocus();
 }
 
-void ReadDialog::onAnalyseClicked() {
+void ReaderWindow::onAnalyseClicked() {
     if (m_analysing) {
         return;
     }
@@ -200,7 +200,7 @@ void ReadDialog::onAnalyseClicked() {
         Qt::QueuedConnection);
 }
 
-bool ReadDialog::stopAnalysis() {
+bool ReaderWindow::stopAnalysis() {
     if (!m_analysing) {
         return false;
     }
@@ -210,13 +210,13 @@ bool ReadDialog::stopAnalysis() {
     return true;
 }
 
-void ReadDialog::onCancelClicked() {
+void ReaderWindow::onCancelClicked() {
     if (stopAnalysis()) {
         m_statusLabel->setText(texts::kStatusCancelled);
     }
 }
 
-void ReadDialog::setAnalysing(bool analysing) {
+void ReaderWindow::setAnalysing(bool analysing) {
     m_analysing = analysing;
     m_analyseButton->setEnabled(!analysing);
     m_cancelButton->setEnabled(analysing);
@@ -226,7 +226,7 @@ void ReadDialog::setAnalysing(bool analysing) {
     m_progressBar->setValue(0);
 }
 
-void ReadDialog::onProgress(quint64 run, int done, int total) {
+void ReaderWindow::onProgress(quint64 run, int done, int total) {
     m_workerReady = true;
     if (run != m_run || !m_analysing) {
         return;
@@ -236,7 +236,7 @@ void ReadDialog::onProgress(quint64 run, int done, int total) {
     m_statusLabel->setText(texts::kStatusAnalysing);
 }
 
-void ReadDialog::onReadingDone(quint64 run, const std::shared_ptr<const PassageReading>& reading) {
+void ReaderWindow::onReadingDone(quint64 run, const std::shared_ptr<const PassageReading>& reading) {
     m_workerReady = m_workerReady || !reading->cancelled;
     // A reply for an analysis that was stopped, or of a text that has changed, is never applied.
     if (run != m_run || !m_analysing || reading->text != m_passageEdit->toPlainText()) {
@@ -252,7 +252,7 @@ void ReadDialog::onReadingDone(quint64 run, const std::shared_ptr<const PassageR
     Q_EMIT analysisEnded(AnalysisOutcome::Applied);
 }
 
-void ReadDialog::showReadingStatus() {
+void ReaderWindow::showReadingStatus() {
     const PassageReading& reading = *m_session.reading();
     QString status = texts::kStatusDone.arg(reading.words.size())
                          .arg(reading.count(WordKind::Form))
@@ -264,7 +264,7 @@ void ReadDialog::showReadingStatus() {
     m_statusLabel->setText(status);
 }
 
-void ReadDialog::onReadingFailed(quint64 run, const std::exception_ptr& error) {
+void ReaderWindow::onReadingFailed(quint64 run, const std::exception_ptr& error) {
     if (run == m_run && m_analysing) {
         setAnalysing(false);
         m_statusLabel->setText(texts::kStatusNotAnalysed);
@@ -273,7 +273,7 @@ void ReadDialog::onReadingFailed(quint64 run, const std::exception_ptr& error) {
     std::rethrow_exception(error);
 }
 
-void ReadDialog::onTextChanged() {
+void ReaderWindow::onTextChanged() {
     const bool wasRead = m_session.reading() != nullptr;
     const bool wasAnalysing = stopAnalysis();
     if (wasRead) {
@@ -286,17 +286,17 @@ void ReadDialog::onTextChanged() {
     }
 }
 
-void ReadDialog::onCaretMoved() {
+void ReaderWindow::onCaretMoved() {
     if (m_session.showWordAt(m_passageEdit->textCursor().position())) {
         m_wordPanel->refresh();
     }
 }
 
-void ReadDialog::onChoiceChanged() {
+void ReaderWindow::onChoiceChanged() {
     showMessages(m_session.keepState(m_passageEdit->toPlainText()));
 }
 
-void ReadDialog::onExportGlossClicked() {
+void ReaderWindow::onExportGlossClicked() {
     if (const Messages refused = m_session.glossRefusal(); !refused.isEmpty()) {
         showMessages(refused);
         return;
@@ -311,7 +311,7 @@ void ReadDialog::onExportGlossClicked() {
     }
 }
 
-void ReadDialog::onSaveUnknownClicked() {
+void ReaderWindow::onSaveUnknownClicked() {
     if (const Messages refused = m_session.unknownWordsRefusal(); !refused.isEmpty()) {
         showMessages(refused);
         return;
@@ -322,7 +322,7 @@ void ReadDialog::onSaveUnknownClicked() {
     }
 }
 
-void ReadDialog::hideEvent(QHideEvent* event) {
+void ReaderWindow::hideEvent(QHideEvent* event) {
     // A minimised window is hidden by the window system, not closed.
     if (!event->spontaneous()) {
         if (stopAnalysis()) {
@@ -333,7 +333,7 @@ void ReadDialog::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-void ReadDialog::keyPressEvent(QKeyEvent* event) {
+void ReaderWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && stopAnalysis()) {
         m_statusLabel->setText(texts::kStatusCancelled);
         event->accept();

@@ -1,7 +1,7 @@
 // The Read window over the sample data: the analysis on its worker thread (marks by kind, and
 // every way an analysis is interrupted), the word's panel and its actions, the files it writes and
 // opens, the state it keeps between runs, typing, and the way in from the main window.
-#include "reader/ReadDialog.h"
+#include "reader/ReaderWindow.h"
 #include "inflection/ConjugationDialog.h"
 #include "inflection/DeclensionDialog.h"
 #include "inflection/InflectTexts.h"
@@ -9,10 +9,10 @@
 #include "mainwindow/MainWindow.h"
 #include "pali/PaliText.h"
 #include "reader/PassageFile.h"
-#include "reader/ReadDialogPassageEdit.h"
-#include "reader/ReadDialogTexts.h"
 #include "reader/ReaderState.h"
 #include "reader/ReaderTexts.h"
+#include "reader/ReaderWindowPassageEdit.h"
+#include "reader/ReaderWindowTexts.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
 #include "storage/Database.h"
@@ -49,7 +49,7 @@ using namespace kelvara;
 using namespace kelvara::test;
 using namespace Qt::Literals::StringLiterals;
 
-using Outcome = ReadDialog::AnalysisOutcome;
+using Outcome = ReaderWindow::AnalysisOutcome;
 
 namespace {
 
@@ -93,9 +93,9 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // The Read window with the open dialog answered by the test.
-class ScriptedReadDialog : public ReadDialog {
+class ScriptedReaderWindow : public ReaderWindow {
 public:
-    using ReadDialog::ReadDialog;
+    using ReaderWindow::ReaderWindow;
     QString nextFile;
 
 protected:
@@ -107,7 +107,7 @@ enum class Interruption { CancelButton, EscapeKey, TypedLetter, ClosedWindow };
 
 } // namespace
 
-class ReadDialogTest : public QObject {
+class ReaderWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -138,7 +138,7 @@ private slots:
     void mainWindowOpensOneReadWindow();
 
 private:
-    ScriptedReadDialog& open();
+    ScriptedReaderWindow& open();
     PassageEdit& passage() const { return *control<PassageEdit>(*m_dialog, u"txtPassage"_s); }
     QPushButton& button(const QString& name) const { return *control<QPushButton>(*m_dialog, name); }
     const TableModel& entries() const { return *control<DataGrid>(*m_dialog, u"dgdEntries"_s)->source(); }
@@ -159,10 +159,10 @@ private:
     std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<RecordingMessageSink> m_sink;
     std::unique_ptr<SavedWordList> m_savedWords;
-    std::unique_ptr<ScriptedReadDialog> m_dialog;
+    std::unique_ptr<ScriptedReaderWindow> m_dialog;
 };
 
-void ReadDialogTest::init() {
+void ReaderWindowTest::init() {
     m_folder = std::make_unique<FixtureFolder>();
     buildSampleData(m_folder->path());
     m_sink = std::make_unique<RecordingMessageSink>();
@@ -170,7 +170,7 @@ void ReadDialogTest::init() {
     m_savedWords->load();
 }
 
-void ReadDialogTest::cleanup() {
+void ReaderWindowTest::cleanup() {
     FileDialog::setNextFileName(std::nullopt);
     m_dialog.reset();
     m_savedWords.reset();
@@ -178,23 +178,23 @@ void ReadDialogTest::cleanup() {
     m_folder.reset();
 }
 
-ScriptedReadDialog& ReadDialogTest::open() {
+ScriptedReaderWindow& ReaderWindowTest::open() {
     m_dialog.reset();
-    m_dialog = std::make_unique<ScriptedReadDialog>(m_folder->files(), *m_savedWords, nullptr);
+    m_dialog = std::make_unique<ScriptedReaderWindow>(m_folder->files(), *m_savedWords, nullptr);
     m_dialog->show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(m_dialog.get());
     return *m_dialog;
 }
 
-void ReadDialogTest::analyse(const QString& text) {
+void ReaderWindowTest::analyse(const QString& text) {
     passage().setPlainText(text);
-    QSignalSpy ended(m_dialog.get(), &ReadDialog::analysisEnded);
+    QSignalSpy ended(m_dialog.get(), &ReaderWindow::analysisEnded);
     QTest::mouseClick(&button(u"cmdAnalyse"_s), Qt::LeftButton);
     QVERIFY(ended.wait(kWaitMs));
     QCOMPARE(ended.first().first().value<Outcome>(), Outcome::Applied);
 }
 
-void ReadDialogTest::clickWord(const QString& word, int occurrence) {
+void ReaderWindowTest::clickWord(const QString& word, int occurrence) {
     const QString text = passage().toPlainText();
     qsizetype at = -1;
     for (int n = 0; n <= occurrence; ++n) {
@@ -207,7 +207,7 @@ void ReadDialogTest::clickWord(const QString& word, int occurrence) {
     QCOMPARE(control<QLabel>(*m_dialog, u"lblWord"_s)->text(), word);
 }
 
-int ReadDialogTest::entryRow(const QString& piece, const QString& unicodePali) const {
+int ReaderWindowTest::entryRow(const QString& piece, const QString& unicodePali) const {
     for (int row = 0; row < entries().rowCount(); ++row) {
         if (entries().value(row, u"Piece"_s).toString() == fromDisplay(piece) &&
             entries().value(row, u"Pali"_s).toString() == fromDisplay(unicodePali)) {
@@ -217,7 +217,7 @@ int ReadDialogTest::entryRow(const QString& piece, const QString& unicodePali) c
     return -1;
 }
 
-void ReadDialogTest::clickEntry(const QString& piece, const QString& unicodePali) {
+void ReaderWindowTest::clickEntry(const QString& piece, const QString& unicodePali) {
     const int row = entryRow(piece, unicodePali);
     QVERIFY2(row >= 0, qPrintable(piece + u" "_s + unicodePali));
     DataGrid* grid = control<DataGrid>(*m_dialog, u"dgdEntries"_s);
@@ -226,7 +226,7 @@ void ReadDialogTest::clickEntry(const QString& piece, const QString& unicodePali
                       grid->visualRect(grid->model()->index(row, column)).center());
 }
 
-QVector<std::pair<QString, QTextCharFormat>> ReadDialogTest::marks() const {
+QVector<std::pair<QString, QTextCharFormat>> ReaderWindowTest::marks() const {
     QVector<std::pair<QString, QTextCharFormat>> found;
     for (const QTextEdit::ExtraSelection& mark : passage().extraSelections()) {
         found.append({mark.cursor.selectedText(), mark.format});
@@ -234,7 +234,7 @@ QVector<std::pair<QString, QTextCharFormat>> ReadDialogTest::marks() const {
     return found;
 }
 
-void ReadDialogTest::completedAnalysisMarksEachKind() {
+void ReaderWindowTest::completedAnalysisMarksEachKind() {
     open();
     analyse(u"Eva\u1e43 me suta\u1e43. Tatthapi xyzqw,\ngacchati."_s);
     const auto found = marks();
@@ -278,12 +278,12 @@ void ReadDialogTest::completedAnalysisMarksEachKind() {
     QVERIFY(m_sink->messages.isEmpty());
 }
 
-void ReadDialogTest::waitForProgress() {
+void ReaderWindowTest::waitForProgress() {
     const QProgressBar* progress = control<QProgressBar>(*m_dialog, u"prgAnalysis"_s);
     QTRY_VERIFY_WITH_TIMEOUT(progress->maximum() > 0 && progress->value() > 0, kWaitMs);
 }
 
-void ReadDialogTest::interrupt(Interruption interruption) {
+void ReaderWindowTest::interrupt(Interruption interruption) {
     switch (interruption) {
     case Interruption::CancelButton:
         QTest::mouseClick(&button(u"cmdCancel"_s), Qt::LeftButton);
@@ -302,7 +302,7 @@ void ReadDialogTest::interrupt(Interruption interruption) {
     }
 }
 
-void ReadDialogTest::interruptedAnalysisIsNeverApplied_data() {
+void ReaderWindowTest::interruptedAnalysisIsNeverApplied_data() {
     QTest::addColumn<Interruption>("interruption");
     QTest::addColumn<bool>("underWay"); // the worker has reported progress before the interruption
     QTest::addColumn<QString>("status");
@@ -314,13 +314,13 @@ void ReadDialogTest::interruptedAnalysisIsNeverApplied_data() {
     QTest::newRow("text edited at once") << Interruption::TypedLetter << false << texts::kStatusTextChanged;
 }
 
-void ReadDialogTest::interruptedAnalysisIsNeverApplied() {
+void ReaderWindowTest::interruptedAnalysisIsNeverApplied() {
     QFETCH(Interruption, interruption);
     QFETCH(bool, underWay);
     QFETCH(QString, status);
     open();
     passage().setPlainText(underWay ? longText() : u"Eva\u1e43 me suta\u1e43."_s);
-    QSignalSpy ended(m_dialog.get(), &ReadDialog::analysisEnded);
+    QSignalSpy ended(m_dialog.get(), &ReaderWindow::analysisEnded);
     QTest::mouseClick(&button(u"cmdAnalyse"_s), Qt::LeftButton);
     QVERIFY(m_dialog->analysing());
     QVERIFY(button(u"cmdCancel"_s).isEnabled());
@@ -361,7 +361,7 @@ void ReadDialogTest::interruptedAnalysisIsNeverApplied() {
     QCOMPARE(marks().size(), 2);
 }
 
-void ReadDialogTest::destroyingTheWindowWhileAnalysingStopsTheWorker() {
+void ReaderWindowTest::destroyingTheWindowWhileAnalysingStopsTheWorker() {
     open();
     passage().setPlainText(longText());
     QTest::mouseClick(&button(u"cmdAnalyse"_s), Qt::LeftButton);
@@ -376,14 +376,14 @@ void ReadDialogTest::destroyingTheWindowWhileAnalysingStopsTheWorker() {
     QTest::qWait(50);
 }
 
-void ReadDialogTest::databaseFailureOnTheWorkerIsReported() {
+void ReaderWindowTest::databaseFailureOnTheWorkerIsReported() {
     QStringList reported;
     const ErrorReporter before = installErrorReporter(
         [&reported](const std::exception& error) { reported.append(QString::fromUtf8(error.what())); });
     open();
     passage().setPlainText(u"Eva\u1e43 me"_s);
     QVERIFY(QFile::remove(m_folder->filePath(kDictionaryFile)));
-    QSignalSpy ended(m_dialog.get(), &ReadDialog::analysisEnded);
+    QSignalSpy ended(m_dialog.get(), &ReaderWindow::analysisEnded);
     QTest::mouseClick(&button(u"cmdAnalyse"_s), Qt::LeftButton);
     QVERIFY(ended.wait(kWaitMs));
     installErrorReporter(before);
@@ -397,7 +397,7 @@ void ReadDialogTest::databaseFailureOnTheWorkerIsReported() {
     QCOMPARE(status(), texts::kStatusNotAnalysed);
 }
 
-void ReadDialogTest::clickedWordShowsItsPiecesAndEntries_data() {
+void ReaderWindowTest::clickedWordShowsItsPiecesAndEntries_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("pieces");
@@ -412,7 +412,7 @@ void ReadDialogTest::clickedWordShowsItsPiecesAndEntries_data() {
     QTest::newRow("unknown") << u"xyzqw"_s << texts::kUnknownKind << QString() << QStringList();
 }
 
-void ReadDialogTest::clickedWordShowsItsPiecesAndEntries() {
+void ReaderWindowTest::clickedWordShowsItsPiecesAndEntries() {
     QFETCH(QString, word);
     QFETCH(QString, kind);
     QFETCH(QString, pieces);
@@ -445,7 +445,7 @@ void ReadDialogTest::clickedWordShowsItsPiecesAndEntries() {
     QCOMPARE(model->rowCount(), 0);
 }
 
-void ReadDialogTest::inflectOpensTheScreenAtTheWordsForm_data() {
+void ReaderWindowTest::inflectOpensTheScreenAtTheWordsForm_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("verb");
@@ -454,7 +454,7 @@ void ReadDialogTest::inflectOpensTheScreenAtTheWordsForm_data() {
     QTest::newRow("verb") << u"gacchati"_s << u"gacchati"_s << true << u"gacchati"_s;
 }
 
-void ReadDialogTest::inflectOpensTheScreenAtTheWordsForm() {
+void ReaderWindowTest::inflectOpensTheScreenAtTheWordsForm() {
     QFETCH(QString, word);
     QFETCH(QString, entry);
     QFETCH(bool, verb);
@@ -491,7 +491,7 @@ void ReadDialogTest::inflectOpensTheScreenAtTheWordsForm() {
     QCOMPARE(m_sink->messages.size(), 1);
 }
 
-void ReadDialogTest::saveWordAddsTheSelectedEntry() {
+void ReaderWindowTest::saveWordAddsTheSelectedEntry() {
     open();
     analyse(u"gacchati"_s);
     clickWord(u"gacchati"_s);
@@ -507,7 +507,7 @@ void ReadDialogTest::saveWordAddsTheSelectedEntry() {
     QCOMPARE(m_savedWords->model().value(0, u"Meaning"_s).toString(), u"going"_s);
 }
 
-void ReadDialogTest::checkUsageCountsThePieceOrTheWord_data() {
+void ReaderWindowTest::checkUsageCountsThePieceOrTheWord_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("piece"); // the piece of the entry selected; empty: none selected
     QTest::addColumn<QString>("entry");
@@ -519,7 +519,7 @@ void ReadDialogTest::checkUsageCountsThePieceOrTheWord_data() {
     QTest::newRow("form, no entry") << u"gacchati"_s << QString() << QString() << QStringList{u"gacchati"_s};
 }
 
-void ReadDialogTest::checkUsageCountsThePieceOrTheWord() {
+void ReaderWindowTest::checkUsageCountsThePieceOrTheWord() {
     QFETCH(QString, word);
     QFETCH(QString, piece);
     QFETCH(QString, entry);
@@ -541,7 +541,7 @@ void ReadDialogTest::checkUsageCountsThePieceOrTheWord() {
     QCOMPARE(canonWordFoundForms(m_folder->files()), counted);
 }
 
-void ReadDialogTest::chosenEntryIsKeptBetweenRunsAndGlossed() {
+void ReaderWindowTest::chosenEntryIsKeptBetweenRunsAndGlossed() {
     const QString text = u"Gacchati bhikkhu, gacchati."_s;
     open();
     analyse(text);
@@ -578,7 +578,7 @@ void ReadDialogTest::chosenEntryIsKeptBetweenRunsAndGlossed() {
     QCOMPARE(m_savedWords->model().value(0, u"Pali"_s).toString(), u"gacchanta"_s);
 }
 
-void ReadDialogTest::damagedStateFileStartsEmpty() {
+void ReaderWindowTest::damagedStateFileStartsEmpty() {
     writeFile(m_folder->filePath(kReaderStateFile), "{\"text\": \"Eva\xe1\xb9\x83 me\", \"choi");
     open();
     QCOMPARE(passage().toPlainText(), QString());
@@ -591,7 +591,7 @@ void ReadDialogTest::damagedStateFileStartsEmpty() {
         u"Eva\u1e43 me"_s);
 }
 
-void ReadDialogTest::glossAndUnknownWordsFiles() {
+void ReaderWindowTest::glossAndUnknownWordsFiles() {
     open();
     passage().setPlainText(u"xyzqw"_s);
     // Nothing is written before the text is analysed.
@@ -634,7 +634,7 @@ void ReadDialogTest::glossAndUnknownWordsFiles() {
     QVERIFY(contentOf(m_folder->filePath(kDictionaryFile)).startsWith("SQLite format 3"));
 }
 
-void ReadDialogTest::openReadsAUtf8TextFile_data() {
+void ReaderWindowTest::openReadsAUtf8TextFile_data() {
     QTest::addColumn<QByteArray>("bytes"); // the file's bytes; empty name below: the dialog cancelled
     QTest::addColumn<bool>("chosen");
     QTest::addColumn<QString>("text");    // the text area afterwards
@@ -648,7 +648,7 @@ void ReadDialogTest::openReadsAUtf8TextFile_data() {
     QTest::newRow("cancelled") << QByteArray("Eva\xe1\xb9\x83") << false << before << QString();
 }
 
-void ReadDialogTest::openReadsAUtf8TextFile() {
+void ReaderWindowTest::openReadsAUtf8TextFile() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, chosen);
     QFETCH(QString, text);
@@ -668,7 +668,7 @@ void ReadDialogTest::openReadsAUtf8TextFile() {
     }
 }
 
-void ReadDialogTest::typedCodesCompose_data() {
+void ReaderWindowTest::typedCodesCompose_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("caret");
     QTest::addColumn<int>("selected"); // characters selected after the caret
@@ -686,7 +686,7 @@ void ReadDialogTest::typedCodesCompose_data() {
     QTest::newRow("capital A is no code") << QString() << 0 << 0 << u"Aa"_s << u"Aa"_s;
 }
 
-void ReadDialogTest::typedCodesCompose() {
+void ReaderWindowTest::typedCodesCompose() {
     QFETCH(QString, before);
     QFETCH(int, caret);
     QFETCH(int, selected);
@@ -702,20 +702,20 @@ void ReadDialogTest::typedCodesCompose() {
     QCOMPARE(passage().toPlainText(), after);
 }
 
-void ReadDialogTest::ctrlEnterAnalyses_data() {
+void ReaderWindowTest::ctrlEnterAnalyses_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Return") << int(Qt::Key_Return);
     QTest::newRow("Enter") << int(Qt::Key_Enter);
 }
 
-void ReadDialogTest::ctrlEnterAnalyses() {
+void ReaderWindowTest::ctrlEnterAnalyses() {
     QFETCH(int, key);
     open();
     m_dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
     passage().setPlainText(u"Eva\u1e43 me"_s);
     passage().setFocus();
-    QSignalSpy ended(m_dialog.get(), &ReadDialog::analysisEnded);
+    QSignalSpy ended(m_dialog.get(), &ReaderWindow::analysisEnded);
     QTest::keyClick(&passage(), Qt::Key(key), Qt::ControlModifier);
     QVERIFY(ended.wait(kWaitMs));
     QCOMPARE(ended.first().first().value<Outcome>(), Outcome::Applied);
@@ -724,7 +724,7 @@ void ReadDialogTest::ctrlEnterAnalyses() {
     QCOMPARE(marks().size(), 2);
 }
 
-void ReadDialogTest::accessKeysAreUsedOnce() {
+void ReaderWindowTest::accessKeysAreUsedOnce() {
     open();
     QStringList keys;
     const auto keyOf = [&keys](const QString& caption) {
@@ -746,12 +746,12 @@ void ReadDialogTest::accessKeysAreUsedOnce() {
     QCOMPARE(m_dialog->windowTitle(), texts::kReadCaption);
 }
 
-void ReadDialogTest::mainWindowOpensOneReadWindow() {
+void ReaderWindowTest::mainWindowOpensOneReadWindow() {
     MainWindow main(m_folder->files());
     auto* read = control<QPushButton>(main, u"cmdReadText"_s);
     QCOMPARE(read->text(), u"Rea&d a Text\u2026"_s);
     QTest::mouseClick(read, Qt::LeftButton);
-    QList<ReadDialog*> windows = main.findChildren<ReadDialog*>();
+    QList<ReaderWindow*> windows = main.findChildren<ReaderWindow*>();
     QCOMPARE(windows.size(), 1);
     QVERIFY(windows.first()->isVisible());
     QVERIFY(!windows.first()->isModal());
@@ -762,10 +762,10 @@ void ReadDialogTest::mainWindowOpensOneReadWindow() {
     control<PassageEdit>(*windows.first(), u"txtPassage"_s)->setPlainText(u"idha"_s);
     windows.first()->close();
     QTest::mouseClick(read, Qt::LeftButton);
-    QCOMPARE(main.findChildren<ReadDialog*>().size(), 1);
+    QCOMPARE(main.findChildren<ReaderWindow*>().size(), 1);
     QVERIFY(windows.first()->isVisible());
     QCOMPARE(control<PassageEdit>(*windows.first(), u"txtPassage"_s)->toPlainText(), u"idha"_s);
 }
 
-QTEST_MAIN(ReadDialogTest)
-#include "ReadDialogTest.moc"
+QTEST_MAIN(ReaderWindowTest)
+#include "ReaderWindowTest.moc"

@@ -1,4 +1,4 @@
-#include "reader/ReadDialogPassageEdit.h"
+#include "reader/ReaderWindowPassageEdit.h"
 
 #include "pali/PaliText.h"
 #include "pali/TypingComposition.h"

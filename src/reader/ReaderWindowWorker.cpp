@@ -1,4 +1,4 @@
-#include "reader/ReadDialogWorker.h"
+#include "reader/ReaderWindowWorker.h"
 
 namespace kelvara {
 
