@@ -1,5 +1,6 @@
 #include "usage/UsageDialog.h"
 
+#include "usage/UsageSummary.h"
 #include "usage/UsageTexts.h"
 #include "widgets/CommandButton.h"
 #include "widgets/DataGrid.h"
@@ -70,7 +71,14 @@ UsageDialog::UsageDialog(const QString& word, const DataFiles& files, QWidget* o
     m_sandhiButton = makeCommandButton(texts::kSandhiButton, QStringLiteral("cmdSandhi"), this);
     m_closeButton = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
 
+    // What the chart counted, in one line above it.
+    m_countedLabel = new QLabel(this);
+    m_countedLabel->setObjectName(QStringLiteral("lblCounted"));
+    m_countedLabel->setTextFormat(Qt::PlainText);
+    m_countedLabel->setFont(paliFont(kPaliResultsGridPointSize));
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_countedLabel);
     layout->addWidget(m_chartGrid, 1);
     layout->addWidget(m_noteFrame);
     layout->addWidget(m_sandhiFrame);
@@ -88,6 +96,7 @@ UsageDialog::UsageDialog(const QString& word, const DataFiles& files, QWidget* o
     m_usage.countExactForm();
     placeWindow(this, Centring::UsageScreen);
     m_chartModel.setSource(m_files, kAncillaryFile, QStringLiteral("CanonWordFound"));
+    m_countedLabel->setText(usageSummary(m_usage.state().word, m_chartModel.rows(), false));
 
     connectGuarded(m_sandhiButton, &QPushButton::clicked, this, &UsageDialog::onSandhiClicked);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
@@ -103,6 +112,7 @@ void UsageDialog::onSandhiClicked() {
         messages = m_usage.checkSandhiVariations();
         if (messages.isEmpty()) {
             m_chartModel.refresh();
+            m_countedLabel->setText(usageSummary(m_usage.state().word, m_chartModel.rows(), true));
         }
     }
     showMessages(messages);

@@ -30,6 +30,7 @@ private:
     TableModel m_chartModel;
     DataGrid* m_chartGrid = nullptr;
     QGroupBox* m_noteFrame = nullptr;
+    QLabel* m_countedLabel = nullptr;
     QLabel* m_noteLabel = nullptr;
     QGroupBox* m_sandhiFrame = nullptr;
     QLabel* m_sandhiLabel = nullptr;

@@ -41,6 +41,15 @@ inline const QStringList kUsageColumns{QStringLiteral("PaliWord"),  QStringLiter
 // A form's total in the Canon as the declension and conjugation screens show it beside the form
 // (%1: the total with thousands separators).
 inline const QString kCanonTotal = QStringLiteral("%1 in the Canon");
+
+// The line that says what the chart counted: the word, then its total (or the spellings the sandhi
+// check found and their total).
+inline const QString kCountedExact = QStringLiteral("%1 \u2014 %2");
+inline const QString kCountedSandhi = QStringLiteral("%1 with its sandhi variations \u2014 %2");
+inline const QString kNotInCanon = QStringLiteral("not in the Canon");
+inline const QString kNoSpellingInCanon = QStringLiteral("no spelling in the Canon");
+inline const QString kOneSpelling = QStringLiteral("1 spelling");
+inline const QString kSpellings = QStringLiteral("%1 spellings");
 // Said where the counts were asked for but CanonWord.mdb, or its table, is not there.
 inline const QString kCanonCountsUnavailable =
     QStringLiteral("Canon counts are unavailable: CanonWord.mdb or its CanonWord table is missing.");

@@ -104,6 +104,7 @@ void UsageDialogTest::chartShowsTheExactFormOnOpening() {
     const auto* source = control<DataGrid>(*m_screen, u"dgdCheckUsage"_s)->source();
     QCOMPARE(source->value(0, u"Total"_s).toLongLong(), 7);
     QCOMPARE(source->value(0, u"Anguttara"_s).toLongLong(), 3);
+    QCOMPARE(control<QLabel>(*m_screen, u"lblCounted"_s)->text(), u"dhammo \u2014 7 in the Canon"_s);
 
     // Opening again for another form shows only that form; Pali letters are shown in Unicode.
     open(u"dhamma\u00fc"_s);
@@ -111,8 +112,11 @@ void UsageDialogTest::chartShowsTheExactFormOnOpening() {
     QCOMPARE(control<DataGrid>(*m_screen, u"dgdCheckUsage"_s)->source()->value(0, u"PaliWord"_s).toString(),
              u"dhamma\u00fc"_s);
 
+    QCOMPARE(control<QLabel>(*m_screen, u"lblCounted"_s)->text(), u"dhammaṃ \u2014 9 in the Canon"_s);
+
     open(u"nowhere"_s);
     QCOMPARE(shownForms(), QStringList{});
+    QCOMPARE(control<QLabel>(*m_screen, u"lblCounted"_s)->text(), u"nowhere \u2014 not in the Canon"_s);
     QVERIFY(m_sink->messages.isEmpty());
 }
 
@@ -155,6 +159,9 @@ void UsageDialogTest::sandhiButtonRebuildsTheChartUnderABusyCursor() {
     QCOMPARE(shownForms(), (QStringList{u"dhammo"_s, u"dhammoti"_s, u"saddhammo"_s}));
     QCOMPARE(control<DataGrid>(screen, u"dgdCheckUsage"_s)->source()->value(1, u"Total"_s).toLongLong(), 5);
     QVERIFY(m_sink->messages.isEmpty());
+    // dhammo 7, dhammoti 5, saddhammo 1.
+    QCOMPARE(control<QLabel>(screen, u"lblCounted"_s)->text(),
+             u"dhammo with its sandhi variations \u2014 3 spellings, 13 in the Canon"_s);
     // Pressed again, the chart is rebuilt, not added to.
     QTest::mouseClick(control<QPushButton>(screen, u"cmdSandhi"_s), Qt::LeftButton);
     QCOMPARE(shownForms().size(), 3);
@@ -172,6 +179,7 @@ void UsageDialogTest::shortWordIsRefusedAndTheChartStays() {
     QCOMPARE(m_sink->messages[0].text, u"Sorry, words this short won't yield meaningful results."_s);
     QCOMPARE(m_sink->messages[0].title, u"Cannot Proceed"_s);
     QCOMPARE(shownForms(), QStringList{u"ca"_s});
+    QCOMPARE(control<QLabel>(screen, u"lblCounted"_s)->text(), u"ca \u2014 1 in the Canon"_s);
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }
 
