@@ -68,5 +68,6 @@ CommandTable verbCommands();       // paradigm
 CommandTable usageCommands();      // usage
 CommandTable formOfCommands();     // form-of
 CommandTable readerCommands();     // split, read
+CommandTable frequencyCommands();  // frequency
 
 } // namespace kelvara::cli

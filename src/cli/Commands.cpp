@@ -29,6 +29,7 @@ CommandTable builtinCommands() {
     commands += lookupCommands();
     commands += formOfCommands();
     commands += readerCommands();
+    commands += frequencyCommands();
     commands += savedCommands();
     commands += declensionCommands();
     commands += verbCommands();

@@ -15,36 +15,31 @@ namespace kelvara {
 
 namespace {
 
-constexpr int kCountColumns = 7;
-
 const QString kSelectTotals =
     QStringLiteral("select PaliWord, Digha, Majjhima, Samyutta, Anguttara, "
                    "Khuddaka, Vinaya, Abhidhamma from CanonWord where PaliWord in (");
 
-// The totals of `words` (distinct, non-empty), by word; words CanonWord lacks are absent.
-QHash<QString, qint64> totalsOf(const Database& canon, const QStringList& words) {
-    QHash<QString, qint64> totals;
+// The seven counts of `words` (distinct, non-empty), by word; words CanonWord lacks are absent.
+QHash<QString, CanonCounts> countsOf(const Database& canon, const QStringList& words) {
+    QHash<QString, CanonCounts> counts;
     for (qsizetype first = 0; first < words.size(); first += kMaxFormsPerStatement) {
         const QStringList part = words.mid(first, kMaxFormsPerStatement);
         const QVariantList params(part.cbegin(), part.cend());
         const Rows rows = canon.query(kSelectTotals + placeholders(part.size()) + u')', params);
         for (const QVector<QVariant>& row : rows.values) {
             const QString word = row[0].toString();
-            qint64 total = 0;
-            for (int column = 1; column <= kCountColumns; ++column) {
-                total += canonCountValue(row[column], word);
+            CanonCounts& own = counts[word];
+            for (int column = 1; column <= kCanonCollectionCount; ++column) {
+                own[static_cast<size_t>(column - 1)] += canonCountValue(row[column], word);
             }
-            totals[word] += total;
         }
     }
-    return totals;
+    return counts;
 }
 
-} // namespace
-
-CanonTotals readCanonTotals(const Database& canon, const QStringList& forms) {
-    QHash<QString, QString> counted; // form as given -> word looked up
-    QStringList words;
+// Each form as given, with the word the usage screen would count for it.
+QHash<QString, QString> countedWords(const QStringList& forms, QStringList& words) {
+    QHash<QString, QString> counted;
     QSet<QString> seen;
     for (const QString& form : forms) {
         const QString word = UsageWordState::derive(form).word;
@@ -54,12 +49,43 @@ CanonTotals readCanonTotals(const Database& canon, const QStringList& forms) {
             words.append(word);
         }
     }
-    const QHash<QString, qint64> totals = words.isEmpty() ? QHash<QString, qint64>() : totalsOf(canon, words);
-    CanonTotals result;
+    return counted;
+}
+
+} // namespace
+
+QHash<QString, CanonCounts> readCanonCounts(const Database& canon, const QStringList& forms) {
+    QStringList words;
+    const QHash<QString, QString> counted = countedWords(forms, words);
+    const QHash<QString, CanonCounts> counts =
+        words.isEmpty() ? QHash<QString, CanonCounts>() : countsOf(canon, words);
+    QHash<QString, CanonCounts> result;
     for (auto it = counted.cbegin(); it != counted.cend(); ++it) {
-        result.insert(it.key(), totals.value(it.value(), 0));
+        result.insert(it.key(), counts.value(it.value(), CanonCounts{}));
     }
     return result;
+}
+
+qint64 canonTotalOf(const CanonCounts& counts) {
+    qint64 total = 0;
+    for (const qint64 count : counts) {
+        total += count;
+    }
+    return total;
+}
+
+CanonTotals readCanonTotals(const Database& canon, const QStringList& forms) {
+    CanonTotals result;
+    const QHash<QString, CanonCounts> counts = readCanonCounts(canon, forms);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        result.insert(it.key(), canonTotalOf(it.value()));
+    }
+    return result;
+}
+
+bool hasCanonCounts(const DataFiles& files) {
+    return QFileInfo(files.path(kCanonWordFile)).isFile() &&
+           files.canonWord().hasTable(QStringLiteral("CanonWord"));
 }
 
 std::optional<CanonTotals> readCanonTotals(const DataFiles& files, const QStringList& forms) {

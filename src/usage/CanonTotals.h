@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <optional>
 
 namespace kelvara {
@@ -24,6 +25,19 @@ std::optional<CanonTotals> readCanonTotals(const DataFiles& files, const QString
 
 // The same on a database already open that holds the CanonWord table.
 CanonTotals readCanonTotals(const Database& canon, const QStringList& forms);
+
+// The counts of a form in the seven collections of the Canon, in CanonWord's column order (Digha,
+// Majjhima, Samyutta, Anguttara, Khuddaka, Vinaya, Abhidhamma).
+inline constexpr int kCanonCollectionCount = 7;
+using CanonCounts = std::array<qint64, kCanonCollectionCount>;
+
+// The counts of every form as given, read as readCanonTotals reads them (one statement; a form
+// CanonWord lacks has zeros).
+QHash<QString, CanonCounts> readCanonCounts(const Database& canon, const QStringList& forms);
+qint64 canonTotalOf(const CanonCounts& counts);
+
+// CanonWord.mdb of `files` is there and holds the CanonWord table.
+bool hasCanonCounts(const DataFiles& files);
 
 // The words one statement binds at most; SQLite allows far more, this keeps each statement small.
 inline constexpr qsizetype kMaxFormsPerStatement = 2000;

@@ -1,0 +1,95 @@
+// frequency over the shipped sample data: every form of a noun's and a verb's screen once, with its
+// places and its counts per collection adding up to its total, the entry's totals adding up the
+// rows; counts null without CanonWord.mdb; an indeclinable has no forms.
+#include "support/CliJson.h"
+#include "support/FolderTest.h"
+#include "support/SampleData.h"
+#include "support/ValuePrinters.h"
+
+#include <QFile>
+#include <QSet>
+
+namespace kelvara::cli::test {
+using namespace kelvara::test;
+using namespace Qt::StringLiterals;
+namespace {
+
+const QStringList kCollections{u"Digha"_s,    u"Majjhima"_s, u"Samyutta"_s,  u"Anguttara"_s,
+                               u"Khuddaka"_s, u"Vinaya"_s,   u"Abhidhamma"_s};
+
+class FrequencyCommand : public FolderTest {
+protected:
+    void SetUp() override { buildSampleData(m_folder.path()); }
+};
+
+QJsonObject rowOf(const QJsonObject& result, const QString& form) {
+    for (const QJsonValue row : result.value(u"rows"_s).toArray()) {
+        if (row.toObject().value(u"form"_s).toString() == form) {
+            return row.toObject();
+        }
+    }
+    return {};
+}
+
+TEST_F(FrequencyCommand, EveryFormOnceWithItsPlacesAndCountsAddingUp) {
+    for (const auto& [pali, defn] : {std::pair{"dhamma", "1"}, std::pair{"gacchati", "1"}}) {
+        const QJsonObject result = runJson({"frequency", pali, defn});
+        EXPECT_EQ(result.value(u"entry"_s).toObject().value(u"Pali"_s).toString(), QString::fromLatin1(pali));
+        EXPECT_EQ(messagesOf(result), QJsonArray());
+        const QJsonArray rows = result.value(u"rows"_s).toArray();
+        ASSERT_GT(rows.size(), 10) << pali;
+        QSet<QString> forms;
+        qint64 sums[7] = {};
+        qint64 total = 0;
+        for (const QJsonValue value : rows) {
+            const QJsonObject row = value.toObject();
+            EXPECT_EQ(row.size(), 10); // form, places, the seven collections, Total
+            EXPECT_FALSE(forms.contains(row.value(u"form"_s).toString()))
+                << row.value(u"form"_s).toString().toStdString();
+            forms.insert(row.value(u"form"_s).toString());
+            qint64 rowSum = 0;
+            for (int c = 0; c < 7; ++c) {
+                rowSum += row.value(kCollections[c]).toInteger();
+                sums[c] += row.value(kCollections[c]).toInteger();
+            }
+            EXPECT_EQ(row.value(u"Total"_s).toInteger(), rowSum);
+            total += rowSum;
+        }
+        const QJsonObject totals = result.value(u"totals"_s).toObject();
+        for (int c = 0; c < 7; ++c) {
+            EXPECT_EQ(totals.value(kCollections[c]).toInteger(), sums[c]) << kCollections[c].toStdString();
+        }
+        EXPECT_EQ(totals.value(u"Total"_s).toInteger(), total);
+    }
+    const QJsonObject noun = runJson({"frequency", "dhamma", "1"});
+    EXPECT_EQ(rowOf(noun, u"dhammo"_s).value(u"places"_s).toArray(), QJsonArray{u"Masculine Nom. Sg"_s});
+    EXPECT_GT(rowOf(noun, u"dhammo"_s).value(u"Total"_s).toInteger(), 0);
+    EXPECT_EQ(rowOf(noun, u"dhammassa"_s).value(u"places"_s).toArray(),
+              (QJsonArray{u"Masculine Dat. Sg"_s, u"Masculine Gen. Sg"_s}));
+    const QJsonObject verb = runJson({"frequency", "gacchati", "1"});
+    EXPECT_TRUE(rowOf(verb, u"gacchanti"_s)
+                    .value(u"places"_s)
+                    .toArray()
+                    .contains(u"Active Present, 3rd person Plural"_s));
+}
+
+TEST_F(FrequencyCommand, WithoutTheCanonCountsTheCountsAreNull) {
+    ASSERT_TRUE(QFile::remove(m_folder.filePath(u"CanonWord.mdb"_s)));
+    const QJsonObject result = runJson({"frequency", "dhamma", "1"});
+    const QJsonObject dhammo = rowOf(result, u"dhammo"_s);
+    EXPECT_TRUE(dhammo.value(u"Total"_s).isNull());
+    EXPECT_TRUE(dhammo.value(u"Digha"_s).isNull());
+    EXPECT_TRUE(result.value(u"totals"_s).toObject().value(u"Total"_s).isNull());
+}
+
+TEST_F(FrequencyCommand, AnIndeclinableHasNoFormsAndSaysWhy) {
+    const QJsonObject result = runJson({"frequency", "ca", "1"});
+    EXPECT_EQ(result.value(u"rows"_s).toArray(), QJsonArray());
+    EXPECT_EQ(messagesOf(result).size(), 1);
+    const CliRun missing = runCaptured({"frequency", "dhamma", "99"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, u"kelvara-cli: no entry dhamma 99 in Dictionary.mdb\n"_s);
+}
+
+} // namespace
+} // namespace kelvara::cli::test
