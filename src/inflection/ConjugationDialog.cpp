@@ -1,6 +1,8 @@
 #include "inflection/ConjugationDialog.h"
 
 #include "inflection/CanonCountNotes.h"
+#include "inflection/FrequencyDialog.h"
+#include "inflection/InflectTexts.h"
 #include "inflection/VerbTexts.h"
 #include "usage/UsageDialog.h"
 #include "widgets/CommandButton.h"
@@ -46,7 +48,7 @@ void showSelection(OneLineList* list, int row) {
 
 ConjugationDialog::ConjugationDialog(const DictionaryEntry& entry, SavedWordList& savedWords,
                                      const DataFiles& files, QWidget* parent)
-    : QDialog(parent), m_savedWords(savedWords), m_files(files), m_paradigm(files) {
+    : QDialog(parent), m_savedWords(savedWords), m_files(files), m_entry(entry), m_paradigm(files) {
     setObjectName(QStringLiteral("frmInflectVerb"));
     setWindowTitle(texts::kVerbScreenCaption);
     setFont(uiFont());
@@ -77,8 +79,10 @@ void ConjugationDialog::buildControls() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* top = new QHBoxLayout;
+    m_frequencyButton = makeCommandButton(texts::kFrequencyButton, QStringLiteral("cmdFrequency"), this);
     m_closeButton = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
     top->addStretch();
+    top->addWidget(m_frequencyButton);
     top->addWidget(m_closeButton);
     layout->addLayout(top);
 
@@ -93,6 +97,12 @@ void ConjugationDialog::buildControls() {
     connectGuarded(m_conjugateButton, &QPushButton::clicked, this, &ConjugationDialog::onConjugateClicked);
     connectGuarded(m_saveWordButton, &QPushButton::clicked, this, &ConjugationDialog::onSaveWordClicked);
     connectGuarded(m_checkUsageButton, &QPushButton::clicked, this, &ConjugationDialog::onCheckUsageClicked);
+    connectGuarded(m_frequencyButton, &QPushButton::clicked, this, &ConjugationDialog::onFrequencyClicked);
+}
+
+void ConjugationDialog::onFrequencyClicked() {
+    FrequencyDialog frequency(m_entry, m_files, this);
+    frequency.exec();
 }
 
 QGroupBox* ConjugationDialog::buildFiniteFrame() {

@@ -48,6 +48,7 @@ private:
     void onConjugateClicked();
     void onSaveWordClicked();
     void onCheckUsageClicked();
+    void onFrequencyClicked();
     // Opens the usage screen for the word.
     void openCheckUsage(const QString& word);
 
@@ -63,6 +64,8 @@ private:
 
     SavedWordList& m_savedWords;
     DataFiles m_files;
+    DictionaryEntry m_entry; // the entry the screen conjugates, for its frequency map
+    QPushButton* m_frequencyButton = nullptr;
     VerbParadigm m_paradigm;
     // On while the screen itself fills or clears lists: their selection events are not the user's.
     bool m_loading = false;

@@ -1,6 +1,8 @@
 #include "inflection/DeclensionDialog.h"
 
 #include "inflection/CanonCountNotes.h"
+#include "inflection/FrequencyDialog.h"
+#include "inflection/InflectTexts.h"
 #include "inflection/NounTexts.h"
 #include "pali/PaliText.h"
 #include "usage/UsageDialog.h"
@@ -38,7 +40,7 @@ QLineEdit* makePaliBox(const QString& name, QWidget* parent) {
 
 DeclensionDialog::DeclensionDialog(const DictionaryEntry& entry, SavedWordList& savedWords,
                                    const DataFiles& files, QWidget* parent)
-    : QDialog(parent), m_savedWords(savedWords), m_files(files), m_declension(files) {
+    : QDialog(parent), m_savedWords(savedWords), m_files(files), m_entry(entry), m_declension(files) {
     setObjectName(QStringLiteral("frmInflectNoun"));
     setWindowTitle(texts::kNounCaption);
     setFont(uiFont());
@@ -79,12 +81,14 @@ void DeclensionDialog::buildControls() {
     m_rootBox = makePaliBox(QStringLiteral("txtRoot"), this);
     m_checkUsageButton = makeCommandButton(texts::kCheckUsageButton, QStringLiteral("cmdCheckUsage"), this);
     m_saveWordButton = makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), this);
+    m_frequencyButton = makeCommandButton(texts::kFrequencyButton, QStringLiteral("cmdFrequency"), this);
     m_closeButton = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
     top->addWidget(rootLabel);
     top->addWidget(m_rootBox, 1);
     top->addSpacing(16);
     top->addWidget(m_checkUsageButton);
     top->addWidget(m_saveWordButton);
+    top->addWidget(m_frequencyButton);
     top->addWidget(m_closeButton);
     layout->addLayout(top);
 
@@ -144,6 +148,7 @@ void DeclensionDialog::buildControls() {
     connectGuarded(m_roleList, &OneLineList::formChosen, this, &DeclensionDialog::onRoleChosen);
     connectGuarded(m_saveWordButton, &QPushButton::clicked, this, &DeclensionDialog::onSaveWordClicked);
     connectGuarded(m_checkUsageButton, &QPushButton::clicked, this, &DeclensionDialog::onCheckUsageClicked);
+    connectGuarded(m_frequencyButton, &QPushButton::clicked, this, &DeclensionDialog::onFrequencyClicked);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -237,6 +242,11 @@ void DeclensionDialog::onCheckUsageClicked() {
 void DeclensionDialog::openCheckUsage(const QString& word) {
     UsageDialog usage(word, m_files, this);
     usage.exec();
+}
+
+void DeclensionDialog::onFrequencyClicked() {
+    FrequencyDialog frequency(m_entry, m_files, this);
+    frequency.exec();
 }
 
 } // namespace kelvara

@@ -42,6 +42,7 @@ private:
     void onSaveWordClicked();
     void onCheckUsageClicked();
     void openCheckUsage(const QString& word);
+    void onFrequencyClicked();
 
     QLineEdit* m_rootBox = nullptr;
     QLineEdit* m_parentVerbBox = nullptr;
@@ -50,10 +51,12 @@ private:
     std::array<OneLineList*, kDeclinedListCount> m_declinedLists{};
     QPushButton* m_checkUsageButton = nullptr;
     QPushButton* m_saveWordButton = nullptr;
+    QPushButton* m_frequencyButton = nullptr;
     QPushButton* m_closeButton = nullptr;
 
     SavedWordList& m_savedWords;
     DataFiles m_files;
+    DictionaryEntry m_entry; // the entry the screen declines, for its frequency map
     NounDeclension m_declension;
     bool m_loading = false;
     bool m_filling = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kelvara::texts {
 
@@ -41,5 +42,18 @@ inline const QString kIrregularNotReady =
     QStringLiteral("Sorry, this word is irregular and I'm not ready for it yet.");
 inline const QString kSelectBeforeCheckUsage =
     QStringLiteral("Please select a word before pressing the 'Check Usage' Button");
+
+// The frequency map: the button that opens it, its title (%1 the Pali, %2 Defn), headings, legend.
+inline const QString kFrequencyButton = QStringLiteral("&Frequency\u2026");
+inline const QString kFrequencyCaption = QStringLiteral("Frequency of %1 %2 in the Canon");
+inline const QString kFrequencyForm = QStringLiteral("Form");
+inline const QString kFrequencyPlaces = QStringLiteral("Places");
+inline const QString kFrequencyTotals = QStringLiteral("All forms");
+inline const QString kFrequencyLegend = QStringLiteral("Shades, by share of the highest count:");
+inline const QStringList kFrequencyShades{QStringLiteral("none"), QStringLiteral("up to \u00bc"),
+                                          QStringLiteral("up to \u00bd"), QStringLiteral("up to \u00be"),
+                                          QStringLiteral("up to all")};
+inline const QString kFrequencyUnavailable =
+    QStringLiteral("The Canon counts are unavailable: CanonWord.mdb is not in the data folder.");
 
 } // namespace kelvara::texts
