@@ -5,6 +5,8 @@
 #include "core/TableModel.h"
 #include "inflection/ConjugationDialog.h"
 #include "inflection/DeclensionDialog.h"
+#include "inflection/FrequencyDialog.h"
+#include "inflection/InflectTexts.h"
 #include "lookup/LookupTexts.h"
 #include "widgets/DataGrid.h"
 #include "widgets/MessageBoxes.h"
@@ -30,10 +32,12 @@ SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWo
     auto* buttons = new QHBoxLayout;
     m_saveWordButton = makeCommandButton(texts::kSaveWordButton, QStringLiteral("cmdSaveWord"), this);
     m_inflectButton = makeCommandButton(texts::kInflectButton, QStringLiteral("cmdInflect"), this);
+    m_frequencyButton = makeCommandButton(texts::kFrequencyButton, QStringLiteral("cmdFrequency"), this);
     m_closeButton = makeCommandButton(texts::kCloseButton, QStringLiteral("cmdClose"), this);
     buttons->addStretch();
     buttons->addWidget(m_saveWordButton);
     buttons->addWidget(m_inflectButton);
+    buttons->addWidget(m_frequencyButton);
     buttons->addWidget(m_closeButton);
     layout->addLayout(buttons);
 
@@ -78,6 +82,7 @@ SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWo
     connectGuarded(m_resultsGrid, &DataGrid::rowChosen, this, [this](int row) { m_results.rowChanged(row); });
     connectGuarded(m_saveWordButton, &QPushButton::clicked, this, &SearchResultsDialog::onSaveWordClicked);
     connectGuarded(m_inflectButton, &QPushButton::clicked, this, &SearchResultsDialog::onInflectClicked);
+    connectGuarded(m_frequencyButton, &QPushButton::clicked, this, &SearchResultsDialog::onFrequencyClicked);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -90,6 +95,16 @@ void SearchResultsDialog::onInflectClicked() {
     showMessages(decision.messages);
     if (decision.opens != InflectScreen::None) {
         openInflectionScreen(decision.opens);
+    }
+}
+
+// The frequency map of the selected entry, for the entries Inflect would open a screen for.
+void SearchResultsDialog::onFrequencyClicked() {
+    const InflectDecision decision = m_results.inflect();
+    showMessages(decision.messages);
+    if (decision.opens != InflectScreen::None) {
+        FrequencyDialog frequency(selectedEntry(), m_files, this);
+        frequency.exec();
     }
 }
 

@@ -35,9 +35,11 @@ protected:
 private:
     void onSaveWordClicked();
     void onInflectClicked();
+    void onFrequencyClicked();
 
     QPushButton* m_saveWordButton = nullptr;
     QPushButton* m_inflectButton = nullptr;
+    QPushButton* m_frequencyButton = nullptr;
     QPushButton* m_closeButton = nullptr;
     DataGrid* m_resultsGrid = nullptr;
     // The inflected-form search's line above an empty grid; hidden otherwise.

@@ -60,6 +60,7 @@ private slots:
     void saveWordNeedsASelectionThenAddsTheEntry();
     void inflectAnswersEachWordClass_data();
     void inflectAnswersEachWordClass();
+    void frequencyOpensWhereInflectWould();
     void searchFromTheMainWindowOpensTheScreen();
     void databaseErrorInAnActionIsReportedNotThrown();
 
@@ -296,6 +297,38 @@ void SearchResultsDialogTest::inflectAnswersEachWordClass() {
     } // never left to fire in a later case
     QCOMPARE(opened, opens);
     QCOMPARE(m_sink->messages, expected);
+}
+
+// Frequency… needs a selected entry, and opens the map for the entries Inflect opens a screen for;
+// for the others it says why, as Inflect does.
+void SearchResultsDialogTest::frequencyOpensWhereInflectWould() {
+    const struct {
+        QString typed;
+        QString opens;
+        Messages expected;
+    } cases[] = {
+        {u"dhamma"_s, u"frmFrequency"_s, {}},
+        {u"gacch"_s, u"frmFrequency"_s, {}},
+        {u"idha"_s, QString(), {{texts::kAdverb, texts::kIndeclinable}}},
+    };
+    for (const auto& c : cases) {
+        SearchResultsDialog& screen = open(c.typed);
+        m_sink->messages.clear();
+        QTest::mouseClick(control<QPushButton>(screen, u"cmdFrequency"_s), Qt::LeftButton);
+        QCOMPARE(m_sink->messages, (Messages{{texts::kSelectWordFirst, texts::kTryAgain}}));
+        m_sink->messages.clear();
+        DataGrid* grid = control<DataGrid>(screen, u"dgdSearchResults"_s);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(0, 0)).center());
+        QString opened;
+        {
+            const ModalAction noteScreen =
+                whenModalOpens<QWidget>([&](QWidget& modal) { opened = modal.objectName(); });
+            QTest::mouseClick(control<QPushButton>(screen, u"cmdFrequency"_s), Qt::LeftButton);
+        }
+        QCOMPARE(opened, c.opens);
+        QCOMPARE(m_sink->messages, c.expected);
+    }
 }
 
 void SearchResultsDialogTest::searchFromTheMainWindowOpensTheScreen() {
