@@ -4,6 +4,7 @@
 // Run it in nothing: it is given a folder built with --dpd.
 //   form_lookup_bench DIR [--quality]
 
+#include "Percentile.h"
 #include "lookup/FormLookup.h"
 #include "pali/PaliText.h"
 
@@ -47,12 +48,6 @@ QVector<CanonForm> readCanonForms(const QString& path) {
         forms.append(form);
     }
     return forms;
-}
-
-double percentile(QVector<qint64> values, double share) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<qsizetype>(std::lround(share * static_cast<double>(values.size() - 1)));
-    return static_cast<double>(values[index]) / 1e6;
 }
 
 void timeLookups(const QVector<CanonForm>& forms) {

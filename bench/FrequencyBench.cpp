@@ -2,6 +2,7 @@
 // one map (every form of the screen and its counts, read with one statement) for 300 nouns and
 // adjectives and 300 verbs spread over the dictionary: median, 99th percentile and the slowest.
 //   frequency_bench
+#include "Percentile.h"
 #include "core/DictionaryEntry.h"
 #include "inflection/FrequencyMap.h"
 #include "pali/PaliText.h"
@@ -17,12 +18,6 @@
 using namespace kelvara;
 
 namespace {
-
-double percentile(QVector<qint64> values, double share) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<qsizetype>(std::lround(share * static_cast<double>(values.size() - 1)));
-    return static_cast<double>(values[index]) / 1e6;
-}
 
 void timeGroup(const DataFiles& files, const char* group, const char* what) {
     const Rows rows = files.dictionary().query(

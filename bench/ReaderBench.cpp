@@ -8,6 +8,7 @@
 //                          first split of the form (the form itself set aside)?
 //   reader_bench passage   a passage of 10,000 running words drawn from the Canon's word counts, read
 //                          as the reader window reads it (lexicon already loaded)
+#include "Percentile.h"
 #include "lookup/FormLookup.h"
 #include "pali/PaliText.h"
 #include "reader/PassageReading.h"
@@ -49,12 +50,6 @@ QVector<CanonForm> canonForms(const DataFiles& files) {
         forms.append({form, totals.value(form)});
     }
     return forms;
-}
-
-double percentile(QVector<qint64> values, double share) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<qsizetype>(std::lround(share * static_cast<double>(values.size() - 1)));
-    return static_cast<double>(values[index]) / 1e6;
 }
 
 QString percent(qint64 part, qint64 whole) {

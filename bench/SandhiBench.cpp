@@ -3,6 +3,7 @@
 // and 99th percentile and the slowest. Run it in a copy of a data folder (it rewrites
 // CanonWordFound in Ancillary.mdb):
 //   sandhi_bench
+#include "Percentile.h"
 #include "storage/DataFiles.h"
 #include "storage/Database.h"
 #include "usage/UsageCheck.h"
@@ -16,15 +17,7 @@
 
 using namespace kelvara;
 
-namespace {
-
-double percentile(QVector<qint64> values, double share) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<qsizetype>(std::lround(share * static_cast<double>(values.size() - 1)));
-    return static_cast<double>(values[index]) / 1e6;
-}
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

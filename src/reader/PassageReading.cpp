@@ -1,5 +1,7 @@
 #include "reader/PassageReading.h"
 
+#include "reader/PassageWords.h"
+
 #include <algorithm>
 
 namespace kelvara {
@@ -47,11 +49,6 @@ QVector<AnalysedPiece> pieceForms(const QString& form, const WordAnalysis& analy
         break;
     }
     return {};
-}
-
-QString withoutJointMarks(QString form) {
-    form.remove(QChar(u'\'')).remove(QChar(u'\u2019')).remove(QChar(u'\u2018'));
-    return form;
 }
 
 } // namespace

@@ -16,6 +16,15 @@ bool isWordLetter(QChar c) {
 
 } // namespace
 
+bool isJointMark(QChar c) {
+    return c == QChar(u'\'') || c == QChar(u'\u2019') || c == QChar(u'\u2018');
+}
+
+QString withoutJointMarks(QString form) {
+    form.removeIf(isJointMark);
+    return form;
+}
+
 QVector<PassageWord> passageWords(const QString& text) {
     QVector<PassageWord> words;
     const qsizetype n = text.size();

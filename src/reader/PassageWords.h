@@ -14,6 +14,11 @@ struct PassageWord {
     QString form;
 };
 
+// An apostrophe that marks a joint inside a word (' ’ ‘), and a word's form without such marks, as
+// the dictionary is searched for it.
+bool isJointMark(QChar c);
+QString withoutJointMarks(QString form);
+
 // The words of a passage (Unicode), in text order. A word is a run of letters (with their combining
 // marks); an apostrophe between two letters (assasāmī’ti) belongs to the word, one at either end
 // is a quotation mark. Digits, punctuation and spaces separate words and are left out.

@@ -18,11 +18,6 @@ namespace {
 const QString kPieceColumn = QStringLiteral("Piece");
 const QString kFormOfColumn = QStringLiteral("FormOf");
 
-QString withoutJointMarks(QString form) {
-    form.remove(QChar(u'\'')).remove(QChar(u'\u2019')).remove(QChar(u'\u2018'));
-    return form;
-}
-
 QStringList entryHeadings() {
     QStringList headings{texts::kPieceHeading, texts::kFormOfHeading};
     for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {

@@ -1,5 +1,7 @@
 #include "reader/Splitter.h"
 
+#include "reader/PassageWords.h"
+
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -12,10 +14,6 @@ constexpr qsizetype kMinPieceLetters = 2;
 
 QString jointKey(QChar before, QChar after) {
     return QString(before) + after;
-}
-
-bool isApostrophe(QChar c) {
-    return c == QChar(u'\'') || c == QChar(u'\u2019') || c == QChar(u'\u2018');
 }
 
 } // namespace
@@ -143,7 +141,7 @@ struct Splitter::Search {
 QVector<Split> Splitter::split(const QString& word, int few) const {
     Search search{*this, {}, {}, true, few, {}};
     for (const QChar c : word) {
-        if (isApostrophe(c)) {
+        if (isJointMark(c)) {
             search.marks.insert(search.word.size());
         } else {
             search.word.append(c);

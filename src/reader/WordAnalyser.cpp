@@ -1,22 +1,15 @@
 #include "reader/WordAnalyser.h"
 
+#include "reader/PassageWords.h"
+
 namespace kelvara {
-
-namespace {
-
-QString withoutApostrophes(QString form) {
-    form.remove(QChar(u'\'')).remove(QChar(u'\u2019')).remove(QChar(u'\u2018'));
-    return form;
-}
-
-} // namespace
 
 WordAnalyser::WordAnalyser(const DataFiles& files, std::shared_ptr<const Lexicon> lexicon)
     : m_lexicon(std::move(lexicon)), m_splitter(*m_lexicon), m_lookup(files) {}
 
 WordAnalysis WordAnalyser::analyse(const QString& form) {
     WordAnalysis analysis;
-    const QString plain = withoutApostrophes(form);
+    const QString plain = withoutJointMarks(form);
     if (plain.isEmpty()) {
         return analysis;
     }
@@ -43,7 +36,7 @@ QVector<Split> WordAnalyser::split(const QString& form, int few) const {
 }
 
 FormLookupResult WordAnalyser::entries(const QString& form) {
-    return m_lookup.lookup(withoutApostrophes(form));
+    return m_lookup.lookup(withoutJointMarks(form));
 }
 
 QVector<AnalysedPiece> WordAnalyser::pieces(const Split& split) {
