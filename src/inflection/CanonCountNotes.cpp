@@ -22,13 +22,15 @@ void showCanonCounts(const DataFiles& files, const QVector<OneLineList*>& lists)
     }
     for (OneLineList* list : lists) {
         QStringList notes;
-        QVector<bool> dimmed;
+        bool anyInCanon = false;
         for (int row = 0; row < list->count(); ++row) {
             const qint64 total = totals->value(list->formAt(row), 0);
             notes.append(canonTotalText(total));
-            dimmed.append(total == 0);
+            anyInCanon = anyInCanon || total > 0;
         }
-        list->setRowNotes(notes, dimmed);
+        // A place is grey only when the Canon has none of its forms: one that it has, even in a
+        // later row, makes the place a real one.
+        list->setRowNotes(notes, QVector<bool>(list->count(), !anyInCanon));
     }
 }
 

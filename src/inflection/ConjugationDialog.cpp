@@ -61,12 +61,7 @@ ConjugationDialog::ConjugationDialog(const DictionaryEntry& entry, SavedWordList
     const Messages messages = m_paradigm.open(entry);
     showParadigm();
     showConjugation();
-    // Every list's forms with their Canon totals, read at once.
-    QVector<OneLineList*> lists(m_finiteLists.cbegin(), m_finiteLists.cend());
-    lists += QVector<OneLineList*>(m_participleLists.cbegin(), m_participleLists.cend());
-    lists.append(m_indeterminateList);
-    lists += QVector<OneLineList*>(m_personLists.cbegin(), m_personLists.cend());
-    showCanonCounts(m_files, lists);
+    showEveryCanonCount();
     m_loading = false;
     adjustSize();
     placeWindow(this, Centring::VerbScreen);
@@ -233,6 +228,15 @@ void ConjugationDialog::showParadigm() {
     m_indeterminateList->setForms(m_paradigm.indeterminateForms());
 }
 
+void ConjugationDialog::showEveryCanonCount() {
+    // Every list's forms with their Canon totals, read at once.
+    QVector<OneLineList*> lists(m_finiteLists.cbegin(), m_finiteLists.cend());
+    lists += QVector<OneLineList*>(m_participleLists.cbegin(), m_participleLists.cend());
+    lists.append(m_indeterminateList);
+    lists += QVector<OneLineList*>(m_personLists.cbegin(), m_personLists.cend());
+    showCanonCounts(m_files, lists);
+}
+
 void ConjugationDialog::showConjugation() {
     m_conjugating = true;
     for (int index = 0; index < kPersonCount; ++index) {
@@ -262,6 +266,8 @@ void ConjugationDialog::selectPlace(const FormPlace& place) {
     m_paradigm = std::move(placed);
     showParadigm();
     showConjugation();
+    // The lists were filled anew, which drops their counts.
+    showEveryCanonCount();
     showMessages(messages);
 }
 

@@ -43,6 +43,8 @@ private:
     // Shows the engine's lists and selections in the widgets, without raising selection events.
     void showParadigm();
     void showConjugation();
+    // The Canon totals of every list, after its forms were set.
+    void showEveryCanonCount();
     void onFiniteRowChosen(int index, int row);
     void onPersonRowChosen(int index, int row);
     void onConjugateClicked();

@@ -127,6 +127,7 @@ private slots:
     void irregularVerbShowsItsHeadFormsAndSkipsMissingPersons();
     void loadingMessagesComeBeforeTheScreenAppears();
     void everyFormShowsItsCanonTotalAlsoAfterConjugate();
+    void screenOpenedAtAPlaceShowsTheCanonTotals();
     void placesTheScreenDoesNotHaveChangeNothing();
 
 private:
@@ -326,8 +327,8 @@ void ConjugationDialogTest::loadingMessagesComeBeforeTheScreenAppears() {
     QCOMPARE(m_sink->screenVisible, QVector<bool>{false});
 }
 
-// The finite, participle, undetermined and person lists all show their forms' Canon totals, an
-// unattested form grey; Conjugate gives the new person forms theirs.
+// The finite, participle, undetermined and person lists all show their forms' Canon totals, a list
+// none of whose forms is attested grey; Conjugate gives the new person forms theirs.
 void ConjugationDialogTest::everyFormShowsItsCanonTotalAlsoAfterConjugate() {
     QVERIFY(QFile::remove(m_folder->filePath(kCanonWordFile)));
     m_folder->createCanonWord({canonRow(u"gacchati"_s, {1000, 200, 30, 4, 0, 0, 0}),
@@ -352,9 +353,31 @@ void ConjugationDialogTest::everyFormShowsItsCanonTotalAlsoAfterConjugate() {
         QCOMPARE(shownForms(third), (QStringList{u"agamāsi"_s, u"agamā"_s, u"agañchi"_s}));
         QCOMPARE(third->toolTip(), u"agamāsi"_s + dash + u"7 in the Canon\nagamā"_s + dash +
                                        u"0 in the Canon\nagañchi"_s + dash + u"0 in the Canon"_s);
-        QVERIFY(!third->item(0)->data(Qt::ForegroundRole).isValid());
-        QCOMPARE(third->item(1)->data(Qt::ForegroundRole).value<QBrush>().color(), third->dimmedColor());
-        QCOMPARE(third->item(2)->data(Qt::ForegroundRole).value<QBrush>().color(), third->dimmedColor());
+        // One form of the place is in the Canon: none of its rows is grey.
+        for (int row = 0; row < third->count(); ++row) {
+            QVERIFY(!third->item(row)->data(Qt::ForegroundRole).isValid());
+        }
+    });
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+// Opened at a form's place (Inflect after the inflected-form search), the screen fills its lists
+// anew; they keep their Canon totals and the grey of a place the Canon lacks.
+void ConjugationDialogTest::screenOpenedAtAPlaceShowsTheCanonTotals() {
+    QVERIFY(QFile::remove(m_folder->filePath(kCanonWordFile)));
+    m_folder->createCanonWord({canonRow(u"gacchati"_s, {1000, 200, 30, 4, 0, 0, 0}),
+                               canonRow(u"gacchatha"_s, {2, 0, 0, 0, 0, 0, 0})},
+                              CanonIndex::Plain);
+    inflect(u"gacchati"_s, 0, [](ConjugationDialog& screen) {
+        screen.selectPlace({InflectScreen::Verb, 0, 0, 0, 3, 0, {}});
+        QCOMPARE(selectedRow(personList(screen, 3)), 0);
+        const QString dash = u" \u2014 "_s;
+        QCOMPARE(finiteList(screen, 0)->toolTip(), u"gacchati"_s + dash + u"1,234 in the Canon"_s);
+        QCOMPARE(personList(screen, 3)->toolTip(), u"gacchatha"_s + dash + u"2 in the Canon"_s);
+        QVERIFY(!personList(screen, 3)->item(0)->data(Qt::ForegroundRole).isValid());
+        QCOMPARE(personList(screen, 5)->toolTip(), u"gacchāma"_s + dash + u"0 in the Canon"_s);
+        QCOMPARE(personList(screen, 5)->item(0)->data(Qt::ForegroundRole).value<QBrush>().color(),
+                 personList(screen, 5)->dimmedColor());
     });
     QVERIFY(m_sink->messages.isEmpty());
 }

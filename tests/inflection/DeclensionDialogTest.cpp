@@ -95,7 +95,8 @@ private slots:
 private:
     // Replaces the sample CanonWord.mdb by one holding only `rows`.
     void useCanonCounts(const QVector<CanonRow>& rows) const;
-    // Counts for dhammo, dhammassa (one collection null) and a form beyond 16 bits.
+    // Counts for dhammo, dhammassa (one collection null), a form beyond 16 bits and dhammamhi, the
+    // locative singular's last form.
     void useDhammaCounts() const;
     // Opens the results screen for an exact search of `word` and selects its row `row`.
     SearchResultsDialog& results(const QString& word, int row = 0);
@@ -267,14 +268,15 @@ void DeclensionDialogTest::useCanonCounts(const QVector<CanonRow>& rows) const {
 void DeclensionDialogTest::useDhammaCounts() const {
     useCanonCounts({canonRow(u"dhammo"_s, {3000, 456, 0, 0, 0, 0, 0}),
                     canonRow(u"dhammassa"_s, {2, QVariant(), 10, 0, 0, 0, 0}),
-                    canonRow(u"dhamma\u00fc"_s, {30000, 30000, 30000, 30000, 30000, 30000, 30000})});
+                    canonRow(u"dhamma\u00fc"_s, {30000, 30000, 30000, 30000, 30000, 30000, 30000}),
+                    canonRow(u"dhammamhi"_s, {1, 0, 0, 0, 0, 0, 0})});
 }
 
-// Each list's tooltip gives every form with its total in the Canon; a form the Canon lacks is drawn
-// grey; the lists' texts stay the forms.
+// Each list's tooltip gives every form with its total in the Canon; a list none of whose forms the
+// Canon has is drawn grey; the lists' texts stay the forms.
 void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey() {
     const QHash<QString, qint64> counts{
-        {u"dhammo"_s, 3456}, {u"dhammassa"_s, 12}, {u"dhamma\u00fc"_s, 210000}};
+        {u"dhammo"_s, 3456}, {u"dhammassa"_s, 12}, {u"dhamma\u00fc"_s, 210000}, {u"dhammamhi"_s, 1}};
     useDhammaCounts();
     SearchResultsDialog& found = results(u"dhamma"_s);
     DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
@@ -287,6 +289,10 @@ void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey(
     bool sawDhammassa = false;
     for (OneLineList* list : declinedLists(screen)) {
         QStringList lines;
+        qint64 placeTotal = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            placeTotal += counts.value(list->formAt(row), 0);
+        }
         for (int row = 0; row < list->count(); ++row) {
             const QString shown = toDisplay(list->formAt(row));
             QCOMPARE(list->item(row)->text(), shown);
@@ -294,7 +300,8 @@ void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey(
             lines.append(shown + u" \u2014 "_s + QLocale(QLocale::English).toString(total) +
                          u" in the Canon"_s);
             const QVariant colour = list->item(row)->data(Qt::ForegroundRole);
-            if (total == 0) {
+            // A place is grey as a whole, and only when the Canon has none of its forms.
+            if (placeTotal == 0) {
                 QCOMPARE(colour.value<QBrush>().color(), list->dimmedColor());
                 ++grey;
             } else {
@@ -306,6 +313,12 @@ void DeclensionDialogTest::everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey(
     }
     QVERIFY(sawDhammassa);
     QVERIFY(grey > 0);
+    // The locative singular's first form is not in these counts, its last one is: not grey.
+    OneLineList* locative = declinedList(screen, 7);
+    QVERIFY(locative->count() > 1);
+    QCOMPARE(counts.value(locative->formAt(0), 0), 0);
+    QCOMPARE(locative->formAt(locative->count() - 1), u"dhammamhi"_s);
+    QVERIFY(!locative->item(0)->data(Qt::ForegroundRole).isValid());
     QVERIFY(declinedList(screen, 0)->dimmedColor() !=
             declinedList(screen, 0)->palette().color(QPalette::Text));
     QVERIFY(m_sink->messages.isEmpty());

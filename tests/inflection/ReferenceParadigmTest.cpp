@@ -1,6 +1,6 @@
 // Reference paradigms: the shipped data/ sources, built into a temporary folder, declined and
-// conjugated through the engine, and every place compared with the paradigm of the standard Pali
-// grammars. The expected forms are written out in full here, not put together from endings, so
+// conjugated through the engine, and every place's forms compared with the paradigm of the standard
+// Pali grammars. The expected forms are written out in full here, not put together from endings, so
 // that a wrong ending, a wrong stem in the dictionary or a wrong derivation all show up.
 #include "core/EntryLookup.h"
 #include "inflection/NounDeclension.h"
@@ -44,6 +44,13 @@ QStringList shown(const QStringList& csx) {
         out.append(toDisplay(form));
     }
     return out;
+}
+
+// A place's forms in alphabetical order: the standard grammars give them in their own order, the
+// builder in the Canon's.
+QStringList sorted(QStringList forms) {
+    forms.sort();
+    return forms;
 }
 
 DictionaryEntry entry(const QString& word, int defn) {
@@ -308,10 +315,32 @@ TEST_F(ReferenceParadigm, DeclensionsMatchTheStandardParadigms) {
             }
         }
         for (int list = 0; list < 48; ++list) {
-            EXPECT_EQ(shown(noun.declinedLists()[static_cast<size_t>(list)]),
-                      expected[static_cast<size_t>(list)])
+            EXPECT_EQ(sorted(shown(noun.declinedLists()[static_cast<size_t>(list)])),
+                      sorted(expected[static_cast<size_t>(list)]))
                 << kGenderNames[list / 16] << (list % 16 < 8 ? " sg " : " pl ") << kCaseNames[list % 8];
         }
+    }
+}
+
+// The shipped sources carry the Canon's counts, so the build puts each place's commonest form first
+// where the grammars list a rarer one first.
+TEST_F(ReferenceParadigm, TheCommonestFormOfAPlaceComesFirst) {
+    const struct {
+        const char* word;
+        int list;
+        const char* first;
+    } cases[] = {
+        {"dhamma", 7, "dhamme"},       // not dhammasmiṃ, dhammamhi
+        {"dhamma", 8 + 3, "dhammehi"}, // not dhammebhi
+        {"dhamma", 8 + 5, "dhammehi"}, // not dhammato
+        {"buddha", 4, "buddhassa"},    // not buddhāya
+    };
+    for (const auto& c : cases) {
+        NounDeclension noun(s_folder->files());
+        noun.load(entry(QString::fromUtf8(c.word), 1));
+        const QStringList forms = shown(noun.declinedLists()[static_cast<size_t>(c.list)]);
+        ASSERT_GT(forms.size(), 1) << c.word << " list " << c.list;
+        EXPECT_EQ(forms.first(), QString::fromUtf8(c.first)) << c.word << " list " << c.list;
     }
 }
 
@@ -408,8 +437,8 @@ TEST_F(ReferenceParadigm, ConjugationsMatchTheStandardParadigms) {
         const std::vector<QStringList> expected = cells(c.persons);
         ASSERT_EQ(expected.size(), 6u);
         for (int person = 0; person < 6; ++person) {
-            EXPECT_EQ(shown(verb.personLists()[static_cast<size_t>(person)].rows),
-                      expected[static_cast<size_t>(person)])
+            EXPECT_EQ(sorted(shown(verb.personLists()[static_cast<size_t>(person)].rows)),
+                      sorted(expected[static_cast<size_t>(person)]))
                 << kPersonNames[person];
         }
     }

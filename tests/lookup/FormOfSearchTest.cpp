@@ -140,7 +140,7 @@ void FormOfSearchTest::nounFormListsItsEntriesWithTheirPlaces() {
 }
 
 void FormOfSearchTest::inflectSelectsTheSearchedNounForm() {
-    open(u"buddhassa"_s);
+    open(u"buddhaaya"_s); // typed: "aa" gives ā
     selectRow(rowOf(u"buddha"_s, 2));
     QCOMPARE(m_results->selectedEntry()[DictionaryEntry::Defn].toInt(), 2);
     int selectedList = -2;
@@ -165,8 +165,9 @@ void FormOfSearchTest::inflectSelectsTheSearchedNounForm() {
     }
     // The first place: masculine dative singular.
     QCOMPARE(selectedList, 4);
-    QCOMPARE(selectedForm, fromDisplay(u"buddhassa"_s));
-    // The list shows the engine's selection (the dative's second form, after buddhāya).
+    QCOMPARE(selectedForm, fromDisplay(u"buddh\u0101ya"_s));
+    // The list shows the engine's selection (the dative's second form, after buddhassa, which the
+    // Canon has more often).
     QCOMPARE(shownRow, 1);
     QVERIFY(otherListsClear);
 }

@@ -342,7 +342,13 @@ TEST_F(DpdTemplateReference, EveryPatternShowsItsTemplatePlaceByPlace) {
         }
         for (const int key : keys) {
             ++places;
-            if (expected.value(key) == actual.value(key)) {
+            // The builder orders a place's forms by the Canon, so a place agrees when it holds the
+            // template's forms.
+            QStringList want = expected.value(key);
+            QStringList have = actual.value(key);
+            want.sort();
+            have.sort();
+            if (want == have) {
                 ++equal;
             } else if (const char* reason = deliberateReason(t, key)) {
                 ++deliberate;

@@ -1,5 +1,6 @@
 #include "builder/DataBuilder.h"
 
+#include "builder/AlternativeOrder.h"
 #include "builder/FormIndexTables.h"
 #include "builder/SandhiRules.h"
 #include "builder/TsvTable.h"
@@ -25,7 +26,7 @@ namespace {
 
 // Raised whenever the layout of the built files or the way rows are derived changes, so that an
 // older build is redone.
-constexpr int kBuildFormat = 6;
+constexpr int kBuildFormat = 7;
 const QString kAttestedFormTable = QStringLiteral("AttestedForm");
 const QString kSandhiRuleTable = QStringLiteral("SandhiRule");
 
@@ -280,6 +281,11 @@ BuildReport DataBuilder::build() {
     if (!m_options.dpdDir.isEmpty()) {
         importDictionary(sources, report);
     }
+    const AlternativeOrderReport ordered = orderAlternativesByUse(sources);
+    say(QStringLiteral("Alternatives ordered by use in the Canon: %1 places hold more than one form, %2 "
+                       "of them changed order")
+            .arg(ordered.places)
+            .arg(ordered.reordered));
     for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
         report.rowsPerTable[it.key()] = static_cast<int>(it.value().size());
     }

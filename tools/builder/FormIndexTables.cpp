@@ -1,5 +1,7 @@
 #include "builder/FormIndexTables.h"
 
+#include "builder/AlternativeOrder.h"
+
 #include "pali/PaliText.h"
 
 #include <QHash>
@@ -10,15 +12,7 @@ namespace kelvara {
 
 QVector<QVariantList> headwordCounts(const QVector<QVariantList>& attestedForms,
                                      const QVector<QVariantList>& canonWords) {
-    QHash<QString, qint64> occurrences;
-    occurrences.reserve(canonWords.size());
-    for (const QVariantList& row : canonWords) {
-        qint64 total = 0;
-        for (qsizetype column = 1; column < row.size(); ++column) {
-            total += row[column].toLongLong();
-        }
-        occurrences[row[0].toString().toLower()] += total;
-    }
+    const QHash<QString, qint64> occurrences = canonOccurrences(canonWords);
     // A form that the index gives for several entries of one headword counts once for it.
     QHash<QString, qint64> counts;
     QSet<QString> counted;

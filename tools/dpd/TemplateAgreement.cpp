@@ -60,7 +60,13 @@ Agreement compareForms(const QMap<int, QStringList>& expected, const QMap<int, Q
         const QStringList want = expected.value(key);
         const QStringList have = shown.value(key);
         agreement.places += 1;
-        agreement.equalPlaces += want == have ? 1 : 0;
+        // The order of a place's forms is the Canon's, not the template's: a place agrees when it holds
+        // the same forms.
+        QStringList wantSorted = want;
+        QStringList haveSorted = have;
+        wantSorted.sort();
+        haveSorted.sort();
+        agreement.equalPlaces += wantSorted == haveSorted ? 1 : 0;
         agreement.expectedForms += want.size();
         agreement.shownForms += have.size();
         QSet<QString> seen;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+namespace kelvara {
+
+// The Canon occurrences of each form of CanonWord rows (PaliWord and the seven collections' counts),
+// under its lower-case spelling: a word written with a capital counts for its lower-case form.
+QHash<QString, qint64> canonOccurrences(const QVector<QVariantList>& canonWords);
+
+// How many places of the inflection tables hold alternatives, and how many of them changed order.
+struct AlternativeOrderReport {
+    int places = 0;
+    int reordered = 0;
+};
+
+// Numbers the alternatives of every place of the inflection tables (CaseSeq of NounInflection and
+// IrregularNoun, InflectSeq of verbInflection, PersSeq of IrregularVerb) by how often they occur in
+// the Canon, the commonest first, so that a screen's first form is the one a reader meets most. An
+// ending counts the occurrences of every form it makes with the stems of the regular entries that
+// use it (PaliDictionary with InflectInfo); an irregular form counts its own. Alternatives that
+// occur equally often keep their order. `tables` holds the rows of those tables by table name, with
+// CanonWord, in the columns of their layouts; the rows stay where they are, only the numbers change.
+AlternativeOrderReport orderAlternativesByUse(QMap<QString, QVector<QVariantList>>& tables);
+
+} // namespace kelvara
