@@ -101,7 +101,9 @@ TEST_F(DpdImportTest, MapsEachEntryOntoOurColumns) {
         // A verb's class is its pattern; a participle's code is voice, type and pattern.
         {"gacchati", 1, "V", "ac.pres.ati pr", "gacchati", 1, "gacch", "Y"},
         {"gacchati", 2, "V", "ac.pres.ati pr", "gacchati", 2, "gacch", "Y"},
-        {"gamissati", 1, "V", "ac.fut.issati fut", "gacchati", 1, "gam", "Y"},
+        // The future has two stems (gacchissati from the present's template, gamissati): the entry
+        // conjugates through the rows that show both.
+        {"gamissati", 1, "V", "ac.fut.issati fut", "gacchati", 1, nullptr, "N"},
         {"gata", 1, "P", "ac.pp.a pp", "gacchati", 1, "gat", "Y"}, // "gone": active
         {"gacchanta", 1, "P", "ac.prp.anta prp", "gacchati", 1, "gacch", "Y"},
         {"gantvā", 1, "P", "ac.ger", "gacchati", 1, nullptr, "Y"},

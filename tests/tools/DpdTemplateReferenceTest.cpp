@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -343,12 +344,15 @@ TEST_F(DpdTemplateReference, EveryPatternShowsItsTemplatePlaceByPlace) {
         for (const int key : keys) {
             ++places;
             // The builder orders a place's forms by the Canon, so a place agrees when it holds the
-            // template's forms.
+            // template's forms; a verb's place also holds the forms of the other entries filed under
+            // its head verb (another stem of the tense), so there it must hold at least them.
             QStringList want = expected.value(key);
             QStringList have = actual.value(key);
             want.sort();
             have.sort();
-            if (want == have) {
+            const bool holdsTemplate = std::all_of(want.cbegin(), want.cend(),
+                                                   [&](const QString& form) { return have.contains(form); });
+            if (t.verbal ? holdsTemplate : want == have) {
                 ++equal;
             } else if (const char* reason = deliberateReason(t, key)) {
                 ++deliberate;

@@ -1,6 +1,7 @@
 // DPD's inflection templates read into the places of the screens, and the tables made from them,
 // on small hand-made templates (the reference test runs the real ones over the real packages).
 #include "dpd/DpdImport.h"
+#include "dpd/HeadVerbs.h"
 #include "dpd/InflectionTemplates.h"
 #include "dpd/TemplateTables.h"
 #include "pali/PaliText.h"
@@ -160,13 +161,16 @@ TEST(DpdTemplates, APresentConjugatesByItsClassAndGivesItsOtherTensesAsHeadForms
     }
     EXPECT_EQ(codes, (QSet<QString>{QStringLiteral("ac.pres.ati pr 0"), QStringLiteral("md.pres.ati pr 12"),
                                     QStringLiteral("ac.past.ati pr 2")}));
-    // Head forms for the reflexive present; the past has no 3rd singular to stand for it.
-    const QVector<QVariantList> heads = tables.irregularVerbs({bhavati});
+    // Head forms for the reflexive present; the past has no 3rd singular to stand for it. The
+    // present's own list is left to its class's endings.
+    QVector<dpd::Entry> entries{bhavati};
+    const QVector<QVariantList> heads = tables.irregularVerbs(entries);
     const TableLayout& verbs = tableLayout(QStringLiteral("IrregularVerb"));
     ASSERT_EQ(heads.size(), 1);
     EXPECT_EQ(heads[0][verbs.columnIndex(QStringLiteral("InsertTense"))].toInt(), 12);
     EXPECT_EQ(toDisplay(heads[0][verbs.columnIndex(QStringLiteral("InflectedForm"))].toString()),
               QStringLiteral("bhavate"));
+    EXPECT_EQ(entries[0].regular, QStringLiteral("Y"));
 
     // A passive present: its tenses in the passive lists.
     dpd::Entry vuccati = bhavati;
@@ -178,13 +182,39 @@ TEST(DpdTemplates, APresentConjugatesByItsClassAndGivesItsOtherTensesAsHeadForms
     EXPECT_EQ(vuccati.inflectInfo, QStringLiteral("pa.pres.ati pr"));
 }
 
-// Several aorists of one verb each give a reflexive aorist; the list keeps one block, the one most
-// of them give, once. A homonym that heads its own paradigm keeps its block under itself.
-TEST(DpdTemplates, EachListKeepsTheBlockMostEntriesGiveAndMovedHomonymsTakeTheirOwn) {
+// The IrregularVerb rows of `rows` as "list person: form" (list: InsertTense, or the entry's own
+// form for rows of an entry), in table order.
+QStringList verbRows(const QVector<QVariantList>& rows, const QString& head) {
+    const TableLayout& verbs = tableLayout(QStringLiteral("IrregularVerb"));
+    QStringList out;
+    for (const QVariantList& row : rows) {
+        if (toDisplay(row[verbs.columnIndex(QStringLiteral("BaseVerb"))].toString()) + QLatin1Char('/') +
+                row[verbs.columnIndex(QStringLiteral("BaseVerbDefn"))].toString() !=
+            head) {
+            continue;
+        }
+        const QVariant tense = row[verbs.columnIndex(QStringLiteral("InsertTense"))];
+        const QString list =
+            tense.isNull() ? toDisplay(row[verbs.columnIndex(QStringLiteral("CurrentVerbForm"))].toString()) +
+                                 QLatin1Char('/') +
+                                 row[verbs.columnIndex(QStringLiteral("CurrentVerbFormDefn"))].toString()
+                           : tense.toString();
+        out.append(QStringLiteral("%1 %2: %3")
+                       .arg(list, row[verbs.columnIndex(QStringLiteral("PersCode"))].toString(),
+                            toDisplay(row[verbs.columnIndex(QStringLiteral("InflectedForm"))].toString())));
+    }
+    return out;
+}
+
+// A verb with two aorist stems (agacchi, agami): every aorist entry conjugates to the persons of
+// both, the reflexive aorist has the head forms of both, and an entry that is a person other than
+// the third singular (agamuṃ) becomes a form of the head verb. A homonym heading its own paradigm
+// keeps its own block.
+TEST(DpdTemplates, AVerbWithTwoAoristStemsShowsBothInEveryPerson) {
     const QByteArray aorist = R"([
  {"pattern": "i aor", "like": "agami", "data": [
    [[""], ["sg"], [""], ["pl"], [""], ["reflexive sg"], [""], ["reflexive pl"], [""]],
-   [["aor 3rd"], ["i"], ["aor 3rd sg"], ["iṃsu"], ["aor 3rd pl"], ["attha"], ["reflx aor 3rd sg"], [""], [""]]]}
+   [["aor 3rd"], ["i"], ["aor 3rd sg"], ["iṃsu", "uṃ"], ["aor 3rd pl"], ["attha"], ["reflx aor 3rd sg"], [""], [""]]]}
 ])";
     const dpd::InflectionTemplates templates =
         dpd::InflectionTemplates::parse(aorist, QStringLiteral("test"));
@@ -210,21 +240,76 @@ TEST(DpdTemplates, EachListKeepsTheBlockMostEntriesGiveAndMovedHomonymsTakeTheir
     for (dpd::Entry& entry : entries) {
         ASSERT_TRUE(tables.conjugate(entry));
     }
-    // agami 2 is moved to head its own paradigm after its rows were made.
+    // agami 2 heads its own paradigm (the homonym stage moves it).
     entries[3].baseWord = QStringLiteral("agami");
     entries[3].baseDefn = 2;
-    const TableLayout& verbs = tableLayout(QStringLiteral("IrregularVerb"));
-    QStringList reflexive;
-    for (const QVariantList& row : tables.irregularVerbs(entries)) {
-        if (row[verbs.columnIndex(QStringLiteral("InsertTense"))].toInt() == 14) {
-            reflexive.append(
-                toDisplay(row[verbs.columnIndex(QStringLiteral("BaseVerb"))].toString()) + QLatin1Char('/') +
-                row[verbs.columnIndex(QStringLiteral("BaseVerbDefn"))].toString() + QLatin1Char(' ') +
-                toDisplay(row[verbs.columnIndex(QStringLiteral("InflectedForm"))].toString()));
+    EXPECT_EQ(tables.referPersonForms(entries), 1);
+    EXPECT_EQ(entries[2].group, QStringLiteral("I"));
+    EXPECT_EQ(entries[2].inflectInfo, QStringLiteral("ref"));
+    EXPECT_EQ(entries[2].baseWord, QStringLiteral("gacchati"));
+    for (const int i : {0, 1, 3}) {
+        EXPECT_EQ(entries[i].group, QStringLiteral("V")) << i;
+    }
+
+    const QVector<QVariantList> rows = tables.irregularVerbs(entries);
+    const QStringList bothStems{QStringLiteral("0: agacchi"),    QStringLiteral("0: agami"),
+                                QStringLiteral("1: agacchiṃsu"), QStringLiteral("1: agacchuṃ"),
+                                QStringLiteral("1: agamiṃsu"),   QStringLiteral("1: agamuṃ")};
+    QStringList expected;
+    for (const QString& list : {QStringLiteral("agacchi/1"), QStringLiteral("agami/1")}) {
+        for (const QString& person : bothStems) {
+            expected.append(list + QLatin1Char(' ') + person);
         }
     }
-    EXPECT_EQ(reflexive,
-              (QStringList{QStringLiteral("gacchati/1 agamattha"), QStringLiteral("agami/2 agamattha")}));
+    expected += QStringList{QStringLiteral("14 0: agacchattha"), QStringLiteral("14 0: agamattha")};
+    EXPECT_EQ(verbRows(rows, QStringLiteral("gacchati/1")), expected);
+    // Both aorists now conjugate through those rows.
+    EXPECT_EQ(entries[0].regular, QStringLiteral("N"));
+    EXPECT_EQ(entries[1].regular, QStringLiteral("N"));
+    // The homonym: one block in its own list, which its class's endings give; its reflexive aorist.
+    EXPECT_EQ(verbRows(rows, QStringLiteral("agami/2")), QStringList{QStringLiteral("14 0: agamattha")});
+    EXPECT_EQ(entries[3].regular, QStringLiteral("Y"));
+}
+
+// A future DPD lists as an entry of its own finds its present: built on the present stem with
+// -issa- (bhavissa+ti → bhava+ti, karissa+ti → karo+ti), or, built on another stem, through the
+// table of suppletive forms (hessa+ti → hoti).
+TEST(DpdHeadVerbs, AFutureOfItsOwnIsFiledUnderItsPresent) {
+    const auto verb = [](const QString& pali, const QString& pos, const QString& construction, int defn = 1) {
+        dpd::Entry entry;
+        entry.pali = pali;
+        entry.defn = defn;
+        entry.pos = pos;
+        entry.construction = construction;
+        return entry;
+    };
+    QVector<dpd::Entry> entries{
+        verb(QStringLiteral("bhavati"), QStringLiteral("pr"), QStringLiteral("bhava+ti")),
+        verb(QStringLiteral("karoti"), QStringLiteral("pr"), QStringLiteral("karo+ti")),
+        verb(QStringLiteral("hoti"), QStringLiteral("pr"), QStringLiteral("ho+ti"), 2),
+        verb(QStringLiteral("hoti"), QStringLiteral("pr"), QStringLiteral("ho+ti"), 1)};
+    const QHash<QString, QStringList> rootPresents;
+    const QHash<QString, QString> suppletive{{QStringLiteral("hessati"), QStringLiteral("hoti")}};
+    dpd::HeadVerbs heads(entries, rootPresents, suppletive);
+    const struct {
+        const char* pali;
+        const char* construction;
+        const char* head;
+        int headDefn;
+    } cases[] = {
+        {"bhavissati", "bhavissa+ti", "bhavati", 1},
+        {"karissati", "karissa+ti", "karoti", 1},
+        {"hessati", "hessa+ti", "hoti", 1},          // the first present of that spelling
+        {"gamissati", "gamissa+ti", "gamissati", 1}, // no present gama+ti: it heads itself
+    };
+    for (const auto& c : cases) {
+        dpd::Entry future =
+            verb(QString::fromUtf8(c.pali), QStringLiteral("fut"), QString::fromUtf8(c.construction));
+        heads.setHead(future);
+        EXPECT_EQ(future.baseWord, QString::fromUtf8(c.head)) << c.pali;
+        EXPECT_EQ(future.baseDefn, c.headDefn) << c.pali;
+    }
+    EXPECT_EQ(heads.headless(), 1);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ namespace {
 
 // Raised whenever the layout of the built files or the way rows are derived changes, so that an
 // older build is redone.
-constexpr int kBuildFormat = 7;
+constexpr int kBuildFormat = 8;
 const QString kAttestedFormTable = QStringLiteral("AttestedForm");
 const QString kSandhiRuleTable = QStringLiteral("SandhiRule");
 

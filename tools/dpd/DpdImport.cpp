@@ -74,7 +74,7 @@ DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
     for (const Entry& entry : entries) {
         words.insert(entry.pali);
     }
-    dpd::HeadVerbs heads(entries, mappings.rootPresents);
+    dpd::HeadVerbs heads(entries, mappings.rootPresents, mappings.suppletiveHeads);
     dpd::IrregularForms irregular(tables);
     const dpd::InflectionTemplates templates = tables.templatesFile.isEmpty()
                                                    ? dpd::InflectionTemplates()
@@ -107,8 +107,12 @@ DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
             progress(QStringLiteral("DPD: %1 entries mapped").arg(i + 1));
         }
     }
+    const int personForms = generated.referPersonForms(entries);
     const int homonymsMoved = dpd::separateHomonyms(entries);
     DpdImportResult result;
+    // Entries whose list shows several stems' persons conjugate through these rows, so they are made
+    // before the entries become rows.
+    result.irregularVerbs = irregular.verbs() + generated.irregularVerbs(entries);
     result.entries.reserve(entries.size());
     for (const Entry& entry : entries) {
         result.entries.append(dpd::entryRow(entry));
@@ -119,7 +123,6 @@ DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
     result.irregularNouns = irregular.nouns() + generated.irregularNouns();
     result.inflectInfo = generated.inflectInfo();
     result.nounInflection = generated.nounInflection();
-    result.irregularVerbs = irregular.verbs() + generated.irregularVerbs(entries);
     result.verbInflection = generated.verbInflection();
     DpdTables allTables = tables;
     allTables.inflectInfo += result.inflectInfo;
@@ -134,6 +137,10 @@ DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
         QStringLiteral("DPD: %1 homonyms of a form already under their head verb head their own "
                        "paradigm, so that no list shows a form twice")
             .arg(homonymsMoved));
+    result.summary.append(
+        QStringLiteral("DPD: %1 verb entries that are a person other than the third singular of their "
+                       "tense are forms of their head verb (ref), which shows them among its persons")
+            .arg(personForms));
     if (files.index.isEmpty()) {
         result.summary.append(QStringLiteral("DPD: the package has no form index; no attested forms"));
     } else {

@@ -12,6 +12,7 @@ const QString kNumerals = QStringLiteral("numerals.tsv");
 const QString kRootPresents = QStringLiteral("root-presents.tsv");
 const QString kPresentEndings = QStringLiteral("present-endings.tsv");
 const QString kImperativeEndings = QStringLiteral("imperative-endings.tsv");
+const QString kSuppletiveHeads = QStringLiteral("suppletive-heads.tsv");
 
 // The rows of one mapping table, each with the cells of its columns.
 const QVector<QStringList>& rowsOf(const DpdTables& tables, const QString& file) {
@@ -59,6 +60,7 @@ const QVector<DpdMappingTable>& dpdMappingTables() {
         {kRootPresents, {QStringLiteral("Root"), QStringLiteral("PresentStems")}},
         {kPresentEndings, {QStringLiteral("Ending"), QStringLiteral("InflectInfo")}},
         {kImperativeEndings, {QStringLiteral("Ending"), QStringLiteral("InflectInfo")}},
+        {kSuppletiveHeads, {QStringLiteral("Form"), QStringLiteral("Head")}},
     };
     return tables;
 }
@@ -81,6 +83,9 @@ Mappings readMappings(const DpdTables& tables) {
     }
     mappings.presents = endingClasses(tables, kPresentEndings);
     mappings.imperatives = endingClasses(tables, kImperativeEndings);
+    for (const QStringList& row : rowsOf(tables, kSuppletiveHeads)) {
+        mappings.suppletiveHeads.insert(row[0], row[1]);
+    }
     return mappings;
 }
 

@@ -37,6 +37,7 @@ struct Mappings {
     QHash<QString, QStringList> rootPresents;         // root → present stems, in the order to try
     QVector<EndingClass> presents;                    // in the order to try
     QVector<EndingClass> imperatives;                 // in the order to try
+    QHash<QString, QString> suppletiveHeads;          // a tense form → the present that heads it
 };
 
 // The mapping tables from the rows the builder read. Throws DatabaseError when one is missing.

@@ -4,12 +4,18 @@ namespace kelvara::dpd {
 
 // A present is found by the construction of its stem: "gaccha+ti" files gacchati under "gaccha",
 // "adhi+gaccha+ti" under "adhi+gaccha"; the first (lowest Defn) present of a stem is the head.
-HeadVerbs::HeadVerbs(const QVector<Entry>& entries, const QHash<QString, QStringList>& rootPresents)
+HeadVerbs::HeadVerbs(const QVector<Entry>& entries, const QHash<QString, QStringList>& rootPresents,
+                     const QHash<QString, QString>& suppletiveHeads)
     : m_entries(entries), m_rootPresents(rootPresents) {
+    QHash<QString, qsizetype> presentByPali; // the first (lowest Defn) present of each spelling
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
         if (entry.pos != QLatin1StringView("pr")) {
             continue;
+        }
+        if (const auto known = presentByPali.constFind(entry.pali);
+            known == presentByPali.cend() || entry.defn < entries[*known].defn) {
+            presentByPali.insert(entry.pali, i);
         }
         QStringList parts = constructionParts(entry.construction);
         if (parts.size() < 2 || (parts.last() != QLatin1StringView("ti") && !parts.last().isEmpty())) {
@@ -22,6 +28,32 @@ HeadVerbs::HeadVerbs(const QVector<Entry>& entries, const QHash<QString, QString
             m_presentByStem.insert(key, i);
         }
     }
+    for (auto it = suppletiveHeads.cbegin(); it != suppletiveHeads.cend(); ++it) {
+        if (const auto head = presentByPali.constFind(it.value()); head != presentByPali.cend()) {
+            m_suppletiveHeads.insert(it.key(), *head);
+        }
+    }
+}
+
+// A future built on the present stem with -issa- or -essa- (bhavissa+ti, karissa+ti, desessa+ti)
+// finds the present with the stem's vowel: bhava+ti, karo+ti, dese+ti.
+std::optional<qsizetype> HeadVerbs::presentOfFuture(const QStringList& parts) const {
+    if (parts.size() < 2) {
+        return std::nullopt;
+    }
+    const QString& stem = parts[parts.size() - 2];
+    if (!stem.endsWith(QStringLiteral("issa")) && !stem.endsWith(QStringLiteral("essa"))) {
+        return std::nullopt;
+    }
+    const QString base = stem.chopped(4);
+    for (const QChar vowel : {QChar(u'a'), QChar(u'o'), QChar(u'e')}) {
+        QStringList present = parts.mid(0, parts.size() - 2);
+        present.append(base + vowel);
+        if (const auto head = presentOf(present, false)) {
+            return head;
+        }
+    }
+    return std::nullopt;
 }
 
 // The present filed under the stem; an augmented form (aorist, conditional, imperfect) is also
@@ -51,6 +83,10 @@ std::optional<qsizetype> HeadVerbs::findHead(const Entry& entry) const {
     if (parts.size() >= 2 && parts.last() == QStringLiteral("katvā")) {
         return std::nullopt;
     }
+    if (const auto suppletive = m_suppletiveHeads.constFind(entry.pali);
+        suppletive != m_suppletiveHeads.cend()) {
+        return *suppletive;
+    }
     if (parts.size() >= 2) {
         if (const auto head = presentOf(parts.mid(0, parts.size() - 1), augmented)) {
             const Entry& present = m_entries[*head];
@@ -60,6 +96,11 @@ std::optional<qsizetype> HeadVerbs::findHead(const Entry& entry) const {
                 return head;
             }
             onTheRoot = head;
+        }
+    }
+    if (entry.pos == QLatin1StringView("fut")) {
+        if (const auto head = presentOfFuture(parts)) {
+            return head;
         }
     }
     // The construction names the root: √gam+ta, ā+√gam+tvā.

@@ -14,7 +14,9 @@ namespace kelvara::dpd {
 // are named by their index in the vector, which must outlive this and keep its size.
 class HeadVerbs {
 public:
-    HeadVerbs(const QVector<Entry>& entries, const QHash<QString, QStringList>& rootPresents);
+    // `suppletiveHeads` names the present of the tense forms built on another stem (hessati: hoti).
+    HeadVerbs(const QVector<Entry>& entries, const QHash<QString, QStringList>& rootPresents,
+              const QHash<QString, QString>& suppletiveHeads = {});
 
     // Sets BaseWord and BaseDefn: a present heads itself, another form names its present, and a
     // form whose present is not found heads its own (small) paradigm, so the verb screen still
@@ -31,10 +33,12 @@ public:
 private:
     std::optional<qsizetype> findHead(const Entry& entry) const;
     std::optional<qsizetype> presentOf(QStringList stemParts, bool augmented) const;
+    std::optional<qsizetype> presentOfFuture(const QStringList& parts) const;
 
     const QVector<Entry>& m_entries;
     const QHash<QString, QStringList>& m_rootPresents;
-    QHash<QString, qsizetype> m_presentByStem; // "adhi+gaccha" → that present
+    QHash<QString, qsizetype> m_suppletiveHeads; // a tense form → its present
+    QHash<QString, qsizetype> m_presentByStem;   // "adhi+gaccha" → that present
     int m_headless = 0;
     QSet<QString> m_irregularPatterns;
 };

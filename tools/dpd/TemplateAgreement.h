@@ -13,7 +13,7 @@ struct Agreement {
     long long shownForms = 0;    // forms the screen shows
     long long matchedForms = 0;  // forms in both, place by place
     long long places = 0;        // places where the template or the screen has forms
-    long long equalPlaces = 0;   // of those, places with the same forms in the same order
+    long long equalPlaces = 0;   // of those, places with the same forms (in any order)
     long long repeats = 0;       // forms shown twice in one place
 
     Agreement& operator+=(const Agreement& other);

@@ -3,6 +3,7 @@
 #include "storage/Schema.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace kelvara::dpd {
 
@@ -200,29 +201,6 @@ void TemplateTables::addVerbEndings(const InflectionTemplate& tmpl, int voice) {
     }
 }
 
-void TemplateTables::addPersons(const Entry& entry, const QString& stem,
-                                const std::array<QStringList, 6>& persons, const QVariant& insertTense,
-                                const QString& currentForm, qlonglong currentDefn, bool otherTense) {
-    const TableLayout& table = tableLayout(QStringLiteral("IrregularVerb"));
-    for (int p = 0; p < 6; ++p) {
-        int n = 0;
-        for (const QString& form : once(persons[static_cast<size_t>(p)])) {
-            QVariantList row = emptyRow(table);
-            row[table.columnIndex(QStringLiteral("BaseVerb"))] = csx(entry.baseWord);
-            row[table.columnIndex(QStringLiteral("BaseVerbDefn"))] = entry.baseDefn;
-            row[table.columnIndex(QStringLiteral("CurrentVerbForm"))] = csx(currentForm);
-            row[table.columnIndex(QStringLiteral("CurrentVerbFormDefn"))] = currentDefn;
-            row[table.columnIndex(QStringLiteral("InsertTense"))] = insertTense;
-            row[table.columnIndex(QStringLiteral("PersCode"))] = p;
-            row[table.columnIndex(QStringLiteral("PersSeq"))] = ++n;
-            row[table.columnIndex(QStringLiteral("InflectedForm"))] = csx(stem + form);
-            m_irregularVerbs.append(row);
-            m_irregularVerbOwners.append(entry.id);
-            m_irregularVerbOtherTense.append(otherTense);
-        }
-    }
-}
-
 bool TemplateTables::conjugate(Entry& entry, int voice) {
     const InflectionTemplate* tmpl = m_templates.find(entry.pattern);
     const int own = ownList(entry.pos) < 0 ? -1 : ownList(entry.pos) + 6 * voice;
@@ -244,178 +222,177 @@ bool TemplateTables::conjugate(Entry& entry, int voice) {
     entry.inflectInfo = verbCode(own, tmpl->pattern);
     entry.fromTemplate = true;
     if (tmpl->irregular || !tenses.contains(own)) {
-        // The persons of its own tense are rows of the entry; a template without that tense gives
-        // the entry its first one.
         entry.funcStem.clear();
         entry.regular = QStringLiteral("N");
-        const int list = tenses.contains(own) ? own : tenses.firstKey();
-        addPersons(entry, stem, tenses.value(list), QVariant(QMetaType(QMetaType::LongLong)), entry.pali,
-                   entry.defn, false);
     } else {
         entry.funcStem = stem;
         entry.regular = QStringLiteral("Y");
     }
-    // The other tenses of the template become head forms of the paradigm, with their persons, so
-    // that they show whether or not the dictionary has other forms in those lists (the paradigm
-    // screen derives a tense only into an empty list). A form under a head verb adds only the other
-    // voice of its own tense (the reflexive aorist of an aorist); which entries head their own
-    // paradigm is known once homonyms are separated, so irregularVerbs() drops the rest there.
+    const auto joined = [&](const std::array<QStringList, 6>& endings) {
+        std::array<QStringList, 6> persons;
+        for (size_t p = 0; p < persons.size(); ++p) {
+            for (const QString& ending : once(endings[p])) {
+                persons[p].append(stem + ending);
+            }
+        }
+        return persons;
+    };
+    // A template without the entry's own tense gives the entry its first one.
+    if (!tenses.contains(own)) {
+        m_blocks.append({entry.id, own, joined(tenses.first())});
+    }
     for (auto it = tenses.cbegin(); it != tenses.cend(); ++it) {
-        const int list = it.key();
-        if (list == own) {
-            continue;
-        }
-        const QStringList heads = it.value()[0];
-        if (heads.isEmpty()) {
-            continue;
-        }
-        addPersons(entry, stem, it.value(), list, stem + heads.first(), 0, list % 6 != own % 6);
+        m_blocks.append({entry.id, it.key(), joined(it.value())});
     }
     return true;
 }
 
 namespace {
 
-// The columns of IrregularVerb that the choice of head forms reads.
-struct IrregularColumns {
-    int base;
-    int baseDefn;
-    int tense;
-    int person;
-    int form;
-
-    static IrregularColumns of(const TableLayout& table) {
-        return {
-            table.columnIndex(QStringLiteral("BaseVerb")), table.columnIndex(QStringLiteral("BaseVerbDefn")),
-            table.columnIndex(QStringLiteral("InsertTense")), table.columnIndex(QStringLiteral("PersCode")),
-            table.columnIndex(QStringLiteral("InflectedForm"))};
+// The finite list of a verb entry's grammar code ("ac.past.i aor" → 2), -1 for none.
+int listOfCode(const QString& code) {
+    static const QStringList kVoices{QStringLiteral("ac"), QStringLiteral("pa"), QStringLiteral("md"),
+                                     QStringLiteral("ca"), QStringLiteral("cp")};
+    static const QStringList kTenses{QStringLiteral("pres"), QStringLiteral("impv"), QStringLiteral("past"),
+                                     QStringLiteral("fut"),  QStringLiteral("opt"),  QStringLiteral("cond")};
+    const QStringList parts = code.split(QLatin1Char('.'));
+    if (parts.size() < 2 || !kVoices.contains(parts[0]) || !kTenses.contains(parts[1])) {
+        return -1;
     }
-    // The list a row belongs to: "head/defn/tense".
-    QString listOf(const QVariantList& row) const {
-        return QStringLiteral("%1/%2/%3")
-            .arg(row[base].toString(), row[baseDefn].toString(), row[tense].toString());
-    }
-};
-
-// The forms each paradigm's dictionary entries put in each finite list: "head/defn/list/form".
-QSet<QString> formsShownByEntries(const QVector<Entry>& entries) {
-    QSet<QString> shown;
-    for (const Entry& entry : entries) {
-        if (entry.group != QLatin1StringView("V") || entry.baseWord.isEmpty()) {
-            continue;
-        }
-        const QStringList parts = entry.inflectInfo.split(QLatin1Char('.'));
-        static const QStringList kVoices{QStringLiteral("ac"), QStringLiteral("pa"), QStringLiteral("md"),
-                                         QStringLiteral("ca"), QStringLiteral("cp")};
-        static const QStringList kTenses{QStringLiteral("pres"), QStringLiteral("impv"),
-                                         QStringLiteral("past"), QStringLiteral("fut"),
-                                         QStringLiteral("opt"),  QStringLiteral("cond")};
-        if (parts.size() < 2 || !kVoices.contains(parts[0]) || !kTenses.contains(parts[1])) {
-            continue;
-        }
-        const int list = static_cast<int>(6 * kVoices.indexOf(parts[0]) + kTenses.indexOf(parts[1]));
-        shown.insert(QStringLiteral("%1/%2/%3/%4")
-                         .arg(csx(entry.baseWord))
-                         .arg(entry.baseDefn)
-                         .arg(list)
-                         .arg(csx(entry.pali)));
-    }
-    return shown;
+    return static_cast<int>(6 * kVoices.indexOf(parts[0]) + kTenses.indexOf(parts[1]));
 }
 
-// For each list, the entry whose rows are written: the block of head forms most of the list's
-// entries give, the first one seen on a tie.
-QHash<QString, QString> blockKeepers(const QVector<QVariantList>& made, const QStringList& madeOwners,
-                                     const IrregularColumns& columns) {
-    QHash<QString, QString> blockOfOwner; // "list|owner" → the forms of that owner's block
-    QStringList ownerOrder;
-    for (qsizetype i = 0; i < made.size(); ++i) {
-        const QVariantList& row = made[i];
-        if (row[columns.tense].isNull()) {
-            continue;
-        }
-        const QString key = columns.listOf(row) + QLatin1Char('|') + madeOwners[i];
-        if (!blockOfOwner.contains(key)) {
-            ownerOrder.append(key);
-        }
-        blockOfOwner[key] += row[columns.person].toString() + QLatin1Char(':') +
-                             row[columns.form].toString() + QLatin1Char(' ');
-    }
-    QHash<QString, QHash<QString, int>> votes; // list → block → entries giving it
-    QHash<QString, QString> chosen;            // list → the block kept
-    QHash<QString, QString> keeper;            // list → the entry whose rows are written
-    for (const QString& key : ownerOrder) {
-        const QString list = key.section(QLatin1Char('|'), 0, 0);
-        const QString& block = blockOfOwner[key];
-        const int count = ++votes[list][block];
-        if (!chosen.contains(list) || count > votes[list][chosen[list]]) {
-            chosen[list] = block;
-        }
-    }
-    for (const QString& key : ownerOrder) {
-        const QString list = key.section(QLatin1Char('|'), 0, 0);
-        if (!keeper.contains(list) && blockOfOwner[key] == chosen[list]) {
-            keeper.insert(list, key.section(QLatin1Char('|'), 1));
-        }
-    }
-    return keeper;
+// A paradigm's list: "head/defn/list".
+QString listKey(const QString& head, qlonglong defn, int list) {
+    return QStringLiteral("%1/%2/%3").arg(head).arg(defn).arg(list);
+}
+
+bool isFiniteForm(const Entry& entry) {
+    return entry.group == QLatin1StringView("V") && !entry.baseWord.isEmpty() &&
+           listOfCode(entry.inflectInfo) >= 0;
 }
 
 } // namespace
 
-QVector<QVariantList> TemplateTables::irregularVerbs(const QVector<Entry>& entries) const {
-    const QSet<QString> shown = formsShownByEntries(entries);
-    const IrregularColumns columns = IrregularColumns::of(tableLayout(QStringLiteral("IrregularVerb")));
-    // An entry moved to head its own paradigm (a homonym of a form already under its head verb)
-    // takes its rows with it.
+TemplateTables::ParadigmLists TemplateTables::paradigmLists(const QVector<Entry>& entries) const {
     QHash<QString, const Entry*> ownerEntry;
     for (const Entry& entry : entries) {
         ownerEntry.insert(entry.id, &entry);
     }
-    QVector<QVariantList> rows;
-    rows.reserve(m_irregularVerbs.size());
-    // Conjugating a head form shows every row of its paradigm's list, so each list keeps the head
-    // forms of one template tense only. Several entries of a paradigm often give the same tense
-    // (agami, agamuṃ, agamittha all give the reflexive aorist of agam-); the block most of them give
-    // is kept, the first one seen on a tie, and it is written once.
-    QVector<QVariantList> made;
-    QStringList madeOwners;
-    made.reserve(m_irregularVerbs.size());
-    for (qsizetype i = 0; i < m_irregularVerbs.size(); ++i) {
-        QVariantList row = m_irregularVerbs[i];
-        if (const Entry* owner = ownerEntry.value(m_irregularVerbOwners[i]); owner != nullptr) {
-            const bool headsItself = owner->baseWord == owner->pali && owner->baseDefn == owner->defn;
-            if (m_irregularVerbOtherTense[i] && !headsItself) {
-                continue;
-            }
-            row[columns.base] = csx(owner->baseWord);
-            row[columns.baseDefn] = owner->baseDefn;
+    // A form of another word (ref) still brings its template's blocks to its head's paradigm.
+    ParadigmLists result;
+    for (const Block& block : m_blocks) {
+        const Entry* owner = ownerEntry.value(block.owner);
+        if (owner == nullptr || owner->baseWord.isEmpty()) {
+            continue;
         }
-        made.append(row);
-        madeOwners.append(m_irregularVerbOwners[i]);
+        const QString key = listKey(owner->baseWord, owner->baseDefn, block.list);
+        if (!result.index.contains(key)) {
+            result.index.insert(key, result.lists.size());
+            result.lists.append({owner->baseWord, owner->baseDefn, block.list, {}, {}});
+        }
+        ParadigmList& list = result.lists[result.index[key]];
+        if (list.blocks.contains(block.persons)) {
+            continue;
+        }
+        list.blocks.append(block.persons);
+        for (size_t p = 0; p < block.persons.size(); ++p) {
+            for (const QString& form : block.persons[p]) {
+                if (!list.persons[p].contains(form)) {
+                    list.persons[p].append(form);
+                }
+            }
+        }
     }
-    const QHash<QString, QString> keeper = blockKeepers(made, madeOwners, columns);
-    QSet<QString> headForms;
-    for (qsizetype i = 0; i < made.size(); ++i) {
-        const QVariantList& row = made[i];
-        if (row[columns.tense].isNull()) {
-            rows.append(row);
+    return result;
+}
+
+int TemplateTables::referPersonForms(QVector<Entry>& entries) const {
+    const ParadigmLists lists = paradigmLists(entries);
+    int referred = 0;
+    for (Entry& entry : entries) {
+        if (!entry.fromTemplate || !isFiniteForm(entry) ||
+            (entry.baseWord == entry.pali && entry.baseDefn == entry.defn)) {
             continue;
         }
-        const QString list = columns.listOf(row);
-        if (keeper.value(list) != madeOwners[i]) {
+        const qsizetype at =
+            lists.index.value(listKey(entry.baseWord, entry.baseDefn, listOfCode(entry.inflectInfo)), -1);
+        if (at < 0) {
             continue;
         }
-        if (row[columns.person].toInt() == 0) {
-            const QString key = list + QLatin1Char('/') + row[columns.form].toString();
-            // A head form the dictionary already shows there, or one given twice, is left out; its
-            // other persons stay for the forms that remain.
-            if (shown.contains(key) || headForms.contains(key)) {
-                continue;
+        const std::array<QStringList, 6>& persons = lists.lists[at].persons;
+        const bool otherPerson =
+            std::any_of(persons.cbegin() + 1, persons.cend(),
+                        [&](const QStringList& forms) { return forms.contains(entry.pali); });
+        if (persons[0].contains(entry.pali) || !otherPerson) {
+            continue;
+        }
+        entry.group = QStringLiteral("I");
+        entry.inflectInfo = QStringLiteral("ref");
+        entry.funcStem.clear();
+        entry.regular = QStringLiteral("Y");
+        entry.fromTemplate = false;
+        ++referred;
+    }
+    return referred;
+}
+
+QVector<QVariantList> TemplateTables::irregularVerbs(QVector<Entry>& entries) const {
+    const ParadigmLists lists = paradigmLists(entries);
+    // The dictionary entries each list shows as head forms.
+    QHash<QString, QVector<Entry*>> rowsOf;
+    for (Entry& entry : entries) {
+        if (isFiniteForm(entry)) {
+            rowsOf[listKey(entry.baseWord, entry.baseDefn, listOfCode(entry.inflectInfo))].append(&entry);
+        }
+    }
+    const TableLayout& table = tableLayout(QStringLiteral("IrregularVerb"));
+    QVector<QVariantList> rows;
+    const auto write = [&](const ParadigmList& list, const std::array<QStringList, 6>& persons,
+                           const QVariant& insertTense, const QString& currentForm, qlonglong currentDefn) {
+        for (int p = 0; p < 6; ++p) {
+            int n = 0;
+            for (const QString& form : persons[static_cast<size_t>(p)]) {
+                QVariantList row = emptyRow(table);
+                row[table.columnIndex(QStringLiteral("BaseVerb"))] = csx(list.head);
+                row[table.columnIndex(QStringLiteral("BaseVerbDefn"))] = list.defn;
+                row[table.columnIndex(QStringLiteral("CurrentVerbForm"))] = csx(currentForm);
+                row[table.columnIndex(QStringLiteral("CurrentVerbFormDefn"))] = currentDefn;
+                row[table.columnIndex(QStringLiteral("InsertTense"))] = insertTense;
+                row[table.columnIndex(QStringLiteral("PersCode"))] = p;
+                row[table.columnIndex(QStringLiteral("PersSeq"))] = ++n;
+                row[table.columnIndex(QStringLiteral("InflectedForm"))] = csx(form);
+                rows.append(row);
             }
-            headForms.insert(key);
         }
-        rows.append(row);
+    };
+    for (const ParadigmList& list : lists.lists) {
+        const std::array<QStringList, 6>& persons = list.persons;
+        const QVector<Entry*> shown = rowsOf.value(listKey(list.head, list.defn, list.list));
+        if (persons[0].isEmpty()) {
+            continue; // no third singular: nothing to conjugate from
+        }
+        // Where a dictionary entry of the list is one of its third-singular forms, the entries are
+        // the head place and conjugate to every person (the other third-singular forms among them);
+        // otherwise the third-singular forms are the list's head forms, each conjugating through
+        // these rows. A head form beside an entry's own row would conjugate without that row's form.
+        const bool entryHeads = std::any_of(shown.cbegin(), shown.cend(), [&](const Entry* entry) {
+            return persons[0].contains(entry->pali);
+        });
+        if (!entryHeads) {
+            write(list, persons, list.list, persons[0].first(), 0);
+        }
+        const bool allRegular = std::all_of(shown.cbegin(), shown.cend(), [](const Entry* entry) {
+            return entry->regular == QLatin1StringView("Y");
+        });
+        if (shown.isEmpty() || (list.blocks.size() < 2 && allRegular)) {
+            continue; // the endings of the entries' own class give the same persons
+        }
+        for (Entry* entry : shown) {
+            write(list, persons, QVariant(QMetaType(QMetaType::LongLong)), entry->pali, entry->defn);
+            entry->funcStem.clear();
+            entry->regular = QStringLiteral("N");
+        }
     }
     return rows;
 }

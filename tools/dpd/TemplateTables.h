@@ -39,17 +39,26 @@ public:
 
     // Conjugates a verb form by the template of its pattern: a regular pattern gives the entry the
     // grammar code of its own tense with the pattern as class (the endings are rows of
-    // verbInflection); an irregular one makes its persons IrregularVerb rows of the entry. A
-    // present that heads its paradigm also gets, as irregular head forms, the other tenses of its
-    // template; another form the other voice of its own tense. False, and the entry unchanged,
-    // when the pattern has no verbal template. The entry's head verb must be set.
+    // verbInflection); an irregular one leaves the persons to irregularVerbs(). Every tense of the
+    // template is kept as a block of persons for the entry's paradigm. False, and the entry
+    // unchanged, when the pattern has no verbal template. The entry's head verb must be set.
     // `voice` (0 active, 1 passive, 3 causative) moves the template's active tenses to that voice's
     // lists; the reflexive ones stay in the reflective lists.
     bool conjugate(Entry& entry, int voice = 0);
 
-    // Drops the head forms that a dictionary entry of the same paradigm already shows in the same
-    // list, so that no list shows a form twice, and hands back the IrregularVerb rows.
-    QVector<QVariantList> irregularVerbs(const QVector<Entry>& entries) const;
+    // DPD lists many persons of a tense as entries of their own (agamaṃsu, hotha). An entry under
+    // another head verb whose form is a person of its tense other than the third singular becomes a
+    // form of that head (group I, "ref"), so that a paradigm's head place holds third-singular
+    // forms only; the head's lists still show it among the persons. Returns how many changed.
+    int referPersonForms(QVector<Entry>& entries) const;
+
+    // The IrregularVerb rows of every paradigm: each finite list shows, in every person, the forms
+    // of all the blocks its entries' templates give it (a verb with two aorist stems shows both).
+    // Where no dictionary entry of a list is one of its third-singular forms, those forms become its
+    // head forms, which conjugate through these rows; a list whose entries give more than one block,
+    // or hold an irregular entry, gets them as the persons of each entry, and those entries
+    // conjugate through them (Regular N).
+    QVector<QVariantList> irregularVerbs(QVector<Entry>& entries) const;
 
     // The finite list of an entry's own form by its part of speech (pr, imp, aor …); -1 for none.
     static int ownList(const QString& pos);
@@ -67,10 +76,6 @@ private:
     void addEndings(const InflectionTemplate& tmpl);
     void addRole(const QString& group, const QString& code, const InflectionTemplate& tmpl);
     void addVerbEndings(const InflectionTemplate& tmpl, int voice = 0);
-    void addPersons(const Entry& entry, const QString& stem, const std::array<QStringList, 6>& persons,
-                    const QVariant& insertTense, const QString& currentForm, qlonglong currentDefn,
-                    bool otherTense);
-
     const InflectionTemplates& m_templates;
     QSet<QString> m_takenSubgroups;
     int m_subgroupCounter = 0;
@@ -80,10 +85,28 @@ private:
     QVector<QVariantList> m_nounInflection;
     QVector<QVariantList> m_irregularNouns;
     QVector<QVariantList> m_verbInflection;
-    QVector<QVariantList> m_irregularVerbs;
-    QStringList m_irregularVerbOwners; // the id of the entry that made each row
-    // Rows of a tense other than the owner's own: kept only when the owner heads its paradigm.
-    QVector<bool> m_irregularVerbOtherTense;
+    // The persons of one tense of an entry's template, joined to its stem, in the finite list of
+    // the entry's voice.
+    struct Block {
+        QString owner; // the entry's id
+        int list;
+        std::array<QStringList, 6> persons;
+    };
+    QVector<Block> m_blocks;
+    // One finite list of one paradigm: its distinct blocks and, in each person, their forms.
+    struct ParadigmList {
+        QString head;
+        qlonglong defn;
+        int list;
+        QVector<std::array<QStringList, 6>> blocks;
+        std::array<QStringList, 6> persons;
+    };
+    struct ParadigmLists {
+        QVector<ParadigmList> lists;
+        QHash<QString, qsizetype> index; // "head/defn/list" → its place in lists
+    };
+    // The lists of every paradigm, by the heads the entries have now.
+    ParadigmLists paradigmLists(const QVector<Entry>& entries) const;
     QSet<QString> m_voicedClasses; // "1 ati pr": endings made for another voice
 };
 

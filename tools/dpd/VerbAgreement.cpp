@@ -2,6 +2,7 @@
 
 #include "core/DictionaryEntry.h"
 #include "dpd/TemplateTables.h"
+#include "dpd/Voice.h"
 #include "inflection/VerbParadigm.h"
 #include "pali/PaliText.h"
 
@@ -158,6 +159,114 @@ VerbAgreement measureVerbs(const QVector<Entry>& entries, const InflectionTempla
         result.byPattern[entry.pattern] += agreement;
         result.entriesByPattern[entry.pattern] += 1;
         ++result.entries;
+    }
+    return result;
+}
+
+namespace {
+
+// The union, per list and person (6 × list + person), of the templates of each head's entries.
+QHash<QString, QMap<int, QStringList>> templateUnions(const QVector<Entry>& entries,
+                                                      const InflectionTemplates& templates, const Rows& rows,
+                                                      const QHash<QString, int>& rowOf) {
+    static const QSet<QString> kVerbPos{
+        QStringLiteral("pr"),  QStringLiteral("aor"),    QStringLiteral("fut"),  QStringLiteral("opt"),
+        QStringLiteral("imp"), QStringLiteral("imperf"), QStringLiteral("perf"), QStringLiteral("cond")};
+    QHash<QString, QMap<int, QStringList>> unions;
+    for (const Entry& entry : entries) {
+        const InflectionTemplate* tmpl = templates.find(entry.pattern);
+        const int r = rowOf.value(csx(entry.pali) + QLatin1Char('/') + QString::number(entry.defn), -1);
+        if (!kVerbPos.contains(entry.pos) || tmpl == nullptr || !tmpl->verbal || r < 0) {
+            continue;
+        }
+        const DictionaryEntry row = DictionaryEntry::fromRow(rows, r);
+        const QString group = row[DictionaryEntry::InflectGroup].toString();
+        const bool reference = row[DictionaryEntry::InflectInfo].toString() == QLatin1StringView("ref");
+        if (group != QLatin1StringView("V") && !reference) {
+            continue;
+        }
+        const QString head = row[DictionaryEntry::BaseWord].toString() + QLatin1Char('/') +
+                             row[DictionaryEntry::BaseDefn].toString();
+        QMap<int, QStringList>& forms = unions[head];
+        const QMap<int, QStringList> own =
+            expectedConjugations(*tmpl, TemplateTables::stemOf(entry), finiteVoice(entry));
+        for (auto it = own.cbegin(); it != own.cend(); ++it) {
+            for (const QString& form : it.value()) {
+                if (!forms[it.key()].contains(form)) {
+                    forms[it.key()].append(form);
+                }
+            }
+        }
+    }
+    return unions;
+}
+
+} // namespace
+
+ParadigmAgreement measureParadigms(const QVector<Entry>& entries, const InflectionTemplates& templates,
+                                   const Rows& rows, const QHash<QString, int>& rowOf,
+                                   const std::function<void(const QString&)>& difference) {
+    const QHash<QString, QMap<int, QStringList>> unions = templateUnions(entries, templates, rows, rowOf);
+    ParadigmAgreement result;
+    for (auto head = unions.cbegin(); head != unions.cend(); ++head) {
+        const int r = rowOf.value(head.key(), -1);
+        if (r < 0) {
+            continue;
+        }
+        ++result.heads;
+        VerbParadigm screen{DataFiles(QDir::current())};
+        screen.open(DictionaryEntry::fromRow(rows, r));
+        for (int list = 0; list < static_cast<int>(screen.finiteLists().size()); ++list) {
+            QMap<int, QStringList> expected;
+            for (int person = 0; person < 6; ++person) {
+                if (head.value().contains(6 * list + person)) {
+                    expected.insert(person, head.value().value(6 * list + person));
+                }
+            }
+            const int finiteRows =
+                static_cast<int>(screen.finiteLists()[static_cast<size_t>(list)].rows.size());
+            if (finiteRows == 0) {
+                result.total += compareForms(expected, {});
+                continue;
+            }
+            for (int row = 0; row < finiteRows; ++row) {
+                VerbParadigm conjugated = screen;
+                conjugated.selectFinite(list, row);
+                conjugated.conjugate();
+                ++result.conjugations;
+                QMap<int, QStringList> shown;
+                for (int person = 0; person < 6; ++person) {
+                    QStringList forms;
+                    for (const QString& form : conjugated.personLists()[static_cast<size_t>(person)].rows) {
+                        forms.append(unicodePali(toDisplay(form)));
+                    }
+                    if (!forms.isEmpty()) {
+                        shown.insert(person, forms);
+                    }
+                }
+                result.total += compareForms(expected, shown);
+                if (expected.isEmpty()) {
+                    result.derived += compareForms(expected, shown);
+                }
+                if (!difference) {
+                    continue;
+                }
+                for (int person = 0; person < 6; ++person) {
+                    QStringList want = expected.value(person);
+                    QStringList have = shown.value(person);
+                    want.sort();
+                    have.sort();
+                    if (want != have) {
+                        difference(QStringLiteral("%1 list %2 row %3 person %4: templates [%5], shown [%6]")
+                                       .arg(toDisplay(head.key()))
+                                       .arg(list)
+                                       .arg(row)
+                                       .arg(person)
+                                       .arg(want.join(QLatin1Char(' ')), have.join(QLatin1Char(' '))));
+                    }
+                }
+            }
+        }
     }
     return result;
 }

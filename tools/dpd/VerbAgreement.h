@@ -41,4 +41,17 @@ VerbAgreement measureVerbs(const QVector<Entry>& entries, const InflectionTempla
                            const Rows& rows, const QHash<QString, int>& rowOf, int sample,
                            const std::function<void(const QString&)>& difference = {});
 
+// Every head verb's paradigm against the union of the templates of all the entries filed under it
+// (forms of another word, ref, included): each row of each finite list conjugated, and its persons
+// compared with the union's persons of that list, in the voice of each entry.
+struct ParadigmAgreement {
+    Agreement total;   // every finite list
+    Agreement derived; // of those, the lists no template gives, which the screen derives by its rules
+    int heads = 0;
+    int conjugations = 0; // finite-list rows conjugated
+};
+ParadigmAgreement measureParadigms(const QVector<Entry>& entries, const InflectionTemplates& templates,
+                                   const Rows& rows, const QHash<QString, int>& rowOf,
+                                   const std::function<void(const QString&)>& difference = {});
+
 } // namespace kelvara::dpd

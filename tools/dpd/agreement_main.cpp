@@ -200,6 +200,21 @@ int main(int argc, char* argv[]) {
         out << "verbs (" << verbs.paradigms << " paradigms of " << verbs.entries
             << " sampled entries): " << verbs.total.summary() << '\n';
         out << "paradigms with a form twice in one list: " << verbs.paradigmsWithRepeats << '\n';
+        const dpd::ParadigmAgreement paradigms = dpd::measureParadigms(
+            entries, templates, rows, rowOf,
+            options.differences ? std::function<void(const QString&)>(
+                                      [&](const QString& line) { out << "  " << line << '\n'; })
+                                : std::function<void(const QString&)>());
+        out << "every head verb (" << paradigms.heads << " paradigms, " << paradigms.conjugations
+            << " finite forms conjugated) against the union of its entries' templates: "
+            << paradigms.total.summary() << "; of the forms shown, " << paradigms.derived.shownForms
+            << " are in lists that no template gives, which the screen derives from the present by its own "
+               "rules; without those, precision "
+            << QString::number(100.0 * static_cast<double>(paradigms.total.matchedForms) /
+                                   static_cast<double>(std::max(1LL, paradigms.total.shownForms -
+                                                                         paradigms.derived.shownForms)),
+                               'f', 2)
+            << " %\n";
         out << "Indeterm entries: " << indeterm << '\n';
         for (auto it = nominals.patterns.cbegin(); it != nominals.patterns.cend(); ++it) {
             printTable(out, QStringLiteral("worst patterns, ") + it.key(), it.value(),
