@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -153,7 +154,13 @@ FrequencyDialog::FrequencyDialog(const DictionaryEntry& entry, const DataFiles& 
             [this](int column, int, int width) { m_totalsTable->setColumnWidth(column, width); });
     connect(m_formsTable->horizontalScrollBar(), &QScrollBar::valueChanged,
             m_totalsTable->horizontalScrollBar(), &QScrollBar::setValue);
-    resize(1000, 620);
+    // Wide enough for every column (the total last), as far as the screen allows.
+    const int tableWidth =
+        m_formsTable->horizontalHeader()->length() + m_formsTable->verticalScrollBar()->sizeHint().width() +
+        2 * m_formsTable->frameWidth() + layout->contentsMargins().left() + layout->contentsMargins().right();
+    const QScreen* shown = screen();
+    const int available = shown != nullptr ? shown->availableGeometry().width() : tableWidth;
+    resize(std::clamp(tableWidth, 1000, std::max(1000, available)), 620);
 }
 
 void FrequencyDialog::fillForms() {
