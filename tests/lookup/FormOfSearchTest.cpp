@@ -182,6 +182,7 @@ void FormOfSearchTest::inflectSelectsTheSearchedVerbForm() {
     int person = -2;
     QString form;
     int shownRow = -2;
+    QString tooltip;
     {
         const ModalAction check = whenModalOpens<ConjugationDialog>([&](ConjugationDialog& screen) {
             for (int list = 0; list < kPersonCount; ++list) {
@@ -192,6 +193,8 @@ void FormOfSearchTest::inflectSelectsTheSearchedVerbForm() {
                 }
             }
             shownRow = control<OneLineList>(screen, u"lstConjugated1"_s)->currentRow();
+            // The screen opened at the form's place shows the Canon counts too.
+            tooltip = control<OneLineList>(screen, u"lstConjugated1"_s)->toolTip();
         });
         QTest::mouseClick(control<QPushButton>(*m_results, u"cmdInflect"_s), Qt::LeftButton);
         QVERIFY(check.ran());
@@ -199,6 +202,8 @@ void FormOfSearchTest::inflectSelectsTheSearchedVerbForm() {
     QCOMPARE(person, 1);
     QCOMPARE(form, u"gacchanti"_s);
     QCOMPARE(shownRow, 0);
+    QVERIFY2(tooltip.startsWith(u"gacchanti \u2014 "_s) && tooltip.contains(u" in the Canon"_s),
+             qPrintable(tooltip));
 }
 
 void FormOfSearchTest::nothingFoundIsSaidAboveTheGrid() {
