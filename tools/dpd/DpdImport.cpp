@@ -63,6 +63,21 @@ void mapIndeclinable(Entry& entry) {
     }
 }
 
+// The forms of the package's form index, when it has one.
+void addAttestedForms(const DpdFiles& files, const QVector<Entry>& entries, DpdImportResult& result) {
+    if (files.index.isEmpty()) {
+        result.summary.append(QStringLiteral("DPD: the package has no form index; no attested forms"));
+        return;
+    }
+    dpd::AttestedForms attested = dpd::readAttestedForms(files.index, entries);
+    dpd::checkIndexIds(files.index, files.pali, attested.unknownIds);
+    result.attestedForms = std::move(attested.rows);
+    result.summary.append(QStringLiteral("DPD: %1 attested forms of entries, %2 entry ids of the form "
+                                         "index not found")
+                              .arg(result.attestedForms.size())
+                              .arg(attested.unknownIds));
+}
+
 } // namespace
 
 DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
@@ -141,17 +156,7 @@ DpdImportResult importDpd(const DpdFiles& files, const DpdTables& tables,
         QStringLiteral("DPD: %1 verb entries that are a person other than the third singular of their "
                        "tense are forms of their head verb (ref), which shows them among its persons")
             .arg(personForms));
-    if (files.index.isEmpty()) {
-        result.summary.append(QStringLiteral("DPD: the package has no form index; no attested forms"));
-    } else {
-        dpd::AttestedForms attested = dpd::readAttestedForms(files.index, entries);
-        dpd::checkIndexIds(files.index, files.pali, attested.unknownIds);
-        result.attestedForms = std::move(attested.rows);
-        result.summary.append(QStringLiteral("DPD: %1 attested forms of entries, %2 entry ids of the form "
-                                             "index not found")
-                                  .arg(result.attestedForms.size())
-                                  .arg(attested.unknownIds));
-    }
+    addAttestedForms(files, entries, result);
     return result;
 }
 

@@ -201,6 +201,41 @@ QHash<QString, QMap<int, QStringList>> templateUnions(const QVector<Entry>& entr
     return unions;
 }
 
+// Conjugates row `row` of finite list `list` of `screen` (on a copy) and compares its persons with
+// `expected`; `difference` hears of each person that differs.
+Agreement compareConjugation(const VerbParadigm& screen, int list, int row,
+                             const QMap<int, QStringList>& expected, const QString& head,
+                             const std::function<void(const QString&)>& difference) {
+    VerbParadigm conjugated = screen;
+    conjugated.selectFinite(list, row);
+    conjugated.conjugate();
+    QMap<int, QStringList> shown;
+    for (int person = 0; person < 6; ++person) {
+        QStringList forms;
+        for (const QString& form : conjugated.personLists()[static_cast<size_t>(person)].rows) {
+            forms.append(unicodePali(toDisplay(form)));
+        }
+        if (!forms.isEmpty()) {
+            shown.insert(person, forms);
+        }
+    }
+    for (int person = 0; difference && person < 6; ++person) {
+        QStringList want = expected.value(person);
+        QStringList have = shown.value(person);
+        want.sort();
+        have.sort();
+        if (want != have) {
+            difference(QStringLiteral("%1 list %2 row %3 person %4: templates [%5], shown [%6]")
+                           .arg(head)
+                           .arg(list)
+                           .arg(row)
+                           .arg(person)
+                           .arg(want.join(QLatin1Char(' ')), have.join(QLatin1Char(' '))));
+        }
+    }
+    return compareForms(expected, shown);
+}
+
 } // namespace
 
 ParadigmAgreement measureParadigms(const QVector<Entry>& entries, const InflectionTemplates& templates,
@@ -230,41 +265,13 @@ ParadigmAgreement measureParadigms(const QVector<Entry>& entries, const Inflecti
                 continue;
             }
             for (int row = 0; row < finiteRows; ++row) {
-                VerbParadigm conjugated = screen;
-                conjugated.selectFinite(list, row);
-                conjugated.conjugate();
-                ++result.conjugations;
-                QMap<int, QStringList> shown;
-                for (int person = 0; person < 6; ++person) {
-                    QStringList forms;
-                    for (const QString& form : conjugated.personLists()[static_cast<size_t>(person)].rows) {
-                        forms.append(unicodePali(toDisplay(form)));
-                    }
-                    if (!forms.isEmpty()) {
-                        shown.insert(person, forms);
-                    }
-                }
-                result.total += compareForms(expected, shown);
+                const Agreement agreement =
+                    compareConjugation(screen, list, row, expected, toDisplay(head.key()), difference);
+                result.total += agreement;
                 if (expected.isEmpty()) {
-                    result.derived += compareForms(expected, shown);
+                    result.derived += agreement;
                 }
-                if (!difference) {
-                    continue;
-                }
-                for (int person = 0; person < 6; ++person) {
-                    QStringList want = expected.value(person);
-                    QStringList have = shown.value(person);
-                    want.sort();
-                    have.sort();
-                    if (want != have) {
-                        difference(QStringLiteral("%1 list %2 row %3 person %4: templates [%5], shown [%6]")
-                                       .arg(toDisplay(head.key()))
-                                       .arg(list)
-                                       .arg(row)
-                                       .arg(person)
-                                       .arg(want.join(QLatin1Char(' ')), have.join(QLatin1Char(' '))));
-                    }
-                }
+                ++result.conjugations;
             }
         }
     }
