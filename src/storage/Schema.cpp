@@ -219,6 +219,18 @@ void createCanonWordTrigramIndex(const Database& db) {
 
 } // namespace
 
+const QString& canonWordEndingKey() {
+    // substr counts letters, not bytes, and gives '' before the start of a shorter form.
+    static const QString key = [] {
+        QStringList letters;
+        for (int i = 1; i <= kCanonWordEndingLetters; ++i) {
+            letters.append(QStringLiteral("substr(PaliWord, -%1, 1)").arg(i));
+        }
+        return letters.join(QStringLiteral(" || "));
+    }();
+    return key;
+}
+
 void createIndexes(const Database& db, const QString& file) {
     for (const IndexLayout& index : kIndexes) {
         const QString table = QLatin1StringView(index.table).toString();
@@ -234,6 +246,13 @@ void createIndexes(const Database& db, const QString& file) {
         // check finds them here instead of scanning the table.
         db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS CanonWord_Capitals ON CanonWord (PaliWord) "
                                   "WHERE PaliWord <> lower(PaliWord)"));
+        // The forms by their end, for the sandhi check's "ends in" patterns, holding the counts too
+        // so that the check reads neighbouring index entries instead of rows all over the table.
+        // SQLite keeps an index of an expression in step with the table by itself.
+        db.execute(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON CanonWord (%2, PaliWord, Digha, Majjhima, "
+                           "Samyutta, Anguttara, Khuddaka, Vinaya, Abhidhamma)")
+                .arg(kCanonWordEndingIndex, canonWordEndingKey()));
     }
 }
 

@@ -45,6 +45,14 @@ void createSchema(const Database& db, const QString& file);
 // Creates the look-up indexes of `file` where their table exists and they are missing.
 void createIndexes(const Database& db, const QString& file);
 
+// The index of CanonWord by the end of each form (made by createIndexes beside the trigram index;
+// files without it still work): its key is the form's last kCanonWordEndingLetters letters read
+// backwards, so the forms ending in a text are one range of it; the form and its counts follow.
+// A statement uses the index by repeating canonWordEndingKey() exactly.
+inline constexpr int kCanonWordEndingLetters = 16;
+inline const QString kCanonWordEndingIndex = QStringLiteral("CanonWord_Ending");
+const QString& canonWordEndingKey();
+
 // The CREATE TABLE statement of one table.
 QString createTableStatement(const TableLayout& table);
 

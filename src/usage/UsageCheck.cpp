@@ -2,12 +2,13 @@
 
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
+#include "storage/Schema.h"
 #include "usage/CanonTotals.h"
 #include "usage/UsageTexts.h"
 
 #include <algorithm>
-
 #include <array>
+#include <optional>
 
 namespace kelvara {
 
@@ -17,12 +18,136 @@ const QString kSelectCounts = QStringLiteral("select PaliWord, Digha, Majjhima, 
                                              "Anguttara, Khuddaka, Vinaya, Abhidhamma ");
 constexpr int kCountColumns = 7;
 // The word, its total and its seven counts.
-const QString kInsertFound = QStringLiteral("insert into CanonWordFound (PaliWord, Total, Digha, Majjhima, "
-                                            "Samyutta, Anguttara, Khuddaka, Vinaya, Abhidhamma) values (") +
+const QString kFoundColumns = QStringLiteral("CanonWordFound (PaliWord, Total, Digha, Majjhima, Samyutta, "
+                                             "Anguttara, Khuddaka, Vinaya, Abhidhamma)");
+const QString kInsertFound = QStringLiteral("insert into ") + kFoundColumns + QStringLiteral(" values (") +
                              placeholders(2 + kCountColumns) + u')';
 
 bool hasLikeWildcard(const QString& text) {
     return text.contains(u'%') || text.contains(u'_');
+}
+
+// ---- the ending index (kCanonWordEndingIndex) ----
+
+// One "ends in" pattern of sandhiQuery() as a range of the ending index's keys.
+struct EndingRange {
+    QString ending;            // the pattern's text: a searched stem and an accepted tail
+    bool afterAltStem = false; // that stem is the lengthened one
+    QString from;              // the text's last letters backwards, as many as a key holds
+    QString to;                // `from` with its last letter raised by one: the first key past them
+    bool whole = false;        // the key holds the whole text: every form in the range ends in it
+};
+
+// The ranges of sandhiQuery()'s "ends in" patterns, `perStem` for each searched stem, the stem's
+// first. None when a pattern cannot be looked up so: a LIKE wildcard, a NUL (which ends a LIKE
+// operand), a lone surrogate (no letter), or a last letter that cannot be raised.
+std::optional<QVector<EndingRange>> endingRanges(const QVariantList& patterns, qsizetype perStem) {
+    QVector<EndingRange> ranges;
+    for (qsizetype i = 0; i < patterns.size(); ++i) {
+        const QString ending = patterns[i].toString().mid(1); // after the leading "%"
+        if (ending.isEmpty() || hasLikeWildcard(ending) || !ending.isValidUtf16() ||
+            ending.contains(QChar(u'\0'))) {
+            return std::nullopt;
+        }
+        QList<char32_t> letters;
+        for (const uint letter : ending.toUcs4()) {
+            letters.prepend(letter);
+        }
+        const bool whole = letters.size() <= kCanonWordEndingLetters;
+        letters.resize(std::min<qsizetype>(letters.size(), kCanonWordEndingLetters));
+        const QString from = QString::fromUcs4(letters.constData(), letters.size());
+        char32_t& last = letters.last();
+        if (last >= 0x10FFFF) {
+            return std::nullopt;
+        }
+        last = last == 0xD7FF ? 0xE000 : last + 1; // past the surrogates, which are no letters
+        ranges.append(
+            {ending, i >= perStem, from, QString::fromUcs4(letters.constData(), letters.size()), whole});
+    }
+    return ranges;
+}
+
+// `table` joined to `count` rows of bound values on the forms in their ranges. Each row holds
+// `columns` values: the first key of a range (column1), the key past it (column2), then any more.
+QString joinedRanges(qsizetype count, int columns, const QString& table) {
+    const QStringList rows(count, u'(' + placeholders(columns) + u')');
+    return QStringLiteral("(values %1) join %2 on %3 >= column1 and %3 < column2")
+        .arg(rows.join(QStringLiteral(", ")), table, canonWordEndingKey());
+}
+
+// The ranges of `plain` (sandhiQuery(), with `stemCount` stem patterns before its "ends in"
+// patterns, `perStem` of them for each stem) where `canon` has the indexes to look them up.
+std::optional<QVector<EndingRange>> endingRangesOn(const Database& canon, const Statement& plain,
+                                                   qsizetype stemCount, qsizetype perStem) {
+    const QVariantList endingPatterns = plain.params.mid(stemCount);
+    if (endingPatterns.isEmpty() || !canon.hasIndex(kCanonWordEndingIndex) ||
+        !canon.hasIndex(QStringLiteral("CanonWord_Capitals"))) {
+        return std::nullopt;
+    }
+    return endingRanges(endingPatterns, perStem);
+}
+
+// The conditions of `plain`, after its "where".
+QString conditionsOf(const Statement& plain) {
+    return plain.sql.mid(plain.sql.indexOf(QStringLiteral(" where ")) + 7);
+}
+
+// Where the program judges more rows than this by itself, the check takes the long way: their rowids
+// go into one statement, and the driver's named placeholders cost time by the square of their number.
+constexpr int kMaxJudgedRows = 200;
+
+// The columns a copy into CanonWordFound reads of CanonWord.
+const QString kCopiedCanonColumns =
+    QStringLiteral("PaliWord, Digha, Majjhima, Samyutta, Anguttara, Khuddaka, Vinaya, Abhidhamma");
+
+// The form, its total and its seven counts of a row of CanonWord as fillCanonWordFound writes them.
+// The total is null where SQLite's copy could differ from the program's: a count that is neither a
+// whole number nor null, or a total beyond 64 bits (which SQLite turns into a real number).
+QString copiedValues() {
+    QStringList counts;
+    QStringList whole;
+    for (const QString& name : kCopiedCanonColumns.split(QStringLiteral(", ")).mid(1)) {
+        counts.append(QStringLiteral("coalesce(%1, 0)").arg(name));
+        whole.append(QStringLiteral("typeof(%1) in ('integer', 'null')").arg(name));
+    }
+    const QString total = counts.join(QStringLiteral(" + "));
+    return QStringLiteral("PaliWord, case when %1 and typeof(%2) = 'integer' then %2 end, %3")
+        .arg(whole.join(QStringLiteral(" and ")), total, counts.join(QStringLiteral(", ")));
+}
+
+// Whether two of the ranges `ranges` (first key, key past) overlap: one's first key begins the
+// other's.
+bool rangesNest(const QVariantList& ranges) {
+    for (qsizetype i = 0; i < ranges.size(); i += 2) {
+        for (qsizetype j = 0; j < ranges.size(); j += 2) {
+            if (i != j && ranges[j].toString().startsWith(ranges[i].toString())) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Thrown inside the copy's transaction to undo it.
+struct NotCopyable {};
+
+// Runs `work` in a transaction that writes Ancillary.mdb only. Database::inTransaction begins
+// immediate, which would take the write lock of the attached CanonWord.mdb as well and then commit
+// through a super-journal (several more syncs); here the first statement writes Ancillary.mdb, so
+// its write lock is taken at once all the same, and CanonWord.mdb is only read.
+template <typename Work> void inAncillaryTransaction(const Database& ancillary, Work&& work) {
+    ancillary.execute(QStringLiteral("begin"));
+    try {
+        work();
+    } catch (...) {
+        try {
+            ancillary.execute(QStringLiteral("rollback"));
+        } catch (const DatabaseError&) {
+            // After some errors SQLite has rolled back already; the first error is the one to report.
+        }
+        throw;
+    }
+    ancillary.execute(QStringLiteral("commit"));
 }
 
 } // namespace
@@ -159,7 +284,45 @@ Statement UsageCheck::indexedSandhiQuery(const Database& canon) const {
             lookedUp + plain.params};
 }
 
+Statement UsageCheck::endingSandhiQuery(const Database& canon) const {
+    // Without a capital letter in the stems, a row of sandhiQuery() either holds a capital letter
+    // or ends in one of its "ends in" patterns. LIKE folds ASCII letters only, so a form without a
+    // capital ends in the pattern's text exactly: a range of the ending index. A form in such a
+    // range contains the stem and ends in the pattern, so it is a row of sandhiQuery() as it is
+    // when the key holds the whole text; the forms with a capital letter and those in the range of
+    // a longer text are checked against the plain conditions. CanonWord's text is taken to be valid
+    // UTF-8, as the data builder writes it.
+    const Statement plain = sandhiQuery();
+    const std::optional<QVector<EndingRange>> ranges =
+        endingRangesOn(canon, plain, searchedStems().size(), acceptedCandidates(m_state.lastLetter).size());
+    if (!ranges) {
+        return {};
+    }
+    QVariantList whole;
+    QVariantList longer;
+    for (const EndingRange& range : *ranges) {
+        (range.whole ? whole : longer) += QVariantList{range.from, range.to};
+    }
+    QString lookups =
+        QStringLiteral("select rowid from CanonWord where rowid in (select rowid from CanonWord "
+                       "where PaliWord <> lower(PaliWord)");
+    if (!longer.isEmpty()) {
+        lookups += QStringLiteral(" union all select CanonWord.rowid from ") +
+                   joinedRanges(longer.size() / 2, 2, QStringLiteral("CanonWord"));
+    }
+    lookups += QStringLiteral(") and ") + conditionsOf(plain);
+    if (!whole.isEmpty()) {
+        lookups = QStringLiteral("select CanonWord.rowid from ") +
+                  joinedRanges(whole.size() / 2, 2, QStringLiteral("CanonWord")) +
+                  QStringLiteral(" union all ") + lookups;
+    }
+    return {kSelectCounts + QStringLiteral("from CanonWord where rowid in (") + lookups +
+                QStringLiteral(") order by rowid"),
+            whole + longer + plain.params};
+}
+
 Messages UsageCheck::checkSandhiVariations() {
+    m_sandhiRowsCopied = false;
     if (m_state.word.size() <= 2) {
         return {Message::refusal(texts::kTooShortText, texts::kTooShortTitle)};
     }
@@ -169,13 +332,130 @@ Messages UsageCheck::checkSandhiVariations() {
     Statement query;
     {
         const Database canon = m_files.canonWord();
+        m_sandhiRowsCopied = copySandhiVariants(canon);
+        if (m_sandhiRowsCopied) {
+            return {};
+        }
         query = sandhiQueryFor(canon);
     }
     fillCanonWordFound(query, true);
     return {};
 }
 
+bool UsageCheck::copySandhiVariants(const Database& canon) {
+    // Every form in the whole range of an ending X ends in X, and the stem's last occurrence in it
+    // lies inside X, so isSandhiVariant judges it as it judges X; likewise for the lengthened
+    // stem's X, as long as the form lacks the short stem. SQLite copies the ranges whose X passes.
+    // The program judges the rest of sandhiQuery()'s rows one by one, few as they are: the forms
+    // with a capital letter, those in the range of a longer text, those holding the short stem in
+    // a lengthened stem's range, and any holding a NUL (at which SQLite's key and LIKE stop
+    // reading, while the filter reads on).
+    const Statement plain = sandhiQuery();
+    const std::optional<QVector<EndingRange>> ranges =
+        endingRangesOn(canon, plain, searchedStems().size(), acceptedCandidates(m_state.lastLetter).size());
+    if (!ranges) {
+        return false;
+    }
+    const SandhiStems stems = m_state.sandhiStems();
+    QVariantList whole; // first key, key past, 1 when a form holding the short stem is judged apart
+    QVariantList passing;
+    QVariantList longer;
+    for (const EndingRange& range : *ranges) {
+        if (!range.whole) {
+            longer += QVariantList{range.from, range.to};
+            continue;
+        }
+        whole += QVariantList{range.from, range.to, range.afterAltStem ? 1 : 0};
+        if (kelvara::isSandhiVariant(range.ending, stems)) {
+            passing += QVariantList{range.from, range.to};
+        }
+    }
+    QString lookups = QStringLiteral("select rowid from CanonWord where PaliWord <> lower(PaliWord)");
+    QVariantList params;
+    if (!whole.isEmpty()) {
+        lookups +=
+            QStringLiteral(" union all select CanonWord.rowid from ") +
+            joinedRanges(whole.size() / 3, 3, QStringLiteral("CanonWord")) +
+            QStringLiteral(" and (instr(PaliWord, char(0)) > 0 or (column3 = 1 and instr(PaliWord, ?) > 0))");
+        params = whole + QVariantList{stems.stem};
+    }
+    if (!longer.isEmpty()) {
+        lookups += QStringLiteral(" union all select CanonWord.rowid from ") +
+                   joinedRanges(longer.size() / 2, 2, QStringLiteral("CanonWord"));
+        params += longer;
+    }
+    const Rows judged =
+        canon.query(QStringLiteral("select rowid, PaliWord from CanonWord where rowid in (") + lookups +
+                        QStringLiteral(") and ") + conditionsOf(plain) + QStringLiteral(" order by rowid"),
+                    params + plain.params);
+    if (judged.count() > kMaxJudgedRows) {
+        return false;
+    }
+    QVariantList judgedRowids;
+    QVariantList accepted;
+    for (const QVector<QVariant>& row : judged.values) {
+        judgedRowids.append(row[0]);
+        if (kelvara::isSandhiVariant(row[1].toString(), stems)) {
+            accepted.append(row[0]);
+        }
+    }
+    return copyRows(passing, judgedRowids, accepted);
+}
+
+bool UsageCheck::copyRows(const QVariantList& passing, const QVariantList& judged,
+                          const QVariantList& accepted) {
+    // Each row once: the ranges leave out the rows judged one by one, and give a row twice only if
+    // they nest.
+    QStringList parts;
+    QVariantList params;
+    if (!passing.isEmpty()) {
+        parts.append(QStringLiteral("select %1CanonWord.rowid as id, ")
+                         .arg(rangesNest(passing) ? QStringLiteral("distinct ") : QString()) +
+                     kCopiedCanonColumns + QStringLiteral(" from ") +
+                     joinedRanges(passing.size() / 2, 2, QStringLiteral("canon.CanonWord")));
+        params = passing;
+        if (!judged.isEmpty()) {
+            parts.last() +=
+                QStringLiteral(" and CanonWord.rowid not in (") + placeholders(judged.size()) + u')';
+            params += judged;
+        }
+    }
+    if (!accepted.isEmpty()) {
+        parts.append(QStringLiteral("select rowid as id, ") + kCopiedCanonColumns +
+                     QStringLiteral(" from canon.CanonWord where rowid in (") +
+                     placeholders(accepted.size()) + u')');
+        params += accepted;
+    }
+    const Database ancillary = m_files.ancillary();
+    ancillary.execute(QStringLiteral("attach database ? as canon"),
+                      {m_files.folder().absoluteFilePath(kCanonWordFile)});
+    try {
+        inAncillaryTransaction(ancillary, [&] {
+            ancillary.execute(QStringLiteral("delete from main.CanonWordFound"));
+            if (!parts.isEmpty()) {
+                ancillary.execute(QStringLiteral("insert into main.") + kFoundColumns +
+                                      QStringLiteral(" select ") + copiedValues() +
+                                      QStringLiteral(" from (") + parts.join(QStringLiteral(" union all ")) +
+                                      QStringLiteral(") order by id"),
+                                  params);
+            }
+            m_chart = ancillary.query(QStringLiteral("select * from main.CanonWordFound"));
+            const int total = m_chart.columnIndex(QStringLiteral("Total"));
+            if (std::any_of(m_chart.values.cbegin(), m_chart.values.cend(),
+                            [total](const QVector<QVariant>& row) { return row[total].isNull(); })) {
+                throw NotCopyable{};
+            }
+        });
+    } catch (const NotCopyable&) {
+        return false;
+    }
+    return true;
+}
+
 Statement UsageCheck::sandhiQueryFor(const Database& canon) const {
+    if (Statement byEnding = endingSandhiQuery(canon); !byEnding.sql.isEmpty()) {
+        return byEnding;
+    }
     Statement indexed = indexedSandhiQuery(canon);
     return indexed.sql.isEmpty() ? sandhiQuery() : indexed;
 }
@@ -190,10 +470,11 @@ int UsageCheck::fillCanonWordFound(const Statement& query, bool sandhiFilter) {
         const Database canon = m_files.canonWord();
         found = canon.query(query.sql, query.params);
     }
+    const SandhiStems stems = m_state.sandhiStems();
     QVector<QVariantList> inserts;
     for (const QVector<QVariant>& row : found.values) {
         const QString word = row[0].toString();
-        if (sandhiFilter && !isSandhiVariant(word)) {
+        if (sandhiFilter && !kelvara::isSandhiVariant(word, stems)) {
             continue;
         }
         std::array<qint64, kCountColumns> counts{};

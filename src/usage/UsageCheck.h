@@ -50,9 +50,15 @@ public:
     // The statement of the sandhi check: every form containing the stem (or the lengthened stem)
     // that could pass the filter, read by scanning the whole table.
     Statement sandhiQuery() const;
-    // The statement the check runs on `canon`: the trigram form of sandhiQuery() where that index
-    // can answer it, else sandhiQuery() itself. Both give the same rows in the same order.
+    // The statement the check runs on `canon` when it cannot copy the accepted rows by ranges of
+    // the ending index: sandhiQuery() answered through the ending index where it can be, else
+    // through the trigram index, else sandhiQuery() itself. All give the same rows in the same
+    // order.
     Statement sandhiQueryFor(const Database& canon) const;
+
+    // Whether the last checkSandhiVariations() had SQLite copy the accepted rows through the ending
+    // index (copySandhiVariants) rather than fill CanonWordFound through fillCanonWordFound.
+    bool sandhiRowsCopied() const { return m_sandhiRowsCopied; }
 
     bool isSandhiVariant(const QString& form) const;
 
@@ -74,12 +80,27 @@ private:
     // order. Empty sql when the index cannot answer it (absent, a pattern shorter than three
     // characters, or a LIKE wildcard in a stem).
     Statement indexedSandhiQuery(const Database& canon) const;
+    // The sandhi statement answered through the ending index of `canon` (and CanonWord_Capitals):
+    // the same rows in the same order. Empty sql when it cannot answer it (an index absent, a
+    // capital letter, a LIKE wildcard or a NUL in a stem).
+    Statement endingSandhiQuery(const Database& canon) const;
+    // The check through the ending index of `canon`: the rows of sandhiQuery() that isSandhiVariant
+    // accepts, most of them by the ranges of the ending index whose forms it accepts as a whole,
+    // copied into CanonWordFound by SQLite. The rows, their order and chart() are those
+    // fillCanonWordFound would give. False, with CanonWordFound unchanged, where it cannot answer.
+    bool copySandhiVariants(const Database& canon);
+    // Refills CanonWordFound (and chart()) with the rows of the attached Canon list in the ranges
+    // `passing` (first key, key past) but not among the rowids `judged`, and with those of the
+    // rowids `accepted`, in rowid order. False, undone, where SQLite's copy of a count could differ
+    // from fillCanonWordFound's.
+    bool copyRows(const QVariantList& passing, const QVariantList& judged, const QVariantList& accepted);
     // The stem and, for a word with a short first vowel, the stem with that vowel lengthened.
     QStringList searchedStems() const;
 
     DataFiles m_files;
     UsageWordState m_state;
     Rows m_chart;
+    bool m_sandhiRowsCopied = false;
 };
 
 } // namespace kelvara

@@ -1,6 +1,6 @@
 // The usage engine over small CanonWord fixtures: the state derived from the handed-over word, the
 // exact count, the sandhi check with its filter, and the same results with and without the trigram
-// index.
+// and ending indexes.
 #include "usage/UsageCheck.h"
 #include "storage/Schema.h"
 #include "support/CasePrinter.h"
@@ -211,24 +211,46 @@ const QVector<CanonRow>& canonRows() {
     return rows;
 }
 
+// How the fixture's CanonWord.mdb is made: its indexes as CanonIndex says, less the ending index
+// where `ending` is false (the trigram index then answers the check, as on files made before it).
+struct CanonFile {
+    CanonIndex index;
+    bool ending;
+};
+
+const CanonFile kCanonFiles[] = {
+    {CanonIndex::Plain, false},
+    {CanonIndex::IndexedAfterRows, false},
+    {CanonIndex::IndexedBeforeRows, false},
+    {CanonIndex::IndexedAfterRows, true},
+    {CanonIndex::IndexedBeforeRows, true},
+};
+
+void createCanonFile(const FixtureFolder& folder, const QVector<CanonRow>& rows, const CanonFile& file) {
+    folder.createCanonWord(rows, file.index);
+    if (file.index != CanonIndex::Plain && !file.ending) {
+        folder.files().canonWord().execute(u"drop index "_s + kCanonWordEndingIndex);
+    }
+}
+
 // The Canon list in a working folder of its own, with an empty Ancillary.mdb.
-class UsageOverCanon : public ::testing::TestWithParam<CanonIndex> {
+class UsageOverCanon : public ::testing::TestWithParam<CanonFile> {
 protected:
     void SetUp() override {
-        m_folder.createCanonWord(canonRows(), GetParam());
+        createCanonFile(m_folder, canonRows(), GetParam());
         m_folder.createAncillary();
     }
     FixtureFolder m_folder;
 };
 
-std::string indexName(const ::testing::TestParamInfo<CanonIndex>& info) {
-    switch (info.param) {
+std::string indexName(const ::testing::TestParamInfo<CanonFile>& info) {
+    switch (info.param.index) {
     case CanonIndex::Plain:
         return "Plain";
     case CanonIndex::IndexedAfterRows:
-        return "IndexedAfterRows";
+        return info.param.ending ? "IndexedAfterRows" : "TrigramAfterRows";
     case CanonIndex::IndexedBeforeRows:
-        return "IndexedBeforeRows";
+        return info.param.ending ? "IndexedBeforeRows" : "TrigramBeforeRows";
     }
     return "?";
 }
@@ -310,10 +332,10 @@ const SandhiCase kSandhiCases[] = {
     {"wildcard_keeps_its_meaning", u"dh_mmo"_s, {}},
 };
 
-class SandhiCheck : public ::testing::TestWithParam<std::tuple<CanonIndex, SandhiCase>> {
+class SandhiCheck : public ::testing::TestWithParam<std::tuple<CanonFile, SandhiCase>> {
 protected:
     void SetUp() override {
-        m_folder.createCanonWord(canonRows(), std::get<0>(GetParam()));
+        createCanonFile(m_folder, canonRows(), std::get<0>(GetParam()));
         m_folder.createAncillary();
     }
     FixtureFolder m_folder;
@@ -338,9 +360,7 @@ TEST_P(SandhiCheck, RebuildsTheChartFromTheAcceptedForms) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, SandhiCheck,
-    ::testing::Combine(::testing::Values(CanonIndex::Plain, CanonIndex::IndexedAfterRows,
-                                         CanonIndex::IndexedBeforeRows),
-                       ::testing::ValuesIn(kSandhiCases)),
+    ::testing::Combine(::testing::ValuesIn(kCanonFiles), ::testing::ValuesIn(kSandhiCases)),
     [](const auto& test) {
         return indexName({std::get<0>(test.param), test.index}) + "_" + std::get<1>(test.param).name;
     });
@@ -372,52 +392,71 @@ TEST_P(UsageOverCanon, ChecksCanBeRepeated) {
     EXPECT_EQ(first.size(), 4);
 }
 
-// The index answers the check only where it holds the same rows as the plain scan.
-TEST_P(UsageOverCanon, TrigramIndexIsUsedOnlyWhereItCanAnswer) {
-    const bool indexed = GetParam() != CanonIndex::Plain;
+// An index answers the check only where it holds the same rows as the plain scan: the ending
+// index first, else the trigram index.
+TEST_P(UsageOverCanon, IndexesAreUsedOnlyWhereTheyCanAnswer) {
+    const CanonFile& file = GetParam();
+    const bool trigram = file.index != CanonIndex::Plain;
     const Database canon = m_folder.files().canonWord();
     struct Case {
         QString word;
-        bool usesIndex; // when the file has the index
+        bool byEnding;  // when the file has the ending index
+        bool byTrigram; // when it has the trigram index only
     };
     const Case cases[] = {
-        {u"dhammo"_s, true},   {u"atta"_s, true}, // att and àtt: three characters each
-        {u"ito"_s, true},      // it and ãt are too short, but its endings (ito, itoti, ãto …) are not
-        {u"dh_mmo"_s, false},  // a wildcard
-        {u"dhamm%o"_s, false}, // a wildcard
+        {u"dhammo"_s, true, true},    {u"atta"_s, true, true}, // att and àtt: three characters each
+        {u"ito"_s, true, true}, // it and ãt are too short, but its endings (ito, itoti, ãto …) are not
+        {u"dh_mmo"_s, false, false},  // a wildcard
+        {u"dhamm%o"_s, false, false}, // a wildcard
+        {u"Gataa"_s, false, true},    // a capital letter in the stem: no "ends in" patterns
     };
     for (const Case& c : cases) {
         const Statement query = UsageCheck(m_folder.files(), c.word).sandhiQueryFor(canon);
-        EXPECT_EQ(query.sql.contains(UsageCheck::trigramTable()), indexed && c.usesIndex)
+        const bool byEnding = file.ending && c.byEnding;
+        EXPECT_EQ(query.sql.contains(canonWordEndingKey()), byEnding) << c.word.toStdString();
+        EXPECT_EQ(query.sql.contains(UsageCheck::trigramTable()), trigram && !byEnding && c.byTrigram)
             << c.word.toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Index, UsageOverCanon,
-                         ::testing::Values(CanonIndex::Plain, CanonIndex::IndexedAfterRows,
-                                           CanonIndex::IndexedBeforeRows),
-                         indexName);
+INSTANTIATE_TEST_SUITE_P(Index, UsageOverCanon, ::testing::ValuesIn(kCanonFiles), indexName);
 
-// A file with only the bare table (made by another tool) works; the index is a speed-up.
-TEST(UsageIndex, BareTableHasNoTrigramIndexAndSchemaAddsOne) {
+// A file with only the bare table (made by another tool) works; the indexes are a speed-up. Rows
+// changed later are followed by both: by the trigram index's triggers, and by SQLite itself for the
+// ending index (the trigram index answers once the ending index is dropped).
+class UsageIndex : public ::testing::TestWithParam<bool> {};
+
+TEST_P(UsageIndex, BareTableHasNoIndexesAndSchemaAddsThem) {
+    const bool ending = GetParam();
     FixtureFolder folder;
     folder.createCanonWord({canonRow(u"dhammo"_s)}, CanonIndex::Plain);
     folder.createAncillary();
     const Database canon = folder.files().canonWord();
     EXPECT_FALSE(canon.hasTable(UsageCheck::trigramTable()));
+    EXPECT_FALSE(canon.hasIndex(kCanonWordEndingIndex));
     createIndexes(canon, kCanonWordFile);
     EXPECT_TRUE(canon.hasTable(UsageCheck::trigramTable()));
-    // Rows changed later are followed by the index.
+    EXPECT_TRUE(canon.hasIndex(kCanonWordEndingIndex));
+    if (!ending) {
+        canon.execute(u"drop index "_s + kCanonWordEndingIndex);
+    }
     canon.execute(u"update CanonWord set PaliWord = 'dhammoti' where PaliWord = 'dhammo'"_s);
     canon.execute(u"insert into CanonWord values ('saddhammo', 1, 0, 0, 0, 0, 0, 0)"_s);
     UsageCheck usage(folder.files(), u"dhammo"_s);
-    ASSERT_TRUE(usage.sandhiQueryFor(canon).sql.contains(UsageCheck::trigramTable()));
+    const QString sql = usage.sandhiQueryFor(canon).sql;
+    ASSERT_TRUE(sql.contains(ending ? canonWordEndingKey() : UsageCheck::trigramTable()));
     usage.checkSandhiVariations();
+    EXPECT_EQ(usage.sandhiRowsCopied(), ending);
     EXPECT_EQ(canonWordFoundForms(folder.files()), (QStringList{u"dhammoti"_s, u"saddhammo"_s}));
     canon.execute(u"delete from CanonWord where PaliWord = 'dhammoti'"_s);
     usage.checkSandhiVariations();
     EXPECT_EQ(canonWordFoundForms(folder.files()), QStringList{u"saddhammo"_s});
 }
+
+INSTANTIATE_TEST_SUITE_P(Index, UsageIndex, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& test) {
+                             return test.param ? "EndingIndex" : "TrigramIndex";
+                         });
 
 } // namespace
 } // namespace kelvara::test
