@@ -1,7 +1,7 @@
 // The sandhi check end to end (CanonWordFound emptied and refilled) against the bare scan of the
 // Canon word list through the same database layer, over CanonWord.mdb built from the full word
 // counts (150,738 forms). The check runs twice: on the file as the data builder makes it (with the
-// trigram index) and on a copy holding only the bare table.
+// trigram and ending indexes) and on a copy holding only the bare table.
 
 #include "BenchMain.h"
 #include "builder/DataBuilder.h"
@@ -28,7 +28,7 @@ QString canonCountsFile() {
 }
 
 // Two working directories built once per process: `indexed` as the data builder makes it, `plain`
-// with the same CanonWord.mdb less its trigram index.
+// with the same CanonWord.mdb less its trigram and ending indexes.
 class CanonFolders {
 public:
     static CanonFolders& instance() {
@@ -51,6 +51,7 @@ private:
                 QStringLiteral("drop trigger if exists CanonWordTrigram_%1").arg(QLatin1StringView(trigger)));
         }
         canon.execute(QStringLiteral("drop table if exists ") + UsageCheck::trigramTable());
+        canon.execute(QStringLiteral("drop index if exists ") + kCanonWordEndingIndex);
         canon.execute(QStringLiteral("vacuum"));
     }
     QTemporaryDir m_indexed;

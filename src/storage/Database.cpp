@@ -155,10 +155,8 @@ bool Database::hasIndex(const QString& index) const {
                 .isEmpty();
 }
 
-void Database::begin() {
-    // Immediate: the write lock is taken at the start, so two programs changing one file wait for
-    // each other instead of both reading and then failing to write.
-    execute(QStringLiteral("begin immediate"));
+void Database::begin(Lock lock) {
+    execute(lock == Lock::Immediate ? QStringLiteral("begin immediate") : QStringLiteral("begin"));
 }
 void Database::commit() {
     execute(QStringLiteral("commit"));

@@ -45,9 +45,20 @@ public:
     // Runs one statement for each parameter row, prepared once (inside a transaction by the caller).
     void executeMany(const QString& sql, const QVector<QVariantList>& paramRows) const;
 
+    // When a transaction takes its write lock.
+    enum class Lock {
+        // At the start, so two programs changing one file wait for each other instead of both
+        // reading and then failing to write.
+        Immediate,
+        // At its first write, on the files it writes: for work that writes this file while another
+        // file is attached only to be read (an immediate one would lock that file too and commit
+        // through a journal of both).
+        Deferred,
+    };
+
     // Runs `work` inside one transaction: committed when it returns, rolled back when it throws.
-    template <typename Work> void inTransaction(Work&& work) {
-        begin();
+    template <typename Work> void inTransaction(Work&& work, Lock lock = Lock::Immediate) {
+        begin(lock);
         try {
             work();
         } catch (...) {
@@ -65,7 +76,7 @@ private:
     struct CreateTag {};
     Database(const QString& path, CreateTag);
     void openPath(const QString& path);
-    void begin();
+    void begin(Lock lock);
     void commit();
     void rollback();
 

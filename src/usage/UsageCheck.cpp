@@ -131,25 +131,6 @@ bool rangesNest(const QVariantList& ranges) {
 // Thrown inside the copy's transaction to undo it.
 struct NotCopyable {};
 
-// Runs `work` in a transaction that writes Ancillary.mdb only. Database::inTransaction begins
-// immediate, which would take the write lock of the attached CanonWord.mdb as well and then commit
-// through a super-journal (several more syncs); here the first statement writes Ancillary.mdb, so
-// its write lock is taken at once all the same, and CanonWord.mdb is only read.
-template <typename Work> void inAncillaryTransaction(const Database& ancillary, Work&& work) {
-    ancillary.execute(QStringLiteral("begin"));
-    try {
-        work();
-    } catch (...) {
-        try {
-            ancillary.execute(QStringLiteral("rollback"));
-        } catch (const DatabaseError&) {
-            // After some errors SQLite has rolled back already; the first error is the one to report.
-        }
-        throw;
-    }
-    ancillary.execute(QStringLiteral("commit"));
-}
-
 } // namespace
 
 UsageWordState UsageWordState::derive(const QString& usageWord) {
@@ -426,26 +407,29 @@ bool UsageCheck::copyRows(const QVariantList& passing, const QVariantList& judge
                      placeholders(accepted.size()) + u')');
         params += accepted;
     }
-    const Database ancillary = m_files.ancillary();
+    Database ancillary = m_files.ancillary();
     ancillary.execute(QStringLiteral("attach database ? as canon"),
                       {m_files.folder().absoluteFilePath(kCanonWordFile)});
     try {
-        inAncillaryTransaction(ancillary, [&] {
-            ancillary.execute(QStringLiteral("delete from main.CanonWordFound"));
-            if (!parts.isEmpty()) {
-                ancillary.execute(QStringLiteral("insert into main.") + kFoundColumns +
-                                      QStringLiteral(" select ") + copiedValues() +
-                                      QStringLiteral(" from (") + parts.join(QStringLiteral(" union all ")) +
-                                      QStringLiteral(") order by id"),
-                                  params);
-            }
-            m_chart = ancillary.query(QStringLiteral("select * from main.CanonWordFound"));
-            const int total = m_chart.columnIndex(QStringLiteral("Total"));
-            if (std::any_of(m_chart.values.cbegin(), m_chart.values.cend(),
-                            [total](const QVector<QVariant>& row) { return row[total].isNull(); })) {
-                throw NotCopyable{};
-            }
-        });
+        // Only Ancillary.mdb is written: CanonWord.mdb is attached to be read.
+        ancillary.inTransaction(
+            [&] {
+                ancillary.execute(QStringLiteral("delete from main.CanonWordFound"));
+                if (!parts.isEmpty()) {
+                    ancillary.execute(
+                        QStringLiteral("insert into main.") + kFoundColumns + QStringLiteral(" select ") +
+                            copiedValues() + QStringLiteral(" from (") +
+                            parts.join(QStringLiteral(" union all ")) + QStringLiteral(") order by id"),
+                        params);
+                }
+                m_chart = ancillary.query(QStringLiteral("select * from main.CanonWordFound"));
+                const int total = m_chart.columnIndex(QStringLiteral("Total"));
+                if (std::any_of(m_chart.values.cbegin(), m_chart.values.cend(),
+                                [total](const QVector<QVariant>& row) { return row[total].isNull(); })) {
+                    throw NotCopyable{};
+                }
+            },
+            Database::Lock::Deferred);
     } catch (const NotCopyable&) {
         return false;
     }

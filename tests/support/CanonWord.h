@@ -19,8 +19,9 @@ struct CanonRow {
 
 CanonRow canonRow(const QString& form, QVector<QVariant> counts = {1, 0, 0, 0, 0, 0, 0});
 
-// How CanonWord.mdb is made: the bare table only, or with the trigram index built over rows already
-// there (as the data builder does), or made before the rows go in (kept up by its triggers).
+// How CanonWord.mdb is made: the bare table only, or with its indexes (the trigram index and the
+// index of the forms' endings) built over rows already there (as the data builder does), or made
+// before the rows go in (kept up by the trigram index's triggers and by SQLite).
 enum class CanonIndex { Plain, IndexedAfterRows, IndexedBeforeRows };
 
 // Makes CanonWord.mdb in `folder` with `rows`, inside one transaction.
