@@ -2,6 +2,11 @@
 
 #include "core/Message.h"
 
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
 namespace kelvara {
 
 // Shows each message in a modal box with the message's title and one OK button, owned by the
@@ -10,6 +15,14 @@ class MessageBoxSink : public MessageSink {
 public:
     void show(const Message& message) override;
 };
+
+// The box MessageBoxSink shows for `message`, not yet shown. It is at least as wide as its title
+// needs, since the window manager cuts a title wider than the box ("W…ed" for "Word added").
+std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* parent);
+
+// The width a window needs for the window manager to show `title` whole: the title's text, a
+// margin for a bold title font, and the title bar's icon and buttons.
+int widthForTitle(const QString& title);
 
 // The one place the screens send their messages. Until something else is installed they go to a
 // MessageBoxSink.
