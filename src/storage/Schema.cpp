@@ -1,5 +1,6 @@
 #include "storage/Schema.h"
 
+#include "pali/PaliText.h"
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 
@@ -192,11 +193,8 @@ namespace {
 // with later changes to the table. Skipped where the SQLite library lacks FTS5: it is a speed-up,
 // and the usage check looks for it by this name before it uses it.
 void createCanonWordTrigramIndex(const Database& db) {
-    if (!db.hasTable(QStringLiteral("CanonWord")) || db.hasTable(QStringLiteral("CanonWordTrigram"))) {
-        return;
-    }
-    const Rows fts5 = db.query(QStringLiteral("select sqlite_compileoption_used('ENABLE_FTS5')"));
-    if (fts5.isEmpty() || fts5[0][0].toInt() != 1) {
+    if (!db.hasTable(QStringLiteral("CanonWord")) || db.hasTable(QStringLiteral("CanonWordTrigram")) ||
+        !hasFullTextSearch(db)) {
         return;
     }
     db.execute(QStringLiteral("CREATE VIRTUAL TABLE CanonWordTrigram USING fts5(PaliWord, "
@@ -218,6 +216,32 @@ void createCanonWordTrigramIndex(const Database& db) {
 }
 
 } // namespace
+
+bool hasFullTextSearch(const Database& db) {
+    const Rows fts5 = db.query(QStringLiteral("select sqlite_compileoption_used('ENABLE_FTS5')"));
+    return !fts5.isEmpty() && fts5[0][0].toInt() == 1;
+}
+
+int createMeaningIndex(const Database& db) {
+    if (!hasFullTextSearch(db)) {
+        return -1;
+    }
+    db.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kMeaningIndexTable));
+    // Only whether an entry holds a word is asked of the index (the word's place is found in the
+    // Meaning itself), so it keeps no positions: detail=none keeps it small and quick.
+    db.execute(QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(Meaning, content='', detail='none', "
+                              "tokenize='unicode61 remove_diacritics 2')")
+                   .arg(kMeaningIndexTable));
+    const Rows entries = db.query(QStringLiteral("select rowid, Meaning from PaliDictionary"));
+    QVector<QVariantList> rows;
+    rows.reserve(entries.count());
+    for (const QVector<QVariant>& entry : entries.values) {
+        rows.append({entry[0], toDisplay(entry[1].toString())});
+    }
+    db.executeMany(QStringLiteral("INSERT INTO %1 (rowid, Meaning) VALUES (?, ?)").arg(kMeaningIndexTable),
+                   rows);
+    return entries.count();
+}
 
 const QString& canonWordEndingKey() {
     // substr counts letters, not bytes, and gives '' before the start of a shorter form.

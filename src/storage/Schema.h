@@ -53,6 +53,18 @@ inline constexpr int kCanonWordEndingLetters = 16;
 inline const QString kCanonWordEndingIndex = QStringLiteral("CanonWord_Ending");
 const QString& canonWordEndingKey();
 
+// The words of every entry's Meaning, for the search by meaning: an SQLite FTS5 table (unicode61
+// tokenizer, diacritics and case folded) without stored content, whose rowid is the entry's rowid
+// in PaliDictionary and whose text is the Meaning with Pali letters in Unicode (so that ā folds
+// to a). An addition beside addedTables(): the search says it is unavailable on files without it.
+inline const QString kMeaningIndexTable = QStringLiteral("MeaningWord");
+// Whether the SQLite library of this program has FTS5.
+bool hasFullTextSearch(const Database& db);
+// Makes the table from the rows PaliDictionary holds now (replacing an older one) and returns
+// how many it indexed; made once the dictionary is complete, as it is not kept in step with later
+// changes. Does nothing and returns -1 without FTS5.
+int createMeaningIndex(const Database& db);
+
 // The CREATE TABLE statement of one table.
 QString createTableStatement(const TableLayout& table);
 

@@ -118,6 +118,30 @@ TEST_F(DataBuilderTest, BuildsEntriesInPaliOrderWithDerivedColumns) {
     EXPECT_EQ(endings[0][0].toString(), QString(QChar(0xE0)));
 }
 
+// Every build indexes the words of every Meaning under the entry's rowid, the sample dictionary's
+// too, so that the search by meaning finds each entry at its own row.
+TEST_F(DataBuilderTest, IndexesTheWordsOfEveryMeaning) {
+    DataBuilder(options()).build();
+    const Database db(kDictionaryFile, out());
+    ASSERT_TRUE(db.hasTable(kMeaningIndexTable));
+    EXPECT_EQ(db.query(QStringLiteral("select count(*) from MeaningWord"))[0][0].toInt(), 5);
+    const auto found = [&db](const char* word) {
+        const Rows rows =
+            db.query(QStringLiteral("select d.Pali, d.Defn from MeaningWord join PaliDictionary d "
+                                    "on d.rowid = MeaningWord.rowid where MeaningWord match ?"),
+                     {QLatin1StringView(word).toString()});
+        QStringList entries;
+        for (const auto& row : rows.values) {
+            entries.append(toDisplay(row[0].toString()) + QString::number(row[1].toInt()));
+        }
+        return entries;
+    };
+    EXPECT_EQ(found("axle"), QStringList{QStringLiteral("akkha1")});
+    EXPECT_EQ(found("die"), QStringList{QStringLiteral("akkha2")});
+    EXPECT_EQ(found("KNOWLEDGE"), QStringList{QStringLiteral("ñāṇa1")});
+    EXPECT_EQ(found("community"), QStringList{QStringLiteral("saṃgha1")});
+}
+
 // Builds started at once on one output folder: the second waits for the first's lock instead of
 // removing the files the first is writing. Five pairs, each to a whole set of files.
 TEST_F(DataBuilderTest, BuildsStartedAtOnceOnOneFolderBothSucceed) {
