@@ -167,6 +167,7 @@ qsizetype expectedCount(const SearchSettings& settings) {
         return folder.equalTo(settings.text);
     case SearchType::End:
     case SearchType::InflectedForm:
+    case SearchType::Meaning:
         break;
     }
     return -1;

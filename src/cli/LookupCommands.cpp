@@ -19,10 +19,11 @@ const QString kIncludeOption = QStringLiteral("--include");
 SearchSettings searchSettings(const Invocation& invocation, const CliOutput& out) {
     SearchSettings settings;
     settings.text = typedWord(invocation.args[0], out.mode().literal);
-    settings.type = choiceOption(
-        invocation, kTypeOption, QStringLiteral("front"),
-        {QStringLiteral("exact"), QStringLiteral("front"), QStringLiteral("end"), QStringLiteral("anywhere")},
-        QVector<SearchType>{SearchType::Exact, SearchType::Front, SearchType::End, SearchType::Anywhere});
+    settings.type = choiceOption(invocation, kTypeOption, QStringLiteral("front"),
+                                 {QStringLiteral("exact"), QStringLiteral("front"), QStringLiteral("end"),
+                                  QStringLiteral("anywhere"), QStringLiteral("meaning")},
+                                 QVector<SearchType>{SearchType::Exact, SearchType::Front, SearchType::End,
+                                                     SearchType::Anywhere, SearchType::Meaning});
     settings.ignoreAccents = ignoreAccentsOption(invocation);
     settings.include = invocation.option(kIncludeOption, texts::kIncludeEntries.first());
     return settings;
@@ -42,7 +43,8 @@ void runSearch(const Invocation& invocation, CliOutput& out) {
         out.addMessage({texts::kEmptySearchText, texts::kEmptySearchTitle});
     } else {
         SearchResults results(invocation.files);
-        results.load(settings);
+        // The statement searches answer with no message; the search by meaning may (unavailable).
+        const Messages messages = results.load(settings);
         const Rows& found = results.model().rows();
         count = results.recordCount();
         for (int row = 0; row < found.count(); ++row) {
@@ -52,7 +54,7 @@ void runSearch(const Invocation& invocation, CliOutput& out) {
                           out.cell(entry[DictionaryEntry::Grammar]),
                           out.cell(entry[DictionaryEntry::Meaning])});
         }
-        out.addMessages({});
+        out.addMessages(messages);
     }
     out.set(QStringLiteral("count"), count);
     out.set(QStringLiteral("rows"), rows);
@@ -87,7 +89,8 @@ void runInflect(const Invocation& invocation, CliOutput& out) {
 CommandTable lookupCommands() {
     return {
         {QStringLiteral("search"),
-         QStringLiteral("[--type exact|front|end|anywhere] [--accents use|ignore] [--include CLASS] TEXT"),
+         QStringLiteral(
+             "[--type exact|front|end|anywhere|meaning] [--accents use|ignore] [--include CLASS] TEXT"),
          QStringLiteral(
              "the dictionary entries the results screen shows for TEXT (default: front, use, All words)"),
          1,

@@ -29,4 +29,14 @@ inline const QString kAttestedUnavailable =
                    "tables give were looked for.");
 inline const QString kAttestedUnavailableTitle = QStringLiteral("Attested forms unavailable");
 
+// The search by meaning: the message for a dictionary without the index of its meanings' words,
+// and the refusal of a text that holds no word.
+inline const QString kMeaningUnavailable =
+    QStringLiteral("This Dictionary.mdb holds no index of the words of its meanings, so it cannot be "
+                   "searched by meaning. Building the data folder again adds the index.");
+inline const QString kMeaningUnavailableTitle = QStringLiteral("Meaning search unavailable");
+inline const QString kNoMeaningWords =
+    QStringLiteral("Please type an English word (letters or digits) to look for in the meanings, then "
+                   "press this button");
+
 } // namespace kelvara::texts

@@ -2,6 +2,7 @@
 
 #include "lookup/FormLookup.h"
 #include "lookup/LookupTexts.h"
+#include "lookup/MeaningSearch.h"
 #include "pali/PaliText.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
@@ -35,6 +36,11 @@ Messages SearchResults::load(const SearchSettings& settings) {
     Messages messages;
     if (m_formSearch) {
         messages = loadForms(formFromPasted(toDisplay(settings.text)), settings.ignoreAccents);
+    } else if (settings.type == SearchType::Meaning) {
+        MeaningSearchResult found = searchMeanings(m_files, toDisplay(settings.text), settings.include);
+        m_model.setHeadings(entryHeadings());
+        m_model.setRows(std::move(found.rows));
+        messages = found.messages;
     } else {
         m_model.setHeadings(entryHeadings());
         const Statement statement = buildSearchStatement(settings);

@@ -26,8 +26,9 @@ public:
     // Runs the search and reads its whole result; nothing counts as selected afterwards. The
     // selected entry itself is kept from before (its users act only while a word is selected).
     // The inflected-form search lists the entries FormLookup finds, each with a first column
-    // "Form of" holding the places of the form, and returns the lookup's messages; the statement
-    // searches return none.
+    // "Form of" holding the places of the form, and returns the lookup's messages; the search by
+    // meaning lists the entries searchMeanings ranks, with its messages; the statement searches
+    // return none.
     Messages load(const SearchSettings& settings);
 
     // The grid made `row` current (by click or keyboard, in any column): copies its twelve stored

@@ -18,6 +18,7 @@ Statement buildSearchStatement(const SearchSettings& settings) {
         break;
     case SearchType::Exact:
     case SearchType::InflectedForm: // answered by FormLookup; as a statement, the form itself
+    case SearchType::Meaning:       // answered by searchMeanings; as a statement, likewise
         sql += QStringLiteral("= ?");
         pattern = value;
         break;

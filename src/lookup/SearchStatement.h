@@ -6,8 +6,9 @@
 
 namespace kelvara {
 
-// The four statement searches, and the inflected-form lookup (FormLookup), which is no statement.
-enum class SearchType { Exact, Front, End, Anywhere, InflectedForm };
+// The four statement searches; the inflected-form lookup (FormLookup) and the search of the English
+// meanings (searchMeanings), which are no statements.
+enum class SearchType { Exact, Front, End, Anywhere, InflectedForm, Meaning };
 
 // The main window's search settings as the results screen reads them.
 struct SearchSettings {

@@ -135,8 +135,9 @@ QGroupBox* MainWindow::buildSearchTypeFrame() {
     m_endOption = makeOption(texts::kOptEnd, QStringLiteral("optEnd"), searchType);
     m_anywhereOption = makeOption(texts::kOptAnywhere, QStringLiteral("optAnywhere"), searchType);
     m_inflectedOption = makeOption(texts::kOptInflected, QStringLiteral("optInflected"), searchType);
+    m_meaningOption = makeOption(texts::kOptMeaning, QStringLiteral("optMeaning"), searchType);
     for (QRadioButton* option :
-         {m_exactOption, m_frontOption, m_endOption, m_anywhereOption, m_inflectedOption}) {
+         {m_exactOption, m_frontOption, m_endOption, m_anywhereOption, m_inflectedOption, m_meaningOption}) {
         searchTypeLayout->addWidget(option);
     }
     searchTypeLayout->addStretch();
@@ -204,7 +205,8 @@ void MainWindow::setTabOrders() {
     setTabOrder(m_frontOption, m_endOption);
     setTabOrder(m_endOption, m_anywhereOption);
     setTabOrder(m_anywhereOption, m_inflectedOption);
-    setTabOrder(m_inflectedOption, m_useAccentsOption);
+    setTabOrder(m_inflectedOption, m_meaningOption);
+    setTabOrder(m_meaningOption, m_useAccentsOption);
     setTabOrder(m_useAccentsOption, m_ignoreAccentsOption);
     setTabOrder(m_ignoreAccentsOption, m_includeList);
     // The saved-word area's controls come last; the panel keeps them to itself, so they are found
@@ -247,6 +249,9 @@ SearchType MainWindow::searchType() const {
     }
     if (m_inflectedOption->isChecked()) {
         return SearchType::InflectedForm;
+    }
+    if (m_meaningOption->isChecked()) {
+        return SearchType::Meaning;
     }
     return SearchType::Anywhere;
 }

@@ -84,6 +84,7 @@ private:
     QRadioButton* m_endOption = nullptr;
     QRadioButton* m_anywhereOption = nullptr;
     QRadioButton* m_inflectedOption = nullptr;
+    QRadioButton* m_meaningOption = nullptr;
     QRadioButton* m_useAccentsOption = nullptr;
     QRadioButton* m_ignoreAccentsOption = nullptr;
     QComboBox* m_includeList = nullptr;

@@ -25,6 +25,8 @@ inline const QString kOptFront = QStringLiteral("Entry is at front of P\u00e0li 
 inline const QString kOptEnd = QStringLiteral("Entry is at end of P\u00e0li word");
 inline const QString kOptAnywhere = QStringLiteral("Entry is anywhere in P\u00e0li word");
 inline const QString kOptInflected = QStringLiteral("&Word is an inflected form");
+// The search of the English meanings; M is free among the window's access keys.
+inline const QString kOptMeaning = QStringLiteral("&Meaning contains");
 inline const QString kAccentsGroup = QStringLiteral("&Accents");
 inline const QString kOptUseAccents = QStringLiteral("Use accents");
 inline const QString kOptIgnoreAccents = QStringLiteral("Ignore accents");

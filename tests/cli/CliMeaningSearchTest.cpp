@@ -1,0 +1,79 @@
+// search --type meaning over a small dictionary: the rows and order of the results screen's
+// engine, the word-class option, the printed table, and the messages of a dictionary without the
+// index and of a text without a word.
+#include "lookup/LookupTexts.h"
+#include "lookup/SearchResults.h"
+#include "pali/PaliText.h"
+#include "support/CliJson.h"
+#include "support/FolderTest.h"
+#include "support/MeaningDictionary.h"
+#include "support/ValuePrinters.h"
+
+namespace kelvara::cli::test {
+using namespace kelvara::test;
+using namespace Qt::StringLiterals;
+namespace {
+
+QStringList entriesOf(const QJsonObject& result) {
+    QStringList entries;
+    for (const QJsonValue row : result.value(u"rows"_s).toArray()) {
+        entries.append(u"%1 %2"_s.arg(row.toObject().value(u"Pali"_s).toString())
+                           .arg(row.toObject().value(u"Defn"_s).toInt()));
+    }
+    return entries;
+}
+
+using CliMeaningSearch = FolderTest;
+
+TEST_F(CliMeaningSearch, GivesTheRowsOfTheResultsScreenInItsOrder) {
+    createMeaningDictionary(m_folder);
+    for (const QString& text : {u"teaching"_s, u"teach"_s, u"nibbana"_s, u"doctrine teaching"_s}) {
+        SearchResults screen(m_folder.files());
+        screen.load({fromDisplay(text), SearchType::Meaning, false, u"All words"_s});
+        QStringList expected;
+        for (int row = 0; row < screen.model().rowCount(); ++row) {
+            expected.append(u"%1 %2"_s.arg(toDisplay(screen.model().value(row, u"Pali"_s).toString()))
+                                .arg(screen.model().value(row, u"Defn"_s).toInt()));
+        }
+        const QJsonObject result = runJson({"search", "--type", "meaning", text});
+        EXPECT_EQ(entriesOf(result), expected) << text.toStdString();
+        EXPECT_EQ(result.value(u"count"_s), QJsonValue(static_cast<int>(expected.size())));
+        EXPECT_EQ(messagesOf(result), QJsonArray());
+    }
+    // The rank itself, so that an empty result on both sides cannot pass.
+    EXPECT_EQ(entriesOf(runJson({"search", "--type", "meaning", "teaching"})),
+              (QStringList{u"ovāda 1"_s, u"dhamma 1"_s, u"anusāsana 1"_s, u"anusāsanī 1"_s, u"desanā 1"_s,
+                           u"sāsana 1"_s, u"dhamma 2"_s}));
+}
+
+TEST_F(CliMeaningSearch, TakesTheWordClassAndPrintsTheTable) {
+    createMeaningDictionary(m_folder);
+    EXPECT_EQ(entriesOf(runJson({"search", "--type", "meaning", "--include", "Verbs", "teach"})),
+              QStringList{u"vāceti 1"_s});
+    EXPECT_EQ(entriesOf(runJson({"search", "--type", "meaning", "--include", "Verbs", "teaching"})),
+              QStringList());
+    const CliRun run = runCaptured({"search", "--type", "meaning", "advice"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, u"ovāda  1    Teaching; advice\n1 entry\n"_s);
+}
+
+TEST_F(CliMeaningSearch, SaysWhenTheDictionaryHasNoIndex) {
+    createMeaningDictionary(m_folder, false);
+    const QJsonObject result = runJson({"search", "--type", "meaning", "teaching"});
+    EXPECT_EQ(result.value(u"count"_s), QJsonValue(0));
+    EXPECT_EQ(messagesOf(result),
+              messageList({{texts::kMeaningUnavailableTitle, texts::kMeaningUnavailable}}));
+}
+
+TEST_F(CliMeaningSearch, ReadsQuerySyntaxAsWordsOrNothing) {
+    createMeaningDictionary(m_folder);
+    QJsonObject result = runJson({"search", "--type", "meaning", "\"*\" -- NEAR("});
+    EXPECT_EQ(entriesOf(result), QStringList{});
+    EXPECT_EQ(messagesOf(result), QJsonArray());
+    result = runJson({"search", "--type", "meaning", "--", "\"*-\""});
+    EXPECT_EQ(result.value(u"count"_s), QJsonValue(0));
+    EXPECT_EQ(messagesOf(result), messageList({{texts::kEmptySearchTitle, texts::kNoMeaningWords}}));
+}
+
+} // namespace
+} // namespace kelvara::cli::test
