@@ -82,6 +82,12 @@ SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWo
     connectGuarded(m_resultsGrid, &DataGrid::rowChosen, this, [this](int row) { m_results.rowChanged(row); });
     connectGuarded(m_saveWordButton, &QPushButton::clicked, this, &SearchResultsDialog::onSaveWordClicked);
     connectGuarded(m_inflectButton, &QPushButton::clicked, this, &SearchResultsDialog::onInflectClicked);
+    // A row's default action, on a double click or Enter, is Inflect (at the form's place, for an
+    // inflected form).
+    connectGuarded(m_resultsGrid, &DataGrid::rowActivated, this, [this](int row) {
+        m_results.rowChanged(row);
+        onInflectClicked();
+    });
     connectGuarded(m_frequencyButton, &QPushButton::clicked, this, &SearchResultsDialog::onFrequencyClicked);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 }

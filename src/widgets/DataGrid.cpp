@@ -4,6 +4,8 @@
 #include "widgets/ScreenFonts.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaMethod>
 
 namespace kelvara {
 
@@ -36,7 +38,24 @@ DataGrid::DataGrid(TableModel* model, qreal paliPointSize, QVector<ColumnShare> 
             Q_EMIT rowChosen(index.row());
         }
     });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) {
+            Q_EMIT rowActivated(index.row());
+        }
+    });
     layOutColumns();
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && currentIndex().isValid() &&
+        isSignalConnected(QMetaMethod::fromSignal(&DataGrid::rowActivated))) {
+        // Taken here, so that the dialog does not also treat it as its own Enter.
+        event->accept();
+        Q_EMIT rowActivated(currentIndex().row());
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void DataGrid::resizeEvent(QResizeEvent* event) {

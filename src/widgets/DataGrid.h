@@ -28,9 +28,13 @@ public:
 Q_SIGNALS:
     // The current row or column changed, or the user clicked a cell (also the current one).
     void rowChosen(int row);
+    // The user asked for the row's default action: a double click on it, or Enter on the current
+    // row. Enter is taken by the grid only when something listens to this.
+    void rowActivated(int row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void layOutColumns();

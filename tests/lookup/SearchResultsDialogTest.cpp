@@ -61,6 +61,7 @@ private slots:
     void inflectAnswersEachWordClass_data();
     void inflectAnswersEachWordClass();
     void frequencyOpensWhereInflectWould();
+    void enterOrADoubleClickOnARowInflectsIt();
     void searchFromTheMainWindowOpensTheScreen();
     void databaseErrorInAnActionIsReportedNotThrown();
 
@@ -325,6 +326,49 @@ void SearchResultsDialogTest::frequencyOpensWhereInflectWould() {
             const ModalAction noteScreen =
                 whenModalOpens<QWidget>([&](QWidget& modal) { opened = modal.objectName(); });
             QTest::mouseClick(control<QPushButton>(screen, u"cmdFrequency"_s), Qt::LeftButton);
+        }
+        QCOMPARE(opened, c.opens);
+        QCOMPARE(m_sink->messages, c.expected);
+    }
+}
+
+// A row's default action is Inflect: a double click on it, or Enter on the current row, opens the
+// screen Inflect opens (or says what Inflect says), for that row.
+void SearchResultsDialogTest::enterOrADoubleClickOnARowInflectsIt() {
+    const struct {
+        QString typed;
+        int row;
+        bool enter; // else a double click
+        QString opens;
+        Messages expected;
+    } cases[] = {
+        // Row 1, not the first: dhamma 2 has no code.
+        {u"dhamma"_s, 1, true, QString(), {{texts::kNoInformation, texts::kIndeterminateNoun}}},
+        {u"dhamma"_s,
+         0,
+         false,
+         u"frmInflectNoun"_s,
+         {{u"Sorry coding problem with this one: masc.a"_s, texts::kSorry}}},
+        {u"gacch"_s, 0, false, u"frmInflectVerb"_s, {}},
+        {u"idha"_s, 0, true, QString(), {{texts::kAdverb, texts::kIndeclinable}}},
+    };
+    for (const auto& c : cases) {
+        SearchResultsDialog& screen = open(c.typed);
+        m_sink->messages.clear();
+        DataGrid* grid = control<DataGrid>(screen, u"dgdSearchResults"_s);
+        const QPoint at = grid->visualRect(grid->model()->index(c.row, 0)).center();
+        QString opened;
+        {
+            const ModalAction noteScreen =
+                whenModalOpens<QWidget>([&](QWidget& modal) { opened = modal.objectName(); });
+            if (c.enter) {
+                grid->setFocus();
+                grid->setCurrentIndex(grid->model()->index(c.row, 0));
+                QTest::keyClick(grid, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+            }
         }
         QCOMPARE(opened, c.opens);
         QCOMPARE(m_sink->messages, c.expected);
