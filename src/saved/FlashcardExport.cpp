@@ -10,8 +10,9 @@ namespace kelvara {
 
 namespace {
 
+// "#tags column:4" tells Anki which column holds the tags, so they are recognised without mapping.
 const QString kHeader =
-    QStringLiteral("#separator:tab\n#html:false\n#columns:Pali\tMeaning\tGrammar\tTags\n");
+    QStringLiteral("#separator:tab\n#html:false\n#columns:Pali\tMeaning\tGrammar\tTags\n#tags column:4\n");
 const QString kProgramTag = QStringLiteral("kelvara");
 
 // One field of a card line: shown as the grid shows it, each tab or line break (CR LF counting as

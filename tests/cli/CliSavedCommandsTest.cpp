@@ -234,11 +234,12 @@ TEST_F(SavedCommands, ExportCardsWritesTheCardsBytes) {
     EXPECT_EQ(messagesOf(result), messageList({{texts::kDone, texts::kFileExported}}));
     QFile exported(file);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
-    EXPECT_EQ(exported.readAll(),
-              QByteArray("#separator:tab\n#html:false\n#columns:Pali\tMeaning\tGrammar\tTags\n"
-                         "dhamma\tnature's way\t\tkelvara Nouns_&_Adjectives\n"
-                         "v\xc4\x81\tor\tconj\tkelvara Indeclinables\n"
-                         "gata\tgone\tpp\tkelvara Participles/Verbals\n"));
+    EXPECT_EQ(
+        exported.readAll(),
+        QByteArray("#separator:tab\n#html:false\n#columns:Pali\tMeaning\tGrammar\tTags\n#tags column:4\n"
+                   "dhamma\tnature's way\t\tkelvara Nouns_&_Adjectives\n"
+                   "v\xc4\x81\tor\tconj\tkelvara Indeclinables\n"
+                   "gata\tgone\tpp\tkelvara Participles/Verbals\n"));
     // The saved list is as it was.
     EXPECT_EQ(savedIds(), (QVector<int>{1, 2, 3}));
 

@@ -10,7 +10,8 @@ namespace kelvara::test {
 using namespace Qt::StringLiterals;
 namespace {
 
-const QByteArray kHeader = "#separator:tab\n#html:false\n#columns:Pali\tMeaning\tGrammar\tTags\n";
+const QByteArray kHeader =
+    "#separator:tab\n#html:false\n#columns:Pali\tMeaning\tGrammar\tTags\n#tags column:4\n";
 
 // SavedWord rows in select * order with the given Pali, Grammar, Meaning and InflectGroup.
 Rows savedRows(const QVector<QVector<QVariant>>& cards) {
