@@ -216,7 +216,7 @@ const ExitCase kCases[] = {
      2,
      Stream::Stderr,
      {},
-     u"search: the option '--type' takes exact|front|end|anywhere, not 'middle'"_s},
+     u"search: the option '--type' takes exact|front|end|anywhere|meaning, not 'middle'"_s},
     {"saved_export_empty_file_name",
      Setup::OneSaved,
      {"saved", "export", ""},

@@ -274,7 +274,7 @@ const UsageCase kUsageCases[] = {
     {"search_two_texts", {"search", "a", "b"}, u"search: too many arguments"_s},
     {"search_bad_type",
      {"search", "--type", "middle", "a"},
-     u"'--type' takes exact|front|end|anywhere, not 'middle'"_s},
+     u"'--type' takes exact|front|end|anywhere|meaning, not 'middle'"_s},
     {"search_type_in_capitals", {"search", "--type", "Exact", "a"}, u"not 'Exact'"_s},
     {"search_bad_accents", {"search", "--accents", "no", "a"}, u"'--accents' takes use|ignore, not 'no'"_s},
     {"search_option_without_value", {"search", "a", "--type"}, u"the option '--type' needs a value"_s},
