@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -64,6 +65,7 @@ private slots:
     void optionsAreExclusiveWithinEachGroup();
     void settingsAreReadForTheSearch();
     void searchBoxComposesCodes();
+    void accessKeysDoNotClash();
     void readsTheHighestSavedID_data();
     void readsTheHighestSavedID();
     void missingAncillaryFileIsAnError();
@@ -129,6 +131,7 @@ void MainWindowTest::controlsCarryTheirCaptions_data() {
     QTest::newRow("optFront") << "optFront" << u"Entry is at front of P\u0101li word"_s;
     QTest::newRow("optEnd") << "optEnd" << u"Entry is at end of P\u0101li word"_s;
     QTest::newRow("optAnywhere") << "optAnywhere" << u"Entry is anywhere in P\u0101li word"_s;
+    QTest::newRow("optMeaning") << "optMeaning" << u"&Meaning contains"_s;
     QTest::newRow("optUseAccents") << "optUseAccents" << texts::kOptUseAccents;
     QTest::newRow("optIgnoreAccents") << "optIgnoreAccents" << texts::kOptIgnoreAccents;
     QTest::newRow("cmdExport") << "cmdExport" << texts::kExportButton;
@@ -212,6 +215,8 @@ void MainWindowTest::settingsAreReadForTheSearch() {
         {control<QRadioButton>(window(), u"optExact"_s), SearchType::Exact},
         {control<QRadioButton>(window(), u"optEnd"_s), SearchType::End},
         {control<QRadioButton>(window(), u"optAnywhere"_s), SearchType::Anywhere},
+        {control<QRadioButton>(window(), u"optMeaning"_s), SearchType::Meaning},
+        {control<QRadioButton>(window(), u"optInflected"_s), SearchType::InflectedForm},
         {control<QRadioButton>(window(), u"optFront"_s), SearchType::Front}};
     for (const auto& [option, type] : options) {
         option->setChecked(true);
@@ -235,6 +240,30 @@ void MainWindowTest::searchBoxComposesCodes() {
     QTest::keyClicks(control<PaliLineEdit>(window(), u"txtSearchString"_s), u"dhAmma ~na"_s);
     QCOMPARE(window().searchText(), u"dhamma \u00a4a"_s);
     QCOMPARE(control<PaliLineEdit>(window(), u"txtSearchString"_s)->text(), u"dhamma \u00f1a"_s);
+}
+
+void MainWindowTest::accessKeysDoNotClash() {
+    m_window = std::make_unique<MainWindow>(m_folder->files());
+    QStringList captions;
+    for (const QAbstractButton* button : window().findChildren<QAbstractButton*>()) {
+        captions.append(button->text());
+    }
+    for (const QGroupBox* group : window().findChildren<QGroupBox*>()) {
+        captions.append(group->title());
+    }
+    QList<QChar> keys;
+    for (const QString& caption : captions) {
+        const qsizetype amp = caption.indexOf(u'&');
+        if (amp < 0 || amp + 1 >= caption.size()) {
+            continue;
+        }
+        const QChar key = caption.at(amp + 1).toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(caption));
+        keys << key;
+    }
+    QVERIFY(keys.contains(u'm'));
+    // Alt+M is the search by meaning's key.
+    QCOMPARE(control<QRadioButton>(window(), u"optMeaning"_s)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_M));
 }
 
 void MainWindowTest::readsTheHighestSavedID_data() {
