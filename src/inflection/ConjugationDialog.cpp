@@ -11,6 +11,7 @@
 #include "widgets/OneLineList.h"
 #include "widgets/ScreenFonts.h"
 #include "widgets/ScreenPlacement.h"
+#include "widgets/ScrollingBody.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,7 +70,8 @@ ConjugationDialog::ConjugationDialog(const DictionaryEntry& entry, SavedWordList
 }
 
 void ConjugationDialog::buildControls() {
-    auto* layout = new QVBoxLayout(this);
+    // The controls sit on a body that scrolls when the screen is taller than the display.
+    auto* layout = new QVBoxLayout(makeScrollingBody(this));
     // The screen keeps the size its lists need: enlarging it would only drift them from their labels.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -1,10 +1,12 @@
 #include "widgets/ScreenPlacement.h"
 
+#include "widgets/ScrollingBody.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace kelvara {
@@ -12,6 +14,13 @@ namespace kelvara {
 void placeWindow(QWidget* window, Centring rule) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) {
+        return;
+    }
+    if (fitToAvailableHeight(window)) {
+        // Taller than the screen's free area: made to fit it, its body scrolls; it sits at the top
+        // of that area, centred across it.
+        const QRect free = screen->availableGeometry();
+        window->move(free.left() + std::max(0, (free.width() - window->width()) / 2), free.top());
         return;
     }
     const QRect area = screen->geometry();

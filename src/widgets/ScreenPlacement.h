@@ -12,7 +12,9 @@ enum class Centring {
 };
 
 // Moves the top-level `window` on its screen (the primary screen if it has none yet) by `rule`,
-// comparing the screen's full size with the window's size, frame included once it has one.
+// comparing the screen's full size with the window's size, frame included once it has one. A
+// window with a scrolling body (makeScrollingBody) that is taller than the screen's free area is
+// first made to fit that area, and placed at its top.
 void placeWindow(QWidget* window, Centring rule = Centring::Standard);
 
 } // namespace kelvara
