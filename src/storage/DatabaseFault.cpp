@@ -96,7 +96,12 @@ DatabaseError statementError(const QString& fileName, int sqliteCode, const QStr
         }
         break;
     }
-    return DatabaseError(message, details);
+    // A read-only or full disk, or a lock held past the wait, leaves the file whole: the action is
+    // refused and the program can go on.
+    const int primary = sqliteCode & 0xff;
+    const bool refused = primary == kReadOnly || primary == kFull || primary == kBusy || primary == kLocked;
+    return DatabaseError(message, details,
+                         refused ? DatabaseError::Cause::WriteRefused : DatabaseError::Cause::Fault);
 }
 
 } // namespace kelvara

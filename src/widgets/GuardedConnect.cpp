@@ -47,6 +47,13 @@ ErrorReporter installErrorReporter(ErrorReporter reporter) {
 void runGuarded(const std::function<void()>& action) {
     try {
         action();
+    } catch (const DatabaseError& error) {
+        // A refused write loses only this action: it is said, and the program goes on.
+        if (error.writeRefused()) {
+            showMessage(errorMessage(error));
+        } else {
+            reportError(error);
+        }
     } catch (const std::exception& error) {
         reportError(error);
     }

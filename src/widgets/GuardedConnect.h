@@ -26,7 +26,8 @@ void reportError(const std::exception& error);
 using ErrorReporter = std::function<void(const std::exception&)>;
 ErrorReporter installErrorReporter(ErrorReporter reporter);
 
-// Runs `action`; an error it throws goes to reportError instead of to the caller.
+// Runs `action`; an error it throws goes to reportError instead of to the caller, except a write
+// the database refused (DatabaseError::writeRefused), which is only shown.
 void runGuarded(const std::function<void()>& action);
 
 namespace detail {

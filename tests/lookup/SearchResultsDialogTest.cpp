@@ -12,16 +12,19 @@
 #include "support/RecordingMessageSink.h"
 #include "support/ResultsScreen.h"
 #include "widgets/DataGrid.h"
+#include "widgets/GuardedConnect.h"
 #include "widgets/PaliLineEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
+#include <unistd.h>
 
 using namespace kelvara;
 using namespace kelvara::test;
@@ -64,6 +67,7 @@ private slots:
     void enterOrADoubleClickOnARowInflectsIt();
     void searchFromTheMainWindowOpensTheScreen();
     void databaseErrorInAnActionIsReportedNotThrown();
+    void saveWordOnAReadOnlyListIsRefusedAndTheProgramGoesOn();
 
 private:
     // Opens the results screen for `text` typed into the main window's box.
@@ -416,6 +420,38 @@ void SearchResultsDialogTest::databaseErrorInAnActionIsReportedNotThrown() {
              qPrintable(m_sink->messages[0].text));
     QCOMPARE(m_sink->messages[0].title, u"Kelvara"_s);
     QVERIFY(!QFile::exists(m_folder->filePath(kAncillaryFile))); // not created empty
+}
+
+// Ancillary.mdb on a read-only file system: Save Word is refused with the plain message and the
+// program goes on (nothing reaches the reporting path that ends it); searching still works. Root
+// writes to any file whatever its permissions, so the folder is mounted read-only over itself;
+// skipped where mounting is not allowed.
+void SearchResultsDialogTest::saveWordOnAReadOnlyListIsRefusedAndTheProgramGoesOn() {
+    const QString folder = m_folder->path();
+    if (geteuid() != 0 || QProcess::execute(u"mount"_s, {u"--bind"_s, folder, folder}) != 0) {
+        QSKIP("cannot mount a read-only folder here");
+    }
+    if (QProcess::execute(u"mount"_s, {u"-o"_s, u"remount,ro,bind"_s, folder}) != 0) {
+        QProcess::execute(u"umount"_s, {folder});
+        QSKIP("cannot remount read-only here");
+    }
+    int fatal = 0;
+    ErrorReporter previous = installErrorReporter([&](const std::exception&) { ++fatal; });
+    SearchResultsDialog& screen = open(u"dhaa"_s);
+    DataGrid* grid = control<DataGrid>(screen, u"dgdSearchResults"_s);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 0)).center());
+    m_sink->messages.clear();
+    QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton);
+    const Messages said = m_sink->messages;
+    const int rowsAfter = openResults(*m_main, u"dhamma"_s)->findChild<DataGrid*>()->model()->rowCount();
+    installErrorReporter(std::move(previous));
+    QProcess::execute(u"umount"_s, {folder});
+    QCOMPARE(fatal, 0);
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said[0].text.startsWith(u"Kelvara cannot write to Ancillary.mdb: the file is read-only."_s),
+             qPrintable(said[0].text));
+    QCOMPARE(rowsAfter, 2);
 }
 
 QTEST_MAIN(SearchResultsDialogTest)

@@ -97,21 +97,29 @@ TEST(DatabaseFault, StatementDetailsKeepTheDatabaseWordsAndTheStatement) {
 
 // The wording for SQLite's result codes that the tests cannot easily provoke as root.
 TEST(DatabaseFault, ResultCodesAreWordedForTheUser) {
+    // A refused write (read-only, full, locked) leaves the file whole; the others are faults.
     const struct {
         int code;
         QString says;
+        bool writeRefused;
     } cases[] = {
-        {8, QStringLiteral("Kelvara cannot write to Ancillary.mdb: the file is read-only.")},
-        {13, QStringLiteral("Kelvara cannot write to Ancillary.mdb: the disk is full. Free some disk space")},
-        {5, QStringLiteral("Ancillary.mdb is in use by another program")},
-        {26, QStringLiteral("Ancillary.mdb is not a Kelvara database (it may be damaged).")},
-        {11 | (1 << 8), QStringLiteral("Ancillary.mdb is not a Kelvara database (it may be damaged).")},
+        {8, QStringLiteral("Kelvara cannot write to Ancillary.mdb: the file is read-only."), true},
+        {13, QStringLiteral("Kelvara cannot write to Ancillary.mdb: the disk is full. Free some disk space"),
+         true},
+        {5, QStringLiteral("Ancillary.mdb is in use by another program"), true},
+        {6, QStringLiteral("Ancillary.mdb is in use by another program"), true},
+        {5 | (2 << 8), QStringLiteral("Ancillary.mdb is in use by another program"), true},
+        {26, QStringLiteral("Ancillary.mdb is not a Kelvara database (it may be damaged)."), false},
+        {11 | (1 << 8), QStringLiteral("Ancillary.mdb is not a Kelvara database (it may be damaged)."),
+         false},
+        {14, QStringLiteral("Kelvara cannot read or write Ancillary.mdb"), false},
     };
     for (const auto& c : cases) {
         const DatabaseError error =
             statementError(kAncillaryFile, c.code, QStringLiteral("driver words"), kQuery);
         EXPECT_TRUE(error.message().startsWith(c.says)) << c.code << ": " << error.message().toStdString();
         EXPECT_EQ(error.details(), QStringLiteral("driver words\n\n") + kQuery);
+        EXPECT_EQ(error.writeRefused(), c.writeRefused) << c.code;
     }
 }
 
@@ -137,16 +145,19 @@ TEST(DatabaseFault, ReadOnlyFileIsReportedAsReadOnly) {
         GTEST_SKIP() << "cannot remount read-only here";
     }
     QString message;
+    bool refused = false;
     try {
         const Database db(kAncillaryFile, QDir(mounted));
         db.execute(QStringLiteral("insert into SavedWord (SavedWordID, Pali, Defn) values (1, 'a', 1)"));
     } catch (const DatabaseError& error) {
         message = error.message();
+        refused = error.writeRefused();
     }
     QProcess::execute(QStringLiteral("umount"), {mounted});
     EXPECT_TRUE(
         message.startsWith(QStringLiteral("Kelvara cannot write to Ancillary.mdb: the file is read-only.")))
         << message.toStdString();
+    EXPECT_TRUE(refused);
 }
 
 } // namespace
