@@ -63,10 +63,9 @@ bool fitToAvailableHeight(QWidget* window) {
         return false;
     }
     const int width = window->width() + scroll->verticalScrollBar()->sizeHint().width();
+    // Its size stays fixed, as the layout kept it, only lower.
     window->layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    window->setMinimumSize(0, 0);
-    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window->resize(width, available);
+    window->setFixedSize(width, available);
     return true;
 }
 

@@ -11,7 +11,7 @@ namespace kelvara {
 QWidget* makeScrollingBody(QWidget* window);
 
 // For a window with a scrolling body that is taller than the available area of its screen (frame
-// included): makes it as tall as that area, so that its body scrolls, and returns true; the caller
+// included): fixes its height to that area, so that its body scrolls, and returns true; the caller
 // then places it on that area. False, and the window unchanged, otherwise.
 bool fitToAvailableHeight(QWidget* window);
 
