@@ -16,6 +16,27 @@ bool hasRepeat(const QStringList& forms) {
     return QSet<QString>(forms.cbegin(), forms.cend()).size() != forms.size();
 }
 
+// The parts of speech of the finite verb forms.
+const QSet<QString>& verbPartsOfSpeech() {
+    static const QSet<QString> kVerbPos{
+        QStringLiteral("pr"),  QStringLiteral("aor"),    QStringLiteral("fut"),  QStringLiteral("opt"),
+        QStringLiteral("imp"), QStringLiteral("imperf"), QStringLiteral("perf"), QStringLiteral("cond")};
+    return kVerbPos;
+}
+
+// The conjugated persons `screen` shows, keyed `offset` + person, Unicode Pali; empty persons left out.
+void addShownPersons(const VerbParadigm& screen, int offset, QMap<int, QStringList>& shown) {
+    for (int person = 0; person < 6; ++person) {
+        QStringList forms;
+        for (const QString& form : screen.personLists()[static_cast<size_t>(person)].rows) {
+            forms.append(unicodePali(toDisplay(form)));
+        }
+        if (!forms.isEmpty()) {
+            shown.insert(offset + person, forms);
+        }
+    }
+}
+
 } // namespace
 
 QMap<int, QStringList> expectedConjugations(const InflectionTemplate& tmpl, const QString& stem, int voice) {
@@ -77,15 +98,7 @@ QMap<int, QStringList> shownConjugations(const DictionaryEntry& entry, const QMa
         }
         screen.selectFinite(list, row);
         screen.conjugate();
-        for (int person = 0; person < 6; ++person) {
-            QStringList forms;
-            for (const QString& form : screen.personLists()[static_cast<size_t>(person)].rows) {
-                forms.append(unicodePali(toDisplay(form)));
-            }
-            if (!forms.isEmpty()) {
-                shown.insert(6 * list + person, forms);
-            }
-        }
+        addShownPersons(screen, 6 * list, shown);
     }
     return shown;
 }
@@ -93,9 +106,7 @@ QMap<int, QStringList> shownConjugations(const DictionaryEntry& entry, const QMa
 VerbAgreement measureVerbs(const QVector<Entry>& entries, const InflectionTemplates& templates,
                            const Rows& rows, const QHash<QString, int>& rowOf, int sample,
                            const std::function<void(const QString&)>& difference) {
-    static const QSet<QString> kVerbPos{
-        QStringLiteral("pr"),  QStringLiteral("aor"),    QStringLiteral("fut"),  QStringLiteral("opt"),
-        QStringLiteral("imp"), QStringLiteral("imperf"), QStringLiteral("perf"), QStringLiteral("cond")};
+    const QSet<QString>& kVerbPos = verbPartsOfSpeech();
     QVector<const Entry*> verbs;
     for (const Entry& entry : entries) {
         const InflectionTemplate* tmpl = templates.find(entry.pattern);
@@ -169,9 +180,7 @@ namespace {
 QHash<QString, QMap<int, QStringList>> templateUnions(const QVector<Entry>& entries,
                                                       const InflectionTemplates& templates, const Rows& rows,
                                                       const QHash<QString, int>& rowOf) {
-    static const QSet<QString> kVerbPos{
-        QStringLiteral("pr"),  QStringLiteral("aor"),    QStringLiteral("fut"),  QStringLiteral("opt"),
-        QStringLiteral("imp"), QStringLiteral("imperf"), QStringLiteral("perf"), QStringLiteral("cond")};
+    const QSet<QString>& kVerbPos = verbPartsOfSpeech();
     QHash<QString, QMap<int, QStringList>> unions;
     for (const Entry& entry : entries) {
         const InflectionTemplate* tmpl = templates.find(entry.pattern);
@@ -210,15 +219,7 @@ Agreement compareConjugation(const VerbParadigm& screen, int list, int row,
     conjugated.selectFinite(list, row);
     conjugated.conjugate();
     QMap<int, QStringList> shown;
-    for (int person = 0; person < 6; ++person) {
-        QStringList forms;
-        for (const QString& form : conjugated.personLists()[static_cast<size_t>(person)].rows) {
-            forms.append(unicodePali(toDisplay(form)));
-        }
-        if (!forms.isEmpty()) {
-            shown.insert(person, forms);
-        }
-    }
+    addShownPersons(conjugated, 0, shown);
     for (int person = 0; difference && person < 6; ++person) {
         QStringList want = expected.value(person);
         QStringList have = shown.value(person);
