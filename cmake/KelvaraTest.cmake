@@ -18,7 +18,15 @@ function(kelvara_add_test)
         target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} kelvara_test_support GTest::gtest GTest::gtest_main)
     endif()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    # Each test has settings and a single-instance socket of its own, never the user's: a test must
+    # not hand its requests to a Kelvara the developer is running. The socket's path is short (a
+    # local socket's name is limited to about 100 bytes) and differs between build folders.
+    string(MD5 buildHash "${CMAKE_BINARY_DIR}")
+    string(SUBSTRING "${buildHash}" 0 8 buildHash)
+    set(instance "/tmp/kelvara-${buildHash}-${T_NAME}.socket")
+    set(settings "${CMAKE_BINARY_DIR}/test-settings/${T_NAME}")
     set_tests_properties(${T_NAME} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELVARA_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+        ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;KELVARA_SOURCE_DIR=${CMAKE_SOURCE_DIR};KELVARA_INSTANCE=${instance};XDG_CONFIG_HOME=${settings}"
         TIMEOUT ${KELVARA_TEST_TIMEOUT})
 endfunction()

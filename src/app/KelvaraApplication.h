@@ -12,6 +12,8 @@ namespace kelvara {
 class KelvaraApplication : public QApplication {
 public:
     static constexpr int kFatalExitCode = 1;
+    // A command line the program does not understand.
+    static constexpr int kUsageExitCode = 2;
 
     KelvaraApplication(int& argc, char** argv);
     ~KelvaraApplication() override;
@@ -31,10 +33,11 @@ protected:
     bool m_failed = false;
 };
 
-// Chooses the data folder (openDataFolder: an installed program works in the user's copy of its
-// data), creates and shows the main window and runs the program; returns its exit code. An error
-// while the data folder is filled or the main window is created is reported like one from an event
-// handler.
+// Reads the command line (a word to look up, a file to read); when Kelvara already runs for this
+// user, hands the request to it and returns. Otherwise chooses the data folder (openDataFolder: an installed
+// program works in the user's copy of its data), creates and shows the main window and runs the program;
+// returns its exit code. An error while the data folder is filled or the main window is created is reported
+// like one from an event handler.
 int runKelvara(KelvaraApplication& app);
 
 } // namespace kelvara

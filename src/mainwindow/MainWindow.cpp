@@ -8,9 +8,11 @@
 #include "lookup/SearchResultsDialog.h"
 #include "mainwindow/HelpDialog.h"
 #include "mainwindow/MainWindowTexts.h"
+#include "mainwindow/SelectionWatcher.h"
 #include "pali/PaliLetters.h"
 #include "pali/PaliText.h"
 #include "reader/ReaderWindow.h"
+#include "reader/WordPopup.h"
 #include "saved/SavedWordList.h"
 #include "saved/SavedWordsPanel.h"
 #include "storage/Database.h"
@@ -20,8 +22,11 @@
 #include "widgets/ScreenFonts.h"
 #include "widgets/ScreenPlacement.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QCursor>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -29,8 +34,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
+#include <QStyle>
+#include <QSystemTrayIcon>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -64,6 +73,77 @@ MainWindow::MainWindow(const DataFiles& files, QWidget* parent) : QWidget(parent
     m_searchBox->setFocus();
 }
 
+void MainWindow::buildLookUpOption() {
+    m_selectionWatcher = new SelectionWatcher(this);
+    connectGuarded(m_selectionWatcher, &SelectionWatcher::wordSelected, this, &MainWindow::lookUpWord);
+    m_lookUpOption = new QAction(texts::kLookUpSelectedWords, this);
+    m_lookUpOption->setObjectName(QStringLiteral("mnuLookUpSelection"));
+    m_lookUpOption->setCheckable(true);
+    connect(m_lookUpOption, &QAction::toggled, this, &MainWindow::setLookUpSelectedWords);
+    addAction(m_lookUpOption);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    setLookUpSelectedWords(m_settings.value(texts::kLookUpSelectedWordsKey, false).toBool());
+
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        auto* menu = new QMenu(this);
+        menu->addAction(m_lookUpOption);
+        QAction* show = menu->addAction(texts::kShowMainWindow);
+        connect(show, &QAction::triggered, this, [this] {
+            showNormal();
+            raise();
+            activateWindow();
+        });
+        QIcon icon = QIcon::fromTheme(QStringLiteral("kelvara"));
+        if (icon.isNull()) {
+            icon = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+        }
+        m_trayIcon = new QSystemTrayIcon(icon, this);
+        m_trayIcon->setObjectName(QStringLiteral("trayKelvara"));
+        m_trayIcon->setToolTip(texts::kProgramName);
+        m_trayIcon->setContextMenu(menu);
+        m_trayIcon->show();
+    }
+}
+
+void MainWindow::setLookUpSelectedWords(bool on) {
+    m_selectionWatcher->setEnabled(on);
+    if (m_lookUpOption->isChecked() != on) {
+        m_lookUpOption->setChecked(on);
+    }
+    m_settings.setValue(texts::kLookUpSelectedWordsKey, on);
+}
+
+bool MainWindow::looksUpSelectedWords() const {
+    return m_selectionWatcher->isEnabled();
+}
+
+void MainWindow::lookUpWord(const QString& word) {
+    if (word.trimmed().isEmpty()) {
+        return;
+    }
+    if (m_popup.isNull()) {
+        m_popup = new WordPopup(m_files, savedWords(), this);
+    }
+    m_popup->showWord(word.trimmed(), QCursor::pos());
+}
+
+WordPopup* MainWindow::wordPopup() const {
+    return m_popup.data();
+}
+
+void MainWindow::lookUpSelection() {
+    const QString word = paliWordOfSelection(SelectionWatcher::currentSelection());
+    if (!word.isEmpty()) {
+        lookUpWord(word);
+    }
+}
+
+void MainWindow::readTextFile(const QString& path) {
+    onReadTextClicked();
+    m_readDialog->openTextFile(path);
+    m_readDialog->analyse();
+}
+
 void MainWindow::buildControls() {
     auto* mainLayout = new QVBoxLayout(this);
     mainLayout->addLayout(buildSearchRow());
@@ -91,6 +171,8 @@ void MainWindow::buildControls() {
     connectGuarded(m_readTextButton, &QPushButton::clicked, this, &MainWindow::onReadTextClicked);
     connectGuarded(m_helpButton, &QPushButton::clicked, this, &MainWindow::onHelpClicked);
     connectGuarded(m_closeButton, &QPushButton::clicked, this, &MainWindow::onCloseClicked);
+    connect(m_meaningOption, &QRadioButton::toggled, this, &MainWindow::onSearchTypeChanged);
+    buildLookUpOption();
 
     // The window keeps the size its controls need, so it offers no Maximize button.
     mainLayout->activate();
@@ -112,6 +194,12 @@ QHBoxLayout* MainWindow::buildSearchRow() {
     m_searchBox->setObjectName(QStringLiteral("txtSearchString"));
     m_searchBox->setFont(paliFont(kPaliSearchPointSize));
     m_searchBox->setMinimumWidth(260);
+    // The last searches, offered as the box is typed in.
+    m_completions = new QStringListModel(m_history.texts(), this);
+    auto* completer = new QCompleter(m_completions, this);
+    completer->setObjectName(QStringLiteral("cmpSearchHistory"));
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_searchBox->setCompleter(completer);
     m_searchButton = makeCommandButton(texts::kSearchButton, QStringLiteral("cmdSearch"), this);
     m_readTextButton = makeCommandButton(texts::kReadTextButton, QStringLiteral("cmdReadText"), this);
     m_helpButton = makeCommandButton(texts::kHelpButton, QStringLiteral("cmdHelp"), this);
@@ -278,6 +366,8 @@ void MainWindow::onSearchClicked() {
         m_searchBox->setFocus();
         return;
     }
+    m_history.add(m_searchBox->text());
+    m_completions->setStringList(m_history.texts());
     openSearchResults();
 }
 
@@ -301,6 +391,11 @@ void MainWindow::onReadTextClicked() {
     m_readDialog->show();
     m_readDialog->raise();
     m_readDialog->activateWindow();
+}
+
+void MainWindow::onSearchTypeChanged() {
+    // English is typed as it stands: "vacuum" must not become vacūm.
+    m_searchBox->setComposing(!m_meaningOption->isChecked());
 }
 
 void MainWindow::onHelpClicked() {

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "lookup/SearchStatement.h"
+#include "mainwindow/SearchHistory.h"
 #include "storage/DataFiles.h"
 
 #include <QPointer>
+#include <QSettings>
 #include <QWidget>
 
+class QAction;
 class QComboBox;
+class QCompleter;
+class QStringListModel;
+class QSystemTrayIcon;
 class QDialog;
 class QGroupBox;
 class QHBoxLayout;
@@ -20,6 +26,8 @@ class PaliLineEdit;
 class ReaderWindow;
 class SavedWordList;
 class SavedWordsPanel;
+class SelectionWatcher;
+class WordPopup;
 
 // The main window: the search box and the settings of a search, the buttons to the results, Read
 // and help screens, and the saved-word list. It lives for the whole run; closing it ends the program.
@@ -46,6 +54,21 @@ public:
     // platform may leave no window active once a dialog closes). Returns the screen's result.
     int showModalScreen(QDialog& screen);
 
+    // The look-up from other programs. lookUpWord shows the analysis of `word` (Unicode) in the
+    // popup near the mouse; lookUpSelection does it for the word selected now in any program, if
+    // it is a Pali word; readTextFile opens the file in the Read window and analyses it.
+    void lookUpWord(const QString& word);
+    void lookUpSelection();
+    void readTextFile(const QString& path);
+    // "Look up selected words": while on, each Pali word selected in any program is looked up.
+    // Kept in the user's settings.
+    void setLookUpSelectedWords(bool on);
+    bool looksUpSelectedWords() const;
+    // The popup, once a word has been looked up.
+    WordPopup* wordPopup() const;
+    // The texts the search box offers as completions, the newest first.
+    QStringList searchCompletions() const { return m_history.texts(); }
+
 signals:
     // A search with a non-empty text was asked for.
     void searchRequested();
@@ -67,13 +90,24 @@ private:
     // The search row, the settings, then the saved-word area's controls.
     void setTabOrders();
     void fillIncludeList();
+    // The option "Look up selected words" in the window's context menu, and in the system tray's
+    // menu where the desktop has a tray.
+    void buildLookUpOption();
 
     void onSearchClicked();
     void onReadTextClicked();
     void onHelpClicked();
     void onCloseClicked();
+    void onSearchTypeChanged();
 
     DataFiles m_files;
+    QSettings m_settings;
+    SearchHistory m_history{m_settings};
+    QStringListModel* m_completions = nullptr;
+    SelectionWatcher* m_selectionWatcher = nullptr;
+    QAction* m_lookUpOption = nullptr;
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    QPointer<WordPopup> m_popup;
     PaliLineEdit* m_searchBox = nullptr;
     QPushButton* m_searchButton = nullptr;
     QPushButton* m_readTextButton = nullptr;

@@ -18,6 +18,12 @@ inline const QString kHelpButton = QStringLiteral("&Help / About");
 // Opens the Read window; D, since R is Delete Row's key.
 inline const QString kReadTextButton = QStringLiteral("Rea&d a Text\u2026");
 
+// The look-up from other programs: the option (the window's context menu and the tray's menu), the
+// settings key that keeps it, and the tray's way back to the window.
+inline const QString kLookUpSelectedWords = QStringLiteral("Look up selected words");
+inline const QString kLookUpSelectedWordsKey = QStringLiteral("lookUp/selectedWords");
+inline const QString kShowMainWindow = QStringLiteral("Show Kelvara");
+
 // Main window: the search settings.
 inline const QString kSearchTypeGroup = QStringLiteral("Search &Type");
 inline const QString kOptExact = QStringLiteral("Look for exact match");

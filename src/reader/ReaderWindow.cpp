@@ -164,9 +164,12 @@ QString ReaderWindow::chooseTextFile() {
 
 void ReaderWindow::onOpenClicked() {
     const QString path = chooseTextFile();
-    if (path.isEmpty()) {
-        return;
+    if (!path.isEmpty()) {
+        openTextFile(path);
     }
+}
+
+void ReaderWindow::openTextFile(const QString& path) {
     const PassageText passage = passageFromFile(path);
     if (!passage.error.isEmpty()) {
         showMessage(Message::refusal(passage.error, texts::kOpenFailedTitle));

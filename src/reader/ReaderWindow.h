@@ -43,6 +43,12 @@ public:
     ReaderWindow(const ReaderWindow&) = delete;
     ReaderWindow& operator=(const ReaderWindow&) = delete;
 
+    // Puts the text of the UTF-8 file `path` in the text area, as Open does; a file that cannot be
+    // read is refused with a message naming the reason.
+    void openTextFile(const QString& path);
+    // Analyses the text as it stands, as Analyse does.
+    void analyse() { onAnalyseClicked(); }
+
     // Whether an analysis of the text as it stands is under way.
     bool analysing() const { return m_analysing; }
 

@@ -32,7 +32,7 @@ void PaliLineEdit::normaliseShownText() {
 void PaliLineEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (commandKey || typed.size() != 1 || !typed.at(0).isPrint()) {
+    if (!m_composing || commandKey || typed.size() != 1 || !typed.at(0).isPrint()) {
         // Backspace, Delete, arrows, Enter, shortcuts: the box's own handling, never composed.
         QLineEdit::keyPressEvent(event);
         return;

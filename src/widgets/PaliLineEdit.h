@@ -17,12 +17,19 @@ public:
     QString csxText() const;
     void setCsxText(const QString& csx);
 
+    // Whether typed keys go through the typing-code composition (on at first). Off for English
+    // text, where "vacuum" must stay as typed.
+    void setComposing(bool composing) { m_composing = composing; }
+    bool isComposing() const { return m_composing; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Brings the shown text back to the shown form of its stored text, keeping the caret.
     void normaliseShownText();
+
+    bool m_composing = true;
 };
 
 } // namespace kelvara

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "reader/PassageReading.h"
+#include "reader/WordAnalyser.h"
+#include "storage/DataFiles.h"
+
+#include <QString>
+#include <memory>
+
+namespace kelvara {
+
+// The Pali word a selection made in another program holds, as written (trimmed, without the
+// quotation marks or punctuation around it), or the empty text when the selection is not one Pali
+// word: several words, digits, letters Pali does not have (f, q, w, x, z, Cyrillic …), or a text
+// too long to be a word.
+QString paliWordOfSelection(const QString& selection);
+
+// Which selections open the look-up: a Pali word, and not the word the last selection held, since a
+// platform may announce one selection several times (while the mouse drags, when it is made again).
+class SelectionFilter {
+public:
+    // The word to look up for `selection`, or the empty text.
+    QString accept(const QString& selection);
+
+private:
+    QString m_lastWord;
+};
+
+// Reads single words for the look-up popup: the whole analysis the Read window gives a word (its
+// entries, the places of its form, its split), with the lexicon read once, at the first word.
+class WordLookup {
+public:
+    explicit WordLookup(const DataFiles& files) : m_files(files) {}
+
+    // The reading of `word` (Unicode, as selected or typed): one word, its entries read.
+    std::shared_ptr<const PassageReading> read(const QString& word);
+
+private:
+    DataFiles m_files;
+    std::unique_ptr<WordAnalyser> m_analyser;
+};
+
+} // namespace kelvara
