@@ -13,12 +13,27 @@
 #include "widgets/ScreenFonts.h"
 #include "widgets/ScreenPlacement.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace kelvara {
+
+namespace {
+
+// Where the results screen keeps its layout among the program's settings.
+const QString kSizeKey = QStringLiteral("SearchResults/size");
+const QString kColumnWidthsKey = QStringLiteral("SearchResults/columnWidths");
+
+// The columns of the results that hold Pali, sorted in Pali alphabetical order.
+const QStringList kPaliColumns{QStringLiteral("Pali"), QStringLiteral("NoAccentSort"), QStringLiteral("BaseWord"),
+                               QStringLiteral("FuncStem")};
+
+} // namespace
 
 SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWordList& savedWords,
                                          const DataFiles& files, QWidget* parent)
@@ -57,6 +72,7 @@ SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWo
                                                                     {QStringLiteral("Meaning"), 0}};
     m_resultsGrid = new DataGrid(&m_results.model(), kPaliResultsGridPointSize, columns, this);
     m_resultsGrid->setObjectName(QStringLiteral("dgdSearchResults"));
+    m_resultsGrid->sortByHeadings(kPaliColumns);
     layout->addWidget(m_resultsGrid, 1);
     // Made after the grid, so that it stays out of the focus chain from Close to the grid, and
     // laid out above it.
@@ -65,6 +81,7 @@ SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWo
     m_nothingFoundLabel->setVisible(false);
     layout->insertWidget(layout->indexOf(m_resultsGrid), m_nothingFoundLabel);
     resize(900, 520);
+    restoreLayout();
 
     setTabOrder(m_closeButton, m_resultsGrid);
     setTabOrder(m_resultsGrid, m_inflectButton);
@@ -90,6 +107,41 @@ SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWo
     });
     connectGuarded(m_frequencyButton, &QPushButton::clicked, this, &SearchResultsDialog::onFrequencyClicked);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void SearchResultsDialog::restoreLayout() {
+    const QSettings settings;
+    const QSize size = settings.value(kSizeKey).toSize();
+    if (size.isValid()) {
+        // A size kept on a larger display is cut to the free area of this one.
+        const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+        resize(screen != nullptr ? size.boundedTo(screen->availableGeometry().size()) : size);
+    }
+    const QVariantMap kept = settings.value(kColumnWidthsKey).toMap();
+    QHash<QString, int> widths;
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        bool ok = false;
+        const int width = it.value().toInt(&ok);
+        if (ok && width > 0) {
+            widths.insert(it.key(), width);
+        }
+    }
+    if (!widths.isEmpty()) {
+        m_resultsGrid->setColumnWidths(widths);
+    }
+}
+
+void SearchResultsDialog::hideEvent(QHideEvent* event) {
+    QSettings settings;
+    settings.setValue(kSizeKey, size());
+    // The widths of columns this screen does not show (the inflected-form search's "Form of") stay.
+    QVariantMap kept = settings.value(kColumnWidthsKey).toMap();
+    const QHash<QString, int> widths = m_resultsGrid->setWidths();
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+        kept.insert(it.key(), it.value());
+    }
+    settings.setValue(kColumnWidthsKey, kept);
+    QDialog::hideEvent(event);
 }
 
 void SearchResultsDialog::onSaveWordClicked() {

@@ -31,8 +31,12 @@ public:
 protected:
     // Opens the declension or conjugation screen for the selected entry.
     virtual void openInflectionScreen(InflectScreen screen);
+    // Keeps the window's size and the widths the user gave columns for the next results screen.
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The size and column widths kept by an earlier results screen, if any.
+    void restoreLayout();
     void onSaveWordClicked();
     void onInflectClicked();
     void onFrequencyClicked();

@@ -18,6 +18,8 @@
 #include "widgets/OneLineList.h"
 #include "widgets/PaliLineEdit.h"
 
+#include "TemporarySettings.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,6 +35,8 @@ using namespace Qt::Literals::StringLiterals;
 class FormOfSearchTest : public QObject {
     Q_OBJECT
 private slots:
+    // The screen keeps its size and widths when it closes: in a temporary folder here.
+    void initTestCase() { m_settings = std::make_unique<TemporarySettings>(); }
     void init();
     void cleanup();
 
@@ -43,6 +47,7 @@ private slots:
     void nothingFoundIsSaidAboveTheGrid();
 
 private:
+    std::unique_ptr<TemporarySettings> m_settings;
     SearchResultsDialog& open(const QString& typed);
     // The row of the result whose Pali (Unicode) and Defn are given; -1 when there is none.
     int rowOf(const QString& unicodePali, int defn) const;

@@ -15,6 +15,8 @@
 #include "widgets/GuardedConnect.h"
 #include "widgets/PaliLineEdit.h"
 
+#include "TemporarySettings.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -52,6 +54,8 @@ DictionaryEntry entry(const QString& unicodePali, int defn, const QVariant& gram
 class SearchResultsDialogTest : public QObject {
     Q_OBJECT
 private slots:
+    // The screen keeps its size and widths when it closes: in a temporary folder here.
+    void initTestCase() { m_settings = std::make_unique<TemporarySettings>(); }
     void init();
     void cleanup();
 
@@ -70,6 +74,7 @@ private slots:
     void saveWordOnAReadOnlyListIsRefusedAndTheProgramGoesOn();
 
 private:
+    std::unique_ptr<TemporarySettings> m_settings;
     // Opens the results screen for `text` typed into the main window's box.
     SearchResultsDialog& open(const QString& typed);
 
