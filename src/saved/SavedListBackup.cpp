@@ -8,6 +8,15 @@
 
 namespace kelvara {
 
+namespace {
+
+// The backups in `folder`, oldest first: their names sort in the order they were made.
+QStringList backups(const QDir& folder) {
+    return folder.entryList({texts::kBackupPrefix + QStringLiteral("*.TXT")}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
 QString backUpSavedList(const Rows& rows, const QDir& folder) {
     // The names sort in the order they were made: date, time and milliseconds, zero-padded.
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
@@ -17,12 +26,16 @@ QString backUpSavedList(const Rows& rows, const QDir& folder) {
     }
     writeExportFile(path, formatSavedList(rows));
 
-    QStringList backups =
-        folder.entryList({texts::kBackupPrefix + QStringLiteral("*.TXT")}, QDir::Files, QDir::Name);
-    while (backups.size() > texts::kKeptBackups) {
-        QFile::remove(folder.filePath(backups.takeFirst()));
+    QStringList kept = backups(folder);
+    while (kept.size() > texts::kKeptBackups) {
+        QFile::remove(folder.filePath(kept.takeFirst()));
     }
     return path;
+}
+
+QString newestBackup(const QDir& folder) {
+    const QStringList found = backups(folder);
+    return found.isEmpty() ? QString() : found.last();
 }
 
 } // namespace kelvara

@@ -12,4 +12,7 @@ namespace kelvara {
 // Returns the file's path. A failure is a DatabaseError, before anything is removed.
 QString backUpSavedList(const Rows& rows, const QDir& folder);
 
+// The file name of the newest such backup in `folder`; empty when there is none.
+QString newestBackup(const QDir& folder);
+
 } // namespace kelvara

@@ -11,11 +11,9 @@ namespace kelvara {
 
 namespace {
 
-const QByteArray kLineEnd("\r\n");
-
 QByteArray item(const QVariant& value) {
     if (value.isNull()) {
-        return QByteArrayLiteral("#NULL#");
+        return kSavedListNull;
     }
     switch (value.typeId()) {
     case QMetaType::Int:
@@ -26,21 +24,33 @@ QByteArray item(const QVariant& value) {
     case QMetaType::UShort:
         return QByteArray::number(value.toLongLong());
     default:
-        return '"' + value.toString().toLatin1() + '"';
+        return '"' + toFileText(value.toString()) + '"';
     }
 }
 
 } // namespace
 
-QByteArray formatSavedList(const Rows& rows) {
-    QByteArray out;
+QByteArray toFileText(const QString& stored) {
+    return stored.toLatin1();
+}
+
+QString fromFileText(QByteArrayView bytes) {
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray savedListHeader() {
+    QByteArray header;
     for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {
         if (field > 0) {
-            out += ',';
+            header += ',';
         }
-        out += '"' + DictionaryEntry::fieldName(field).toLatin1() + '"';
+        header += '"' + toFileText(DictionaryEntry::fieldName(field)) + '"';
     }
-    out += kLineEnd;
+    return header;
+}
+
+QByteArray formatSavedList(const Rows& rows) {
+    QByteArray out = savedListHeader() + kSavedListLineEnd;
     for (const QVector<QVariant>& row : rows.values) {
         for (int column = 1; column < row.size(); ++column) {
             if (column > 1) {
@@ -48,7 +58,7 @@ QByteArray formatSavedList(const Rows& rows) {
             }
             out += item(row[column]);
         }
-        out += kLineEnd;
+        out += kSavedListLineEnd;
     }
     return out;
 }

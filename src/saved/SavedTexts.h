@@ -10,6 +10,7 @@ inline const QString kSavedWordsLabel = QStringLiteral("Saved Words");
 inline const QString kExportButton = QStringLiteral("Export &List");
 inline const QString kDeleteRowButton = QStringLiteral("Delete &Row");
 inline const QString kDeleteListButton = QStringLiteral("Delete L&ist");
+inline const QString kImportButton = QStringLiteral("Im&port List\u2026");
 inline const QString kFlashcardButton = QStringLiteral("Export for &Flashcards\u2026");
 inline const QString kSavedTable = QStringLiteral("SavedWord");
 // The saved-word grid shows these columns; the other columns of SavedWord are hidden.
@@ -40,6 +41,54 @@ inline const QString kDone = QStringLiteral("Done");
 // (the date and time follow the prefix); the newest kKeptBackups are kept.
 inline const QString kBackupPrefix = QStringLiteral("SavedWord-backup-");
 inline constexpr int kKeptBackups = 10;
+// Delete List's tooltip: where the removed list goes, and the newest backup (%1, its file name).
+inline const QString kDeleteListTip =
+    QStringLiteral("Empties the list. A backup of it is written to the data folder first.");
+inline const QString kDeleteListTipNewest =
+    kDeleteListTip + QStringLiteral("\nNewest backup: %1\nImport List\u2026 brings it back.");
+
+// Import List.
+inline const QString kImportedTitle = QStringLiteral("List imported");
+// %1 words added, %2 left out.
+inline const QString kImported =
+    QStringLiteral("%1 added, %2 skipped (already in the list or repeated in the file).");
+inline const QString kOneWord = QStringLiteral("1 word");
+inline const QString kWords = QStringLiteral("%1 words");
+inline const QString kNotImportedTitle = QStringLiteral("Not imported");
+inline const QString kImportOwnDatabaseFile =
+    QStringLiteral("This file is one of Kelvara's own database files, not a saved-word list. Please choose a "
+                   "file written by Export List or a backup of Delete List.");
+// %1 the file, %2 the system's reason.
+inline const QString kImportUnreadable = QStringLiteral("Kelvara cannot read the file %1: %2");
+inline const QString kIsAFolder = QStringLiteral("it is a folder");
+inline const QString kImportTooLarge = QStringLiteral("The file %1 is too large to be a saved-word list.");
+// %1 how many lines are wrong, %2 the file's name, %3 their numbers.
+inline const QString kImportMalformed =
+    QStringLiteral("Nothing was added: %1 of %2 not as Export List writes them (%3). The details say "
+                   "what is wrong with each.");
+inline const QString kOneLineIs = QStringLiteral("1 line is");
+inline const QString kLinesAre = QStringLiteral("%1 lines are");
+// One malformed line in the details: its number and its problem.
+inline const QString kLineProblem = QStringLiteral("line %1: %2");
+// %1 how many words the list has room for, %2 how many new words the file holds.
+inline const QString kImportNoRoom =
+    QStringLiteral("The saved-word list has room for %1 more words, and the file holds %2 new ones. "
+                   "Nothing was added.");
+
+// What is wrong with a line of a list file; %1 is a field name.
+inline const QString kProblemEmptyFile = QStringLiteral("the file is empty");
+inline const QString kProblemHeader = QStringLiteral("this is not the header line of an exported list");
+inline const QString kProblemLineFeeds = QStringLiteral("the lines end with a line feed alone, not CR LF");
+inline const QString kProblemEmptyLine = QStringLiteral("the line is empty");
+inline const QString kProblemNotNumber = QStringLiteral("%1 is not a whole number");
+inline const QString kProblemNumberRange = QStringLiteral("%1 is not a whole number from -32768 to 32767");
+inline const QString kProblemNoOpeningQuote = QStringLiteral("%1 does not start with a double quote");
+inline const QString kProblemNoClosingQuote = QStringLiteral("%1 has no closing double quote");
+inline const QString kProblemFewItems = QStringLiteral("the line has %1 items, not 12");
+inline const QString kProblemManyItems = QStringLiteral("the line has more than 12 items");
+inline const QString kProblemNoLineEnd =
+    QStringLiteral("the line does not end with CR LF (the file may be cut short)");
+
 // Both spellings of the extension, since file names on this system are case-sensitive.
 inline const QString kExportFilter = QStringLiteral("Text files (*.TXT *.txt)");
 

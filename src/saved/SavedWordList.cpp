@@ -9,9 +9,78 @@
 #include "storage/Database.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <limits>
+#include <optional>
 
 namespace kelvara {
+
+namespace {
+
+// No list of 32,767 words comes near this; a larger file is not read into memory.
+constexpr qint64 kMaxImportBytes = qint64(64) * 1024 * 1024;
+// The message names at most this many malformed lines; its details name them all.
+constexpr int kLinesNamed = 10;
+
+QString wordCount(qsizetype count) {
+    return count == 1 ? texts::kOneWord : texts::kWords.arg(count);
+}
+
+// "line 3", "lines 3, 7 and 12", "lines 3, 7, … 30 and 5 more".
+QString lineNumbers(const QVector<SavedListProblem>& problems) {
+    QStringList numbers;
+    for (qsizetype i = 0; i < problems.size() && i < kLinesNamed; ++i) {
+        numbers.append(QString::number(problems[i].line));
+    }
+    if (problems.size() == 1) {
+        return QStringLiteral("line ") + numbers[0];
+    }
+    QString last = numbers.takeLast();
+    if (problems.size() > kLinesNamed) {
+        numbers.append(last);
+        last = QStringLiteral("%1 more").arg(problems.size() - kLinesNamed);
+    }
+    return QStringLiteral("lines ") + numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+Message malformedFile(const QString& fileName, const QVector<SavedListProblem>& problems) {
+    const QString lines = problems.size() == 1 ? texts::kOneLineIs : texts::kLinesAre.arg(problems.size());
+    Message refusal = Message::refusal(
+        texts::kImportMalformed.arg(lines, QFileInfo(fileName).fileName(), lineNumbers(problems)),
+        texts::kNotImportedTitle);
+    QStringList details;
+    for (const SavedListProblem& problem : problems) {
+        details.append(texts::kLineProblem.arg(problem.line).arg(problem.problem));
+    }
+    refusal.details = details.join(u'\n');
+    return refusal;
+}
+
+// The file's bytes, or the refusal that says why they cannot be had.
+std::optional<QByteArray> readListFile(const QString& fileName, Messages& refusal) {
+    QFile file(fileName);
+    const QString shownName = QDir::toNativeSeparators(fileName);
+    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly)) {
+        const QString reason = QFileInfo(fileName).isDir() ? texts::kIsAFolder : file.errorString();
+        refusal = {
+            Message::refusal(texts::kImportUnreadable.arg(shownName, reason), texts::kNotImportedTitle)};
+        return std::nullopt;
+    }
+    if (file.size() > kMaxImportBytes) {
+        refusal = {Message::refusal(texts::kImportTooLarge.arg(shownName), texts::kNotImportedTitle)};
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        refusal = {Message::refusal(texts::kImportUnreadable.arg(shownName, file.errorString()),
+                                    texts::kNotImportedTitle)};
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
 
 SavedWordList::SavedWordList(const DataFiles& files, QObject* parent)
     : QObject(parent), m_files(files), m_model(this) {}
@@ -94,6 +163,43 @@ Messages SavedWordList::exportSavedList(const QString& fileName) {
     writeExportFile(fileName, formatSavedList(m_model.rows()));
     Q_EMIT movedToFirstRow();
     return {{texts::kFileExported, texts::kDone}};
+}
+
+SavedListImportResult SavedWordList::importSavedList(const QString& fileName) {
+    SavedListImportResult result;
+    if (isDatabaseFile(m_files.folder(), fileName)) {
+        result.messages = {Message::refusal(texts::kImportOwnDatabaseFile, texts::kNotImportedTitle)};
+        return result;
+    }
+    const std::optional<QByteArray> bytes = readListFile(fileName, result.messages);
+    if (!bytes) {
+        return result;
+    }
+    const SavedListFile file = parseSavedList(*bytes);
+    if (!file.problems.isEmpty()) {
+        result.problems = file.problems;
+        result.messages = {malformedFile(fileName, file.problems)};
+        return result;
+    }
+    const SavedWordsInsert inserted = insertSavedWords(
+        m_files, m_maxSavedId, [&file](const Rows& listed) { return newSavedWords(listed, file.entries); });
+    if (!inserted.written) {
+        result.messages = {Message::refusal(texts::kImportNoRoom.arg(inserted.room).arg(inserted.chosen),
+                                            texts::kListFullTitle)};
+        return result;
+    }
+    m_model.refresh();
+    m_maxSavedId = inserted.lastId;
+    result.added = inserted.chosen;
+    result.skipped = file.entries.size() - inserted.chosen;
+    result.messages = {
+        {texts::kImported.arg(wordCount(result.added)).arg(result.skipped), texts::kImportedTitle}};
+    return result;
+}
+
+QString SavedWordList::deleteListTip() const {
+    const QString newest = newestBackup(m_files.folder());
+    return newest.isEmpty() ? texts::kDeleteListTip : texts::kDeleteListTipNewest.arg(newest);
 }
 
 Messages SavedWordList::exportFlashcards(const QString& fileName) {

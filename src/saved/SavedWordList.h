@@ -3,11 +3,20 @@
 #include "core/DictionaryEntry.h"
 #include "core/Message.h"
 #include "core/TableModel.h"
+#include "saved/SavedListImport.h"
 #include "storage/DataFiles.h"
 
 #include <QObject>
 
 namespace kelvara {
+
+// What Import List did: the messages to show, and for a refused file every malformed line.
+struct SavedListImportResult {
+    Messages messages;
+    QVector<SavedListProblem> problems;
+    qsizetype added = 0;
+    qsizetype skipped = 0;
+};
 
 // The saved-word area of the main window without its widgets: the grid's data source, the
 // identifier counter and the row the user selected. The main window owns it; the screens that save
@@ -51,6 +60,21 @@ public:
     // through the same safe write, and returns the confirmation; a database file is refused as for
     // Export List. The grid's current row stays where it is.
     Messages exportFlashcards(const QString& fileName);
+
+    // Import List: adds the words of `fileName`, a file written by Export List or Delete List's
+    // backup, in the file's order with the next identifiers, leaving out the words already in the
+    // list and those repeated in the file (same Pali, Defn and form: savedWordKey), in one
+    // transaction; then re-reads the grid. Returns the confirmation with how many were added and
+    // skipped. Refused with nothing added: a database file of the folder, a file that cannot be
+    // read, a file with a malformed line (each one listed, and in the message's details), and more
+    // new words than the list has identifiers left. A write the database refuses is a DatabaseError,
+    // as for every write; nothing is added then either.
+    SavedListImportResult importSavedList(const QString& fileName);
+
+    // The data folder: where Delete List's backups are.
+    QString folder() const { return m_files.folder().path(); }
+    // Delete List's tooltip: that it keeps a backup, and the newest backup's file name if there is one.
+    QString deleteListTip() const;
 
     // The grid's data source: SavedWord, select * order.
     TableModel& model() { return m_model; }

@@ -17,15 +17,17 @@ qint16 maxSavedId(const Database& db) {
     return toInt16(rows[0][0], QStringLiteral("the highest SavedWordID"));
 }
 
-} // namespace
+// The insert of one saved word: the identifier, then the twelve fields in field order.
+const QString kInsertSavedWord =
+    QStringLiteral("INSERT INTO SavedWord (SavedWordID, pali, defn, noAccentSort, grammar, meaning, "
+                   "source, inflectGroup, inflectInfo, baseword, basedefn, funcstem, regular ) "
+                   "VALUES (") +
+    placeholders(1 + DictionaryEntry::FieldCount) + u')';
 
-qint16 readMaxSavedId(const DataFiles& files) {
-    const Database db = files.ancillary();
-    return maxSavedId(db);
-}
-
-std::optional<qint16> insertSavedWord(const DataFiles& files, const DictionaryEntry& entry,
-                                      qint16 keptMaxId) {
+// The insert's parameters for `entry`, its identifier (first) still to be set. Grammar,
+// InflectInfo, BaseWord, BaseDefn and FuncStem keep a null; a null Defn becomes 0 and a null in any
+// other text column empty text.
+QVariantList storedValues(const DictionaryEntry& entry) {
     QVariantList params{QVariant()};
     for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {
         QVariant value = entry.values[static_cast<size_t>(field)];
@@ -51,6 +53,19 @@ std::optional<qint16> insertSavedWord(const DataFiles& files, const DictionaryEn
         }
         params.append(value);
     }
+    return params;
+}
+
+} // namespace
+
+qint16 readMaxSavedId(const DataFiles& files) {
+    const Database db = files.ancillary();
+    return maxSavedId(db);
+}
+
+std::optional<qint16> insertSavedWord(const DataFiles& files, const DictionaryEntry& entry,
+                                      qint16 keptMaxId) {
+    QVariantList params = storedValues(entry);
     Database db = files.ancillary();
     std::optional<qint16> id;
     db.inTransaction([&] {
@@ -60,14 +75,37 @@ std::optional<qint16> insertSavedWord(const DataFiles& files, const DictionaryEn
         }
         id = static_cast<qint16>(next);
         params[0] = *id;
-        db.execute(
-            QStringLiteral("INSERT INTO SavedWord (SavedWordID, pali, defn, noAccentSort, grammar, meaning, "
-                           "source, inflectGroup, inflectInfo, baseword, basedefn, funcstem, regular ) "
-                           "VALUES (") +
-                placeholders(params.size()) + u')',
-            params);
+        db.execute(kInsertSavedWord, params);
     });
     return id;
+}
+
+SavedWordsInsert insertSavedWords(const DataFiles& files, qint16 keptMaxId,
+                                  const std::function<QVector<DictionaryEntry>(const Rows& listed)>& choose) {
+    Database db = files.ancillary();
+    SavedWordsInsert result;
+    db.inTransaction([&] {
+        // The write lock is held from here, so the rows handed over stay the list's rows until the
+        // new ones are in.
+        const QVector<DictionaryEntry> entries = choose(db.query(QStringLiteral("select * from SavedWord")));
+        const qint16 highest = std::max(maxSavedId(db), keptMaxId);
+        result.chosen = entries.size();
+        result.room = std::numeric_limits<qint16>::max() - highest;
+        result.lastId = highest;
+        if (entries.size() > result.room) {
+            return;
+        }
+        QVector<QVariantList> rows;
+        rows.reserve(entries.size());
+        for (const DictionaryEntry& entry : entries) {
+            QVariantList params = storedValues(entry);
+            params[0] = ++result.lastId;
+            rows.append(params);
+        }
+        db.executeMany(kInsertSavedWord, rows);
+        result.written = true;
+    });
+    return result;
 }
 
 void deleteSavedWord(const DataFiles& files, qint16 id) {

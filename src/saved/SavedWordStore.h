@@ -4,6 +4,7 @@
 #include "storage/DataFiles.h"
 #include "storage/Database.h"
 
+#include <QVector>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
@@ -22,6 +23,19 @@ qint16 readMaxSavedId(const DataFiles& files);
 // FuncStem keep a null; a null Defn is stored as 0 and a null in any other text column as empty
 // text, since those columns always hold a value.
 std::optional<qint16> insertSavedWord(const DataFiles& files, const DictionaryEntry& entry, qint16 keptMaxId);
+
+// Import List's write, in one write transaction: hands the list's rows as the table holds them now
+// (select * order) to `choose`, which returns the entries to add, and adds those in its order with
+// consecutive identifiers after the highest in the table or `keptMaxId`, whichever is higher. When
+// they would pass 32767, nothing is written and `written` is false; `room` says how many would fit.
+struct SavedWordsInsert {
+    qsizetype chosen = 0; // entries `choose` returned
+    int room = 0;         // identifiers free above the highest in use when the write began
+    bool written = false;
+    qint16 lastId = 0; // the identifier of the last row added (the highest in use when none was)
+};
+SavedWordsInsert insertSavedWords(const DataFiles& files, qint16 keptMaxId,
+                                  const std::function<QVector<DictionaryEntry>(const Rows& listed)>& choose);
 
 // Deletes the row with identifier `id`, if it is still there.
 void deleteSavedWord(const DataFiles& files, qint16 id);

@@ -1,0 +1,470 @@
+// Import List: reading a file of Export List or of Delete List's backup back into the list.
+#include "saved/SavedListImport.h"
+#include "saved/SavedListBackup.h"
+#include "saved/SavedListExport.h"
+#include "saved/SavedTexts.h"
+#include "saved/SavedWordList.h"
+#include "storage/DatabaseError.h"
+#include "support/CasePrinter.h"
+#include "support/EntryBuilders.h"
+#include "support/FolderTest.h"
+#include "support/ValuePrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace kelvara;
+using namespace kelvara::test;
+using namespace Qt::StringLiterals;
+
+namespace kelvara {
+// Failure messages show the problem, not its bytes.
+void PrintTo(const SavedListProblem& problem, std::ostream* os) {
+    *os << "line " << problem.line << ": " << problem.problem.toStdString();
+}
+} // namespace kelvara
+
+namespace {
+
+const QByteArray kHeader =
+    "\"Pali\",\"Defn\",\"NoAccentSort\",\"Grammar\",\"Meaning\",\"Source\",\"InflectGroup\","
+    "\"InflectInfo\",\"BaseWord\",\"BaseDefn\",\"FuncStem\",\"Regular\"";
+// A good line, as Export List writes a word with null Grammar, InflectInfo, BaseWord and BaseDefn.
+const QByteArray kGoodLine =
+    "\"dhamma\",1,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\"";
+
+// The header and `lines`, each ending in CR LF.
+QByteArray listFile(const QList<QByteArray>& lines) {
+    QByteArray bytes = kHeader + "\r\n";
+    for (const QByteArray& line : lines) {
+        bytes += line + "\r\n";
+    }
+    return bytes;
+}
+
+// ---- the file format, line by line ----
+
+struct MalformedCase : NamedCase {
+    QByteArray bytes;
+    QVector<SavedListProblem> problems;
+};
+
+QString field(const QString& format, const char* name) {
+    return format.arg(QLatin1StringView(name));
+}
+
+const MalformedCase kMalformedCases[] = {
+    {"empty_file", "", {{1, texts::kProblemEmptyFile}}},
+    // Not an exported list: the rest is not read.
+    {"other_header", "\"Pali\",\"Defn\"\r\n" + kGoodLine + "\r\nnonsense\r\n", {{1, texts::kProblemHeader}}},
+    {"header_lower_case", kHeader.toLower() + "\r\n" + kGoodLine + "\r\n", {{1, texts::kProblemHeader}}},
+    {"line_feeds_only", kHeader + "\n" + kGoodLine + "\n", {{1, texts::kProblemLineFeeds}}},
+    {"defn_not_a_number",
+     listFile({"\"dhamma\",1x,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\""}),
+     {{2, field(texts::kProblemNotNumber, "Defn")}}},
+    {"defn_quoted",
+     listFile({"\"dhamma\",\"1\",\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\""}),
+     {{2, field(texts::kProblemNotNumber, "Defn")}}},
+    {"defn_empty",
+     listFile({"\"dhamma\",,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\""}),
+     {{2, field(texts::kProblemNotNumber, "Defn")}}},
+    {"defn_past_16_bits",
+     listFile({"\"dhamma\",32768,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\""}),
+     {{2, field(texts::kProblemNumberRange, "Defn")}}},
+    {"base_defn_not_a_number",
+     listFile({"\"dhamma\",1,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,- 3,\"dhamm\",\"Y\""}),
+     {{2, field(texts::kProblemNotNumber, "BaseDefn")}}},
+    {"text_without_quotes",
+     listFile({"dhamma,1,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\""}),
+     {{2, field(texts::kProblemNoOpeningQuote, "Pali")}}},
+    {"null_marker_with_more",
+     listFile({"\"dhamma\",1,\"dhamma\",#NULL#x,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\""}),
+     {{2, field(texts::kProblemNoOpeningQuote, "Grammar")}}},
+    {"last_text_unclosed",
+     listFile({"\"dhamma\",1,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y"}),
+     {{2, field(texts::kProblemNoClosingQuote, "Regular")}}},
+    {"meaning_unclosed",
+     listFile({"\"dhamma\",1,\"dhamma\",#NULL#,\"the teaching"}),
+     {{2, field(texts::kProblemNoClosingQuote, "Meaning")}}},
+    {"eleven_items",
+     listFile({"\"dhamma\",1,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\""}),
+     {{2, texts::kProblemFewItems.arg(11)}}},
+    {"one_item", listFile({"\"dhamma\""}), {{2, texts::kProblemFewItems.arg(1)}}},
+    {"thirteen_items", listFile({kGoodLine + ",\"extra\""}), {{2, texts::kProblemManyItems}}},
+    {"thirteen_items_number_last", listFile({kGoodLine + ",7"}), {{2, texts::kProblemManyItems}}},
+    {"empty_line_between", listFile({kGoodLine, "", kGoodLine}), {{3, texts::kProblemEmptyLine}}},
+    {"last_line_cut_short",
+     kHeader + "\r\n" + kGoodLine + "\r\n" + kGoodLine.left(kGoodLine.indexOf("\"m\"") + 2),
+     {{3, field(texts::kProblemNoClosingQuote, "Meaning")}}},
+    {"last_line_without_its_end",
+     kHeader + "\r\n" + kGoodLine + "\r\n" + kGoodLine,
+     {{3, texts::kProblemNoLineEnd}}},
+    // Every bad line is named, each with its own number.
+    {"several_bad_lines",
+     listFile({kGoodLine, "\"dhamma\",one", kGoodLine, kGoodLine + ",\"x\"", kGoodLine}),
+     {{3, field(texts::kProblemNotNumber, "Defn")}, {5, texts::kProblemManyItems}}},
+};
+
+class MalformedListFile : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedListFile, NamesEachBadLineAndReadsNoEntry) {
+    const MalformedCase& c = GetParam();
+    const SavedListFile file = parseSavedList(c.bytes);
+    EXPECT_EQ(file.problems, c.problems);
+    EXPECT_TRUE(file.entries.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedListFile, ::testing::ValuesIn(kMalformedCases), kCaseName);
+
+// Texts are read from between their quotes as they stand, with the quotes the writer did not
+// double; the Meaning may even hold a quote, comma, quote.
+TEST(SavedListFile, ReadsTextsNumbersAndNullsAsWritten) {
+    const QByteArray bytes = listFile({
+        "\"ka\xA4\xA4\xE0\",2,\"kanna\",\"\",\"the \"truth\", the "
+        "\"way\"\",\"X\",\"N\",#NULL#,\"a,b\",-3,#NULL#,\"Y\"",
+        "\"x\",-32768,\"x\",\"he said \"go\"\",\"\",\"\",\"#NULL#\",\"\",\"i\"nfo\",#NULL#,32767,\"s\",\"N\"",
+        "\"y\",0,\"y\",#NULL#,\"a\",\"b\",\"c\",\"d\",\"e\",#NULL#,\"f\",\"g\"",
+    });
+    const SavedListFile file = parseSavedList(bytes);
+    ASSERT_EQ(file.problems, QVector<SavedListProblem>());
+    ASSERT_EQ(file.entries.size(), 3);
+
+    const DictionaryEntry& first = file.entries[0];
+    EXPECT_EQ(first[DictionaryEntry::Pali].toString(), u"ka\u00a4\u00a4\u00e0"_s);
+    EXPECT_EQ(first[DictionaryEntry::Defn].toInt(), 2);
+    EXPECT_FALSE(first[DictionaryEntry::Grammar].isNull()); // "" is empty text, not null
+    EXPECT_EQ(first[DictionaryEntry::Grammar].toString(), QString());
+    EXPECT_EQ(first[DictionaryEntry::Meaning].toString(), u"the \"truth\", the \"way\""_s);
+    EXPECT_TRUE(first[DictionaryEntry::InflectInfo].isNull());
+    EXPECT_EQ(first[DictionaryEntry::BaseWord].toString(), u"a,b"_s);
+    EXPECT_EQ(first[DictionaryEntry::BaseDefn].toInt(), -3);
+    EXPECT_TRUE(first[DictionaryEntry::FuncStem].isNull());
+
+    const DictionaryEntry& second = file.entries[1];
+    EXPECT_EQ(second[DictionaryEntry::Defn].toInt(), -32768);
+    EXPECT_EQ(second[DictionaryEntry::Grammar].toString(), u"he said \"go\""_s);
+    EXPECT_EQ(second[DictionaryEntry::Meaning].toString(), u"\",\""_s); // quote, comma, quote
+    EXPECT_EQ(second[DictionaryEntry::Source].toString(), u"#NULL#"_s); // a text, not a null
+    EXPECT_FALSE(second[DictionaryEntry::InflectGroup].isNull());
+    EXPECT_EQ(second[DictionaryEntry::InflectInfo].toString(), u"i\"nfo"_s);
+    EXPECT_TRUE(second[DictionaryEntry::BaseWord].isNull());
+    EXPECT_EQ(second[DictionaryEntry::BaseDefn].toInt(), 32767);
+
+    EXPECT_EQ(file.entries[2][DictionaryEntry::Regular].toString(), u"g"_s);
+}
+
+// ---- the list ----
+
+// A word as the declension screen saves it: the form's label in front of the meaning.
+DictionaryEntry form(const QString& paliForm, int defn, const QString& label, const QString& meaning) {
+    return dictionaryEntry({.pali = paliForm,
+                            .defn = defn,
+                            .meaning = u"["_s + label + u"] "_s + meaning,
+                            .source = u"X"_s,
+                            .group = u"N"_s,
+                            .regular = u"Y"_s});
+}
+
+// Words with everything the file format makes awkward.
+QVector<DictionaryEntry> awkwardWords() {
+    return {
+        dictionaryEntry({.pali = u"dhamma"_s,
+                         .defn = 1,
+                         .meaning = u"the teaching's word, \"truth\", \"way\""_s,
+                         .source = u"X"_s,
+                         .group = u"N"_s,
+                         .stem = u"dhamm"_s,
+                         .regular = u"Y"_s}), // Grammar, InflectInfo, BaseWord, BaseDefn null
+        dictionaryEntry({.pali = pali(u"kaññā"_s),
+                         .defn = 2,
+                         .grammar = emptyText(),
+                         .meaning = u"say \"a\",\"b\" here"_s,
+                         .source = emptyText(),
+                         .group = u"N"_s,
+                         .info = u"fem.aa"_s,
+                         .baseWord = u"a,b"_s,
+                         .baseDefn = -3,
+                         .stem = emptyText(),
+                         .regular = u"Y"_s}),
+        form(pali(u"dhammā"_s), 1, u"masc pl nom."_s, u"natures"_s),
+        dictionaryEntry({.pali = pali(u"ñāṇa"_s),
+                         .defn = 1,
+                         .meaning = emptyText(),
+                         .source = u"X"_s,
+                         .group = u"N"_s,
+                         .regular = u"N"_s}),
+    };
+}
+
+class SavedListImportTest : public FolderTest {
+protected:
+    void SetUp() override { m_folder.createAncillary(); }
+
+    // A list loaded as the main window loads it, holding `words`.
+    std::unique_ptr<SavedWordList> listOf(const QVector<DictionaryEntry>& words) {
+        auto list = std::make_unique<SavedWordList>(m_folder.files());
+        list->load();
+        for (const DictionaryEntry& word : words) {
+            EXPECT_TRUE(list->addSavedWord(word).isEmpty());
+        }
+        return list;
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = m_folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // The table's rows as another program reads them now.
+    Rows stored() const { return m_folder.files().ancillary().query(u"select * from SavedWord"_s); }
+};
+
+Message imported(int added, int skipped) {
+    return {texts::kImported.arg(added == 1 ? texts::kOneWord : texts::kWords.arg(added)).arg(skipped),
+            texts::kImportedTitle};
+}
+
+// Export List, Delete List, Import List: the list is back as it was, every value and the order;
+// the same for Delete List's backup. Counting started again after Delete List, so even the
+// identifiers are the same.
+TEST_F(SavedListImportTest, ExportedListAndBackupComeBackAsTheyWere) {
+    const auto list = listOf(awkwardWords());
+    const Rows before = stored();
+    ASSERT_EQ(before.count(), 4);
+    const QString exported = m_folder.filePath(u"list.TXT"_s);
+    list->exportSavedList(exported);
+
+    list->deleteList();
+    ASSERT_EQ(list->model().rowCount(), 0);
+    const QString backup = newestBackup(QDir(m_folder.path()));
+    ASSERT_FALSE(backup.isEmpty());
+    EXPECT_EQ(list->deleteListTip(), texts::kDeleteListTipNewest.arg(backup));
+    SavedListImportResult result = list->importSavedList(m_folder.filePath(backup));
+    EXPECT_EQ(result.messages, (Messages{imported(4, 0)}));
+    EXPECT_EQ(result.added, 4);
+    EXPECT_EQ(stored().values, before.values);
+    EXPECT_EQ(list->model().rows().values, before.values); // the grid shows them
+
+    list->deleteList();
+    result = list->importSavedList(exported);
+    EXPECT_EQ(result.messages, (Messages{imported(4, 0)}));
+    EXPECT_EQ(stored().values, before.values);
+    // And written out again, byte for byte the same file.
+    QFile first(exported);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(formatSavedList(stored()), first.readAll());
+}
+
+// A word already in the list, or earlier in the file, is left out: same Pali, Defn and form (the
+// label of a declined or conjugated form), whatever the rest of its meaning says.
+TEST_F(SavedListImportTest, SkipsWordsInTheListAndRepeatsInTheFile) {
+    const auto source = listOf({
+        dictionaryEntry(
+            {.pali = u"dhamma"_s, .defn = 1, .meaning = u"nature, newer meaning"_s}), // in the list
+        form(pali(u"dhammā"_s), 1, u"masc pl voc."_s, u"natures"_s),                  // another form: added
+        form(pali(u"dhammā"_s), 1, u"masc pl nom."_s, u"other text"_s),            // the same form: skipped
+        dictionaryEntry({.pali = u"gata"_s, .defn = 1, .meaning = u"gone"_s}),     // added
+        dictionaryEntry({.pali = u"gata"_s, .defn = 1, .meaning = u"gone"_s}),     // repeated: skipped
+        dictionaryEntry({.pali = u"dhamma"_s, .defn = 2, .meaning = u"nature"_s}), // another Defn: added
+        dictionaryEntry({.pali = u"Dhamma"_s, .defn = 1, .meaning = u"nature"_s}), // another Pali: added
+    });
+    const QString file = m_folder.filePath(u"file.TXT"_s);
+    source->exportSavedList(file);
+    source->deleteList();
+
+    const auto list = listOf({dictionaryEntry({.pali = u"dhamma"_s, .defn = 1, .meaning = u"nature"_s}),
+                              form(pali(u"dhammā"_s), 1, u"masc pl nom."_s, u"natures"_s)});
+    list->rowChanged(1);
+    list->deleteRow();
+    list->addSavedWord(form(pali(u"dhammā"_s), 1, u"masc pl nom."_s, u"natures"_s)); // identifier 3
+    const SavedListImportResult result = list->importSavedList(file);
+    EXPECT_EQ(result.messages, (Messages{imported(4, 3)}));
+    EXPECT_EQ(result.added, 4);
+    EXPECT_EQ(result.skipped, 3);
+    QStringList words;
+    QList<int> ids;
+    for (const QVector<QVariant>& row : stored().values) {
+        ids.append(row[0].toInt());
+        words.append(row[1].toString() + u' ' + row[2].toString() + u' ' + row[5].toString());
+    }
+    EXPECT_EQ(words, (QStringList{u"dhamma 1 nature"_s, pali(u"dhammā 1 [masc pl nom.] natures"_s),
+                                  pali(u"dhammā 1 [masc pl voc.] natures"_s), u"gata 1 gone"_s,
+                                  u"dhamma 2 nature"_s, u"Dhamma 1 nature"_s}));
+    // New identifiers follow the highest, in the file's order, as Save Word gives them.
+    EXPECT_EQ(ids, (QList<int>{1, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(list->addSavedWord(dictionaryEntry({.pali = u"sacca"_s})).isEmpty());
+    EXPECT_EQ(list->model().value(6, u"SavedWordID"_s).toInt(), 8);
+
+    // The same file again adds nothing.
+    EXPECT_EQ(list->importSavedList(file).messages, (Messages{imported(0, 7)}));
+    EXPECT_EQ(stored().count(), 7);
+}
+
+TEST(SavedWordKey, FormIsTheBracketedLabelAtTheStartOfTheMeaning) {
+    const struct {
+        const char* meaning;
+        const char* form;
+    } cases[] = {
+        {"[masc sg nom.] nature", "[masc sg nom.]"},
+        {"[ac pres 3rd sg] goes", "[ac pres 3rd sg]"},
+        {"[neut pl acc.] ", "[neut pl acc.]"},
+        {"nature [of things]", ""},
+        {"[unclosed label", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        DictionaryEntry entry = dictionaryEntry({.pali = u"x"_s});
+        entry[DictionaryEntry::Meaning] = QString::fromLatin1(c.meaning);
+        EXPECT_EQ(savedWordKey(entry).form, QString::fromLatin1(c.form)) << c.meaning;
+    }
+}
+
+// A file with one bad line adds nothing, not even its good lines; the list and its counter stay.
+TEST_F(SavedListImportTest, AFileWithABadLineAddsNothing) {
+    const auto list = listOf({dictionaryEntry({.pali = u"sacca"_s})});
+    const QString file = writeFile(u"bad.TXT"_s, listFile({kGoodLine, kGoodLine, "\"gata\",1", kGoodLine}));
+    const Rows before = stored();
+    const SavedListImportResult result = list->importSavedList(file);
+    EXPECT_EQ(result.problems, (QVector<SavedListProblem>{{4, texts::kProblemFewItems.arg(2)}}));
+    ASSERT_EQ(result.messages.size(), 1);
+    const Message& refusal = result.messages[0];
+    EXPECT_FALSE(refusal.done());
+    EXPECT_EQ(refusal.title, texts::kNotImportedTitle);
+    EXPECT_EQ(refusal.text, texts::kImportMalformed.arg(texts::kOneLineIs, u"bad.TXT"_s, u"line 4"_s));
+    EXPECT_EQ(refusal.details, u"line 4: "_s + texts::kProblemFewItems.arg(2));
+    EXPECT_EQ(result.added, 0);
+    EXPECT_EQ(stored().values, before.values);
+    EXPECT_TRUE(list->addSavedWord(dictionaryEntry({.pali = u"gata"_s})).isEmpty());
+    EXPECT_EQ(list->model().value(1, u"SavedWordID"_s).toInt(), 2);
+}
+
+// The message names the first ten bad lines and counts the others; its details name them all.
+TEST_F(SavedListImportTest, ManyBadLinesAreCountedInTheMessageAndListedInItsDetails) {
+    const auto list = listOf({});
+    QList<QByteArray> lines;
+    for (int n = 0; n < 14; ++n) {
+        lines.append(n % 2 == 0 ? kGoodLine : QByteArray("\"x\""));
+    }
+    const SavedListImportResult result = list->importSavedList(writeFile(u"many.TXT"_s, listFile(lines)));
+    ASSERT_EQ(result.problems.size(), 7);
+    ASSERT_EQ(result.messages.size(), 1);
+    EXPECT_EQ(result.messages[0].text, texts::kImportMalformed.arg(texts::kLinesAre.arg(7), u"many.TXT"_s,
+                                                                   u"lines 3, 5, 7, 9, 11, 13 and 15"_s));
+    EXPECT_EQ(result.messages[0].details.count(u'\n'), 6);
+
+    lines.clear();
+    for (int n = 0; n < 12; ++n) {
+        lines.append("\"x\"");
+    }
+    const SavedListImportResult twelve = list->importSavedList(writeFile(u"twelve.TXT"_s, listFile(lines)));
+    EXPECT_EQ(twelve.messages[0].text,
+              texts::kImportMalformed.arg(texts::kLinesAre.arg(12), u"twelve.TXT"_s,
+                                          u"lines 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 2 more"_s));
+    EXPECT_EQ(list->model().rowCount(), 0);
+}
+
+// The list holds at most 32767 identifiers: a file with more new words than are left adds none.
+TEST_F(SavedListImportTest, MoreNewWordsThanIdentifiersLeftAddsNone) {
+    m_folder.addRows(kAncillaryFile,
+                     {{u"SavedWord"_s, {savedWordRow(32765, dictionaryEntry({.pali = u"last"_s}))}}});
+    const auto list = listOf({});
+    const QString three = writeFile(
+        u"three.TXT"_s,
+        listFile({
+            "\"a\",1,\"a\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,#NULL#,\"Y\"",
+            "\"b\",1,\"b\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,#NULL#,\"Y\"",
+            "\"last\",1,\"last\",#NULL#,\"\",\"\",\"\",#NULL#,#NULL#,#NULL#,#NULL#,\"\"", // in the list
+            "\"c\",1,\"c\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,#NULL#,\"Y\"",
+        }));
+    SavedListImportResult result = list->importSavedList(three);
+    EXPECT_EQ(result.messages, (Messages{{texts::kImportNoRoom.arg(2).arg(3), texts::kListFullTitle}}));
+    EXPECT_FALSE(result.messages[0].done());
+    EXPECT_EQ(stored().count(), 1);
+
+    list->rowChanged(0);
+    list->deleteRow(); // the counter stays at 32765
+    const QString two = writeFile(
+        u"two.TXT"_s, listFile({
+                          "\"a\",1,\"a\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,#NULL#,\"Y\"",
+                          "\"b\",1,\"b\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,#NULL#,\"Y\"",
+                      }));
+    result = list->importSavedList(two);
+    EXPECT_EQ(result.messages, (Messages{imported(2, 0)}));
+    EXPECT_EQ(list->model().value(0, u"SavedWordID"_s).toInt(), 32766);
+    EXPECT_EQ(list->model().value(1, u"SavedWordID"_s).toInt(), 32767);
+    EXPECT_EQ(list->addSavedWord(dictionaryEntry({.pali = u"x"_s})).size(), 1); // full now
+}
+
+// What is not a list file is refused before anything is read into the list.
+TEST_F(SavedListImportTest, RefusesDatabaseFilesAndFilesThatCannotBeRead) {
+    const auto list = listOf({dictionaryEntry({.pali = u"sacca"_s})});
+    const Rows before = stored();
+    for (const QString& target : {m_folder.filePath(kAncillaryFile), u"./"_s + kAncillaryFile}) {
+        EXPECT_EQ(list->importSavedList(target).messages,
+                  (Messages{{texts::kImportOwnDatabaseFile, texts::kNotImportedTitle}}))
+            << target.toStdString();
+    }
+    const QString missing = m_folder.filePath(u"missing.TXT"_s);
+    Messages refused = list->importSavedList(missing).messages;
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused[0].title, texts::kNotImportedTitle);
+    EXPECT_TRUE(refused[0].text.startsWith(texts::kImportUnreadable.arg(missing, QString())))
+        << refused[0].text.toStdString();
+    EXPECT_TRUE(refused[0].text.contains(u"No such file"_s)) << refused[0].text.toStdString();
+    EXPECT_FALSE(refused[0].done());
+
+    refused = list->importSavedList(m_folder.path()).messages;
+    EXPECT_EQ(refused, (Messages{{texts::kImportUnreadable.arg(m_folder.path(), texts::kIsAFolder),
+                                  texts::kNotImportedTitle}}));
+    EXPECT_EQ(stored().values, before.values);
+}
+
+// Ancillary.mdb on a read-only file system: the import is a write the database refuses, reported
+// as such (the screens only say it), and nothing is added. Root writes to any file whatever its
+// permissions, so the folder is mounted read-only over itself; skipped where that is not allowed.
+TEST_F(SavedListImportTest, ReadOnlyListRefusesTheWriteAndAddsNothing) {
+    const QString file = writeFile(u"list.TXT"_s, listFile({kGoodLine}));
+    const auto list = listOf({dictionaryEntry({.pali = u"sacca"_s})});
+    const QString folder = m_folder.path();
+    if (geteuid() != 0 || QProcess::execute(u"mount"_s, {u"--bind"_s, folder, folder}) != 0) {
+        GTEST_SKIP() << "cannot mount a read-only folder here";
+    }
+    if (QProcess::execute(u"mount"_s, {u"-o"_s, u"remount,ro,bind"_s, folder}) != 0) {
+        QProcess::execute(u"umount"_s, {folder});
+        GTEST_SKIP() << "cannot remount read-only here";
+    }
+    bool refused = false;
+    QString message;
+    try {
+        list->importSavedList(file);
+    } catch (const DatabaseError& error) {
+        refused = error.writeRefused();
+        message = error.message();
+    }
+    QProcess::execute(u"umount"_s, {folder});
+    EXPECT_TRUE(refused) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(u"Kelvara cannot write to Ancillary.mdb"_s)) << message.toStdString();
+    EXPECT_EQ(stored().count(), 1);
+    // Writable again, the same list imports the file with the next identifier.
+    EXPECT_EQ(list->importSavedList(file).messages, (Messages{imported(1, 0)}));
+    EXPECT_EQ(list->model().value(1, u"SavedWordID"_s).toInt(), 2);
+}
+
+// Delete List's tooltip names the newest backup once there is one.
+TEST_F(SavedListImportTest, DeleteListTipNamesTheNewestBackup) {
+    const auto list = listOf({dictionaryEntry({.pali = u"sacca"_s})});
+    EXPECT_EQ(list->deleteListTip(), texts::kDeleteListTip);
+    list->deleteList();
+    const QStringList backups = QDir(m_folder.path()).entryList({u"SavedWord-backup-*.TXT"_s}, QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(list->deleteListTip(), texts::kDeleteListTipNewest.arg(backups[0]));
+    EXPECT_TRUE(list->deleteListTip().contains(u"Import List"_s));
+}
+
+} // namespace
