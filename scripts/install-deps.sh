@@ -10,6 +10,7 @@ packages=(
     fonts-sil-gentiumplus
     librsvg2-bin desktop-file-utils dpkg-dev file poppler-utils
     clang-format clang-tidy jq
+    xvfb xclip
 )
 
 missing=()

@@ -55,6 +55,8 @@ done
 grep -qx 'Categories=Education;Dictionary;Languages;' "$root/usr/share/applications/kelvara.desktop" ||
     fail "the menu entry's categories"
 grep -q '^Keywords=.*Pali' "$root/usr/share/applications/kelvara.desktop" || fail "the menu entry's keyword Pali"
+grep -qx 'Exec=kelvara --selection' "$root/usr/share/applications/kelvara.desktop" ||
+    fail "the menu entry's action Look up the selection"
 grep -q 'GNU GENERAL PUBLIC LICENSE' "$root/usr/share/doc/kelvara/GPL-2.txt" || fail "GPL-2.txt is not the GPL"
 
 # First start of the installed tool from an empty folder: the data is copied, the word kept.
