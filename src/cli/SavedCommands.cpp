@@ -1,8 +1,9 @@
 // Commands of the saved-word list: its grid, Save Word on the results screen, and the main window's
-// Delete Row, Delete List, Export List and Export for Flashcards.
+// Delete Row, Delete List, Export List, Import List and Export for Flashcards.
 #include "cli/CliInput.h"
 #include "cli/Command.h"
 #include "lookup/SearchResults.h"
+#include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
 
 #include <QJsonArray>
@@ -113,6 +114,25 @@ void runSavedExportCards(const Invocation& invocation, CliOutput& out) {
     out.addMessages(saved.list.exportFlashcards(fileArgument(invocation.args[0])));
 }
 
+// Import List: the messages, and each malformed line of a refused file on a line of its own.
+void runSavedImport(const Invocation& invocation, CliOutput& out) {
+    if (invocation.args[0].isEmpty()) {
+        throw usageError(QStringLiteral("saved import: FILE must name a file"));
+    }
+    LoadedList saved(invocation.files);
+    const SavedListImportResult result = saved.list.importSavedList(fileArgument(invocation.args[0]));
+    QJsonArray badLines;
+    for (const SavedListProblem& problem : result.problems) {
+        badLines.append(QJsonObject{{QStringLiteral("line"), problem.line},
+                                    {QStringLiteral("problem"), problem.problem}});
+        out.addLine(texts::kLineProblem.arg(problem.line).arg(problem.problem));
+    }
+    out.set(QStringLiteral("added"), result.added);
+    out.set(QStringLiteral("skipped"), result.skipped);
+    out.set(QStringLiteral("badLines"), badLines);
+    out.addMessages(result.messages);
+}
+
 } // namespace
 
 CommandTable savedCommands() {
@@ -127,6 +147,11 @@ CommandTable savedCommands() {
          runSavedClear},
         {QStringLiteral("saved export"), QStringLiteral("FILE"),
          QStringLiteral("Export List to FILE (replaced if it exists)"), 1, 1, runSavedExport},
+        {QStringLiteral("saved import"), QStringLiteral("FILE"),
+         QStringLiteral(
+             "Import List: adds the words of FILE, written by Export List or Delete List's backup, "
+             "that the list lacks"),
+         1, 1, runSavedImport},
         {QStringLiteral("saved export-cards"), QStringLiteral("FILE"),
          QStringLiteral("Export for Flashcards: the list to FILE as tab-separated cards that Anki imports "
                         "(replaced if it exists)"),

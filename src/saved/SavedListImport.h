@@ -30,7 +30,8 @@ struct SavedListFile {
 // whole numbers, #NULL# as null. The writer does not double a double quote inside a text, so a
 // text ends at the first double quote followed by a comma, except the Meaning, which may hold
 // such a pair ("truth", "way"): it ends where the rest of the line still reads as the seven items
-// that follow it. After a wrong header nothing more is read: the file is not an exported list.
+// that follow it (the first such place, should a line read more than one way). After a wrong
+// header nothing more is read: the file is not an exported list.
 SavedListFile parseSavedList(const QByteArray& bytes);
 
 // What tells two saved words apart: the Pali and Defn as stored, and the form, which is the label

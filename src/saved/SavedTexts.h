@@ -62,9 +62,9 @@ inline const QString kImportOwnDatabaseFile =
 inline const QString kImportUnreadable = QStringLiteral("Kelvara cannot read the file %1: %2");
 inline const QString kIsAFolder = QStringLiteral("it is a folder");
 inline const QString kImportTooLarge = QStringLiteral("The file %1 is too large to be a saved-word list.");
-// %1 how many lines are wrong, %2 the file's name, %3 their numbers.
+// %1 how many lines are wrong ("2 lines are"), %2 the file's name, %3 their numbers.
 inline const QString kImportMalformed =
-    QStringLiteral("Nothing was added: %1 of %2 not as Export List writes them (%3). The details say "
+    QStringLiteral("Nothing was added from %2: %1 not as Export List writes them (%3). The details say "
                    "what is wrong with each.");
 inline const QString kOneLineIs = QStringLiteral("1 line is");
 inline const QString kLinesAre = QStringLiteral("%1 lines are");

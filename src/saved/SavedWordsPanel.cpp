@@ -9,6 +9,8 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/ScreenFonts.h"
 
+#include <QEvent>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -35,12 +37,16 @@ SavedWordsPanel::SavedWordsPanel(SavedWordList& list, QWidget* parent) : QWidget
     italic.setItalic(true);
     m_savedWordsLabel->setFont(italic);
     m_exportButton = makeCommandButton(texts::kExportButton, QStringLiteral("cmdExport"), this);
+    m_importButton = makeCommandButton(texts::kImportButton, QStringLiteral("cmdImport"), this);
     m_exportCardsButton = makeCommandButton(texts::kFlashcardButton, QStringLiteral("cmdExportCards"), this);
     m_deleteRowButton = makeCommandButton(texts::kDeleteRowButton, QStringLiteral("cmdDeleteRow"), this);
     m_deleteListButton = makeCommandButton(texts::kDeleteListButton, QStringLiteral("cmdDeleteList"), this);
+    m_deleteListButton->setToolTip(m_list.deleteListTip());
+    m_deleteListButton->installEventFilter(this);
     row->addWidget(m_savedWordsLabel);
     row->addStretch();
     row->addWidget(m_exportButton);
+    row->addWidget(m_importButton);
     row->addWidget(m_exportCardsButton);
     row->addWidget(m_deleteRowButton);
     row->addWidget(m_deleteListButton);
@@ -67,6 +73,7 @@ SavedWordsPanel::SavedWordsPanel(SavedWordList& list, QWidget* parent) : QWidget
     });
     connect(&list, &SavedWordList::selectionForgotten, m_savedGrid, &QAbstractItemView::clearSelection);
     connectGuarded(m_exportButton, &QPushButton::clicked, this, &SavedWordsPanel::onExportClicked);
+    connectGuarded(m_importButton, &QPushButton::clicked, this, &SavedWordsPanel::onImportClicked);
     connectGuarded(m_exportCardsButton, &QPushButton::clicked, this, &SavedWordsPanel::onExportCardsClicked);
     connectGuarded(m_deleteRowButton, &QPushButton::clicked, this, &SavedWordsPanel::onDeleteRowClicked);
     connectGuarded(m_deleteListButton, &QPushButton::clicked, this, &SavedWordsPanel::onDeleteListClicked);
@@ -93,12 +100,31 @@ void SavedWordsPanel::exportWith(Messages (SavedWordList::*write)(const QString&
     showMessages((m_list.*write)(fileName));
 }
 
+void SavedWordsPanel::onImportClicked() {
+    // An open dialog on the data folder, where Delete List's backups are.
+    const QString fileName =
+        QFileDialog::getOpenFileName(window(), QString(), m_list.folder(), texts::kExportFilter);
+    if (fileName.isEmpty()) {
+        return;
+    }
+    showMessages(m_list.importSavedList(fileName).messages);
+}
+
 void SavedWordsPanel::onDeleteRowClicked() {
     showMessages(m_list.deleteRow());
 }
 
 void SavedWordsPanel::onDeleteListClicked() {
+    // No message, as before: the tooltip names the backup just written.
     m_list.deleteList();
+    m_deleteListButton->setToolTip(m_list.deleteListTip());
+}
+
+bool SavedWordsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_deleteListButton && event->type() == QEvent::ToolTip) {
+        m_deleteListButton->setToolTip(m_list.deleteListTip());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kelvara

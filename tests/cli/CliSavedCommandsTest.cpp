@@ -9,6 +9,7 @@
 #include "support/SmallDictionary.h"
 #include "support/ValuePrinters.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace kelvara::cli::test {
@@ -249,6 +250,97 @@ TEST_F(SavedCommands, ExportCardsWritesTheCardsBytes) {
     EXPECT_EQ(savedIds(), (QVector<int>{1, 2, 3}));
 }
 
+QJsonArray savedRows() {
+    return runJson({"saved", "list"}).value(u"rows"_s).toArray();
+}
+
+QString importedText(int added, int skipped) {
+    return texts::kImported.arg(added == 1 ? texts::kOneWord : texts::kWords.arg(added)).arg(skipped);
+}
+
+// Export, clear, import: the same rows; a second import adds nothing. Its result says how many
+// words were added and skipped.
+TEST_F(SavedCommands, ImportBringsBackAnExportedList) {
+    createBoth();
+    runJson({"saved", "add", "dhamma", "2"});
+    runJson({"saved", "add", "vaa", "1"});
+    runJson({"saved", "add", "gata", "1"});
+    const QJsonArray before = savedRows();
+    const QString file = m_folder.filePath(u"words.TXT"_s);
+    runJson({"saved", "export", file});
+    runJson({"saved", "clear"});
+
+    QJsonObject result = runJson({"saved", "import", file});
+    EXPECT_EQ(result,
+              (QJsonObject{{u"added"_s, 3},
+                           {u"skipped"_s, 0},
+                           {u"badLines"_s, QJsonArray()},
+                           {u"messages"_s, messageList({{texts::kImportedTitle, importedText(3, 0)}})}}));
+    EXPECT_EQ(savedRows(), before);
+
+    const CliRun again = runCaptured({"saved", "import", u"words.TXT"_s}); // a name in the working folder
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.err, QString());
+    EXPECT_EQ(again.out, u"["_s + texts::kImportedTitle + u"] "_s + importedText(0, 3) + u'\n');
+    EXPECT_EQ(savedRows(), before);
+
+    // Delete List's backup comes back the same way.
+    runJson({"saved", "clear"});
+    const QStringList backups = QDir(m_folder.path()).entryList({u"SavedWord-backup-*.TXT"_s}, QDir::Files);
+    ASSERT_EQ(backups.size(), 2); // one for each clear of a list that held words
+    result = runJson({"saved", "import", m_folder.filePath(backups.last())});
+    EXPECT_EQ(result.value(u"added"_s), QJsonValue(3));
+    EXPECT_EQ(savedRows(), before);
+}
+
+// A file with malformed lines: every bad line printed with its number, the refusal, exit code 1,
+// and nothing added.
+TEST_F(SavedCommands, ImportOfAFileWithBadLinesNamesEachAndAddsNothing) {
+    createBoth();
+    runJson({"saved", "add", "dhamma", "2"});
+    const QString file = m_folder.filePath(u"bad.TXT"_s);
+    {
+        QFile bad(file);
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(
+            "\"Pali\",\"Defn\",\"NoAccentSort\",\"Grammar\",\"Meaning\",\"Source\",\"InflectGroup\","
+            "\"InflectInfo\",\"BaseWord\",\"BaseDefn\",\"FuncStem\",\"Regular\"\r\n"
+            "\"gata\",1,\"gata\",\"pp\",\"gone\",\"test\",\"P\",\"pp\",\"gacchati\",1,\"gat\",\"Y\"\r\n"
+            "\"sacca\",1.5,\"sacca\",#NULL#,\"truth\",\"test\",\"N\",#NULL#,#NULL#,#NULL#,#NULL#,\"Y\"\r\n"
+            "\"sacca\",1,\"sacca\",#NULL#,\"truth\",\"test\",\"N\",#NULL#,#NULL#,#NULL#,\"sacc\",\"Y\","
+            "\"\"\r\n");
+    }
+    const QString defn = texts::kProblemNotNumber.arg(u"Defn"_s);
+    const QString refusal =
+        texts::kImportMalformed.arg(texts::kLinesAre.arg(2), u"bad.TXT"_s, u"lines 3 and 4"_s);
+    const CliRun text = runCaptured({"saved", "import", file});
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.err, QString());
+    EXPECT_EQ(text.out, u"line 3: "_s + defn + u"\nline 4: "_s + texts::kProblemManyItems + u"\n["_s +
+                            texts::kNotImportedTitle + u"] "_s + refusal + u'\n');
+
+    const QJsonObject result = runJsonRefused({"saved", "import", file}, texts::kNotImportedTitle, refusal);
+    EXPECT_EQ(result.value(u"badLines"_s),
+              QJsonValue(QJsonArray{QJsonObject{{u"line"_s, 3}, {u"problem"_s, defn}},
+                                    QJsonObject{{u"line"_s, 4}, {u"problem"_s, texts::kProblemManyItems}}}));
+    EXPECT_EQ(result.value(u"added"_s), QJsonValue(0));
+    EXPECT_EQ(savedIds(), QVector<int>{1});
+}
+
+// The program's own database, or a file that is not there, is refused with exit code 1.
+TEST_F(SavedCommands, ImportRefusesDatabaseFilesAndMissingFiles) {
+    createBoth();
+    runJsonRefused({"saved", "import", m_folder.filePath(kAncillaryFile)}, texts::kNotImportedTitle,
+                   texts::kImportOwnDatabaseFile);
+    const QString missing = m_folder.filePath(u"missing.TXT"_s);
+    const JsonRun run = runJsonAny({"saved", "import", missing});
+    EXPECT_EQ(run.run.exitCode, 1);
+    EXPECT_TRUE(
+        run.object.value(u"error"_s).toString().startsWith(texts::kImportUnreadable.arg(missing, QString())))
+        << run.run.out.toStdString();
+    EXPECT_EQ(savedIds(), QVector<int>());
+}
+
 TEST_F(SavedCommands, ExportToAFolderThatIsNotThereIsADataError) {
     createBoth();
     runJson({"saved", "add", "dhamma", "1"});
@@ -283,7 +375,7 @@ struct UsageCase : NamedCase {
 const UsageCase kUsageCases[] = {
     {"no_subcommand",
      {"saved"},
-     u"saved: missing subcommand (one of: list, add, delete, clear, export, export-cards)"_s},
+     u"saved: missing subcommand (one of: list, add, delete, clear, export, import, export-cards)"_s},
     {"unknown_subcommand", {"saved", "show"}, u"saved: unknown subcommand 'show'"_s},
     {"subcommand_case_matters", {"saved", "List"}, u"unknown subcommand 'List'"_s},
     {"subcommand_alone", {"list"}, u"unknown command 'list'"_s},
@@ -301,6 +393,11 @@ const UsageCase kUsageCases[] = {
     {"export_empty_file_name",
      {"saved", "export", ""},
      u"kelvara-cli: saved export: FILE must name a file\n"_s},
+    {"import_missing_file", {"saved", "import"}, u"saved import: missing argument"_s},
+    {"import_extra", {"saved", "import", "a.TXT", "b.TXT"}, u"saved import: too many arguments"_s},
+    {"import_empty_file_name",
+     {"saved", "import", ""},
+     u"kelvara-cli: saved import: FILE must name a file\n"_s},
     {"export_cards_missing_file", {"saved", "export-cards"}, u"saved export-cards: missing argument"_s},
     {"export_cards_empty_file_name",
      {"saved", "export-cards", ""},

@@ -3,12 +3,14 @@
 #include "saved/SavedWordList.h"
 #include "support/Controls.h"
 #include "support/FixtureFolder.h"
+#include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
 #include "widgets/DataGrid.h"
 #include "widgets/FileDialog.h"
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +50,8 @@ private slots:
     void flashcardExportWritesTheExpectedFile();
     void flashcardExportIsRefusedLikeExportList();
     void accessKeysOfTheMainWindowDoNotClash();
+    void importListBringsBackTheBackupOfDeleteList();
+    void cancelledOrRefusedImportAddsNothing();
 
 private:
     void addRows() const;
@@ -288,6 +292,85 @@ void SavedWordsPanelTest::accessKeysOfTheMainWindowDoNotClash() {
         }
     }
     QVERIFY(owners.contains(u'f'));
+    QCOMPARE(owners.value(u'p'), u"cmdImport"_s);
+}
+
+// Delete List shows no message; its tooltip names the backup, which Import List brings back through
+// an open dialog on the data folder.
+void SavedWordsPanelTest::importListBringsBackTheBackupOfDeleteList() {
+    addRows();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
+    m_main->show();
+    const Rows before = m_main->savedWords().model().rows();
+    auto* deleteList = control<QPushButton>(*m_main, u"cmdDeleteList"_s);
+    QCOMPARE(deleteList->toolTip(), texts::kDeleteListTip);
+    QTest::mouseClick(deleteList, Qt::LeftButton);
+    QVERIFY(m_sink->messages.isEmpty());
+    QCOMPARE(m_main->savedWords().model().rowCount(), 0);
+    const QStringList backups = QDir(m_folder->path()).entryList({u"SavedWord-backup-*.TXT"_s}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(deleteList->toolTip(), texts::kDeleteListTipNewest.arg(backups[0]));
+
+    auto* importButton = control<QPushButton>(*m_main, u"cmdImport"_s);
+    QCOMPARE(importButton->text(), texts::kImportButton);
+    QString folder;
+    QStringList filters;
+    bool opensExistingFiles = false;
+    const ModalAction choose = whenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        folder = dialog.directory().canonicalPath();
+        filters = dialog.nameFilters();
+        opensExistingFiles =
+            dialog.fileMode() == QFileDialog::ExistingFile && dialog.acceptMode() == QFileDialog::AcceptOpen;
+        dialog.selectFile(m_folder->filePath(backups[0]));
+        static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept checks the name as the OK button does
+    });
+    QTest::mouseClick(importButton, Qt::LeftButton);
+    QVERIFY(choose.ran());
+    QCOMPARE(folder, QDir(m_folder->path()).canonicalPath());
+    QCOMPARE(filters, QStringList{texts::kExportFilter});
+    QVERIFY(opensExistingFiles);
+    QCOMPARE(m_sink->messages,
+             (Messages{{texts::kImported.arg(texts::kWords.arg(3)).arg(0), texts::kImportedTitle}}));
+    QCOMPARE(m_main->savedWords().model().rows().values, before.values);
+    QCOMPARE(control<DataGrid>(*m_main, u"dgdSaved"_s)->model()->rowCount(), 3);
+}
+
+// A cancelled dialog does nothing and says nothing; a file with a bad line is refused with its
+// number and adds nothing.
+void SavedWordsPanelTest::cancelledOrRefusedImportAddsNothing() {
+    addRows();
+    m_main = std::make_unique<MainWindow>(m_folder->files());
+    m_main->show();
+    auto* importButton = control<QPushButton>(*m_main, u"cmdImport"_s);
+    {
+        const ModalAction cancel = whenModalOpens<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+        QTest::mouseClick(importButton, Qt::LeftButton);
+        QVERIFY(cancel.ran());
+    }
+    QVERIFY(m_sink->messages.isEmpty());
+
+    const QString bad = m_folder->filePath(u"bad.TXT"_s);
+    {
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "\"Pali\",\"Defn\",\"NoAccentSort\",\"Grammar\",\"Meaning\",\"Source\",\"InflectGroup\","
+            "\"InflectInfo\",\"BaseWord\",\"BaseDefn\",\"FuncStem\",\"Regular\"\r\n"
+            "\"sacca\",one,\"sacca\",#NULL#,\"truth\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,#NULL#,\"Y\"\r\n");
+    }
+    const ModalAction choose = whenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.selectFile(bad);
+        static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept checks the name as the OK button does
+    });
+    QTest::mouseClick(importButton, Qt::LeftButton);
+    QVERIFY(choose.ran());
+    QCOMPARE(m_sink->messages.size(), 1);
+    QCOMPARE(m_sink->messages[0].title, texts::kNotImportedTitle);
+    QCOMPARE(m_sink->messages[0].text,
+             texts::kImportMalformed.arg(texts::kOneLineIs, u"bad.TXT"_s, u"line 2"_s));
+    QCOMPARE(m_sink->messages[0].details,
+             texts::kLineProblem.arg(2).arg(texts::kProblemNotNumber.arg(u"Defn"_s)));
+    QCOMPARE(m_main->savedWords().model().rowCount(), 3);
 }
 
 QTEST_MAIN(SavedWordsPanelTest)
