@@ -77,8 +77,10 @@ void Database::openPath(const QString& path) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(path);
     // Another program (a second window, the command-line tool) may hold the write lock for a
-    // moment: wait for it rather than fail.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+    // moment: wait for it rather than fail; 30 s, or KELVARA_BUSY_TIMEOUT_MS (the tests shorten it).
+    bool set = false;
+    const int waitMs = qEnvironmentVariableIntValue("KELVARA_BUSY_TIMEOUT_MS", &set);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(set && waitMs >= 0 ? waitMs : 30000));
     if (!db.open()) {
         const QSqlError error = db.lastError();
         db = QSqlDatabase();
