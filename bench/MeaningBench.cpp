@@ -113,7 +113,7 @@ void BM_MeaningSearch(benchmark::State& state) {
 void BM_MeaningLoad(benchmark::State& state) {
     SearchResults results{DataFiles(QDir::current())};
     timeWords(state, "results screen load", [&results](const QString& word) {
-        results.load({fromDisplay(word), SearchType::Meaning, false, QStringLiteral("All words")});
+        results.load({word, SearchType::Meaning, false, QStringLiteral("All words")});
         return static_cast<qint64>(results.recordCount());
     });
 }

@@ -2,6 +2,7 @@
 #include "cli/CliInput.h"
 #include "cli/Command.h"
 #include "core/EntryLookup.h"
+#include "core/WordLength.h"
 #include "inflection/InflectDispatch.h"
 #include "lookup/LookupTexts.h"
 #include "lookup/SearchResults.h"
@@ -15,15 +16,26 @@ namespace {
 const QString kTypeOption = QStringLiteral("--type");
 const QString kIncludeOption = QStringLiteral("--include");
 
+// English words for the search by meaning: the text as given, Unicode and all. Typing codes would
+// turn English into Pali ("vacuum" into "vacūm"), and CSX+ would turn Latin letters such as the ï
+// of "naïve" into Pali ones. A text longer than any search is refused, as a word is.
+QString meaningText(const QString& arg) {
+    if (const Messages refused = wordLengthRefusal(arg); !refused.isEmpty()) {
+        throw refusalError(refused.first().text);
+    }
+    return arg;
+}
+
 // The main window's settings for this run; unset options keep the values the window starts with.
 SearchSettings searchSettings(const Invocation& invocation, const CliOutput& out) {
     SearchSettings settings;
-    settings.text = typedWord(invocation.args[0], out.mode().literal);
     settings.type = choiceOption(invocation, kTypeOption, QStringLiteral("front"),
                                  {QStringLiteral("exact"), QStringLiteral("front"), QStringLiteral("end"),
                                   QStringLiteral("anywhere"), QStringLiteral("meaning")},
                                  QVector<SearchType>{SearchType::Exact, SearchType::Front, SearchType::End,
                                                      SearchType::Anywhere, SearchType::Meaning});
+    settings.text = settings.type == SearchType::Meaning ? meaningText(invocation.args[0])
+                                                         : typedWord(invocation.args[0], out.mode().literal);
     settings.ignoreAccents = ignoreAccentsOption(invocation);
     settings.include = invocation.option(kIncludeOption, texts::kIncludeEntries.first());
     return settings;

@@ -37,7 +37,7 @@ Messages SearchResults::load(const SearchSettings& settings) {
     if (m_formSearch) {
         messages = loadForms(formFromPasted(toDisplay(settings.text)), settings.ignoreAccents);
     } else if (settings.type == SearchType::Meaning) {
-        MeaningSearchResult found = searchMeanings(m_files, toDisplay(settings.text), settings.include);
+        MeaningSearchResult found = searchMeanings(m_files, settings.text, settings.include);
         m_model.setHeadings(entryHeadings());
         m_model.setRows(std::move(found.rows));
         messages = found.messages;

@@ -12,7 +12,9 @@ enum class SearchType { Exact, Front, End, Anywhere, InflectedForm, Meaning };
 
 // The main window's search settings as the results screen reads them.
 struct SearchSettings {
-    QString text; // CSX+, as typed
+    // CSX+, as typed; for the search by meaning, the English text itself (Unicode, as given:
+    // neither composed from typing codes nor turned into CSX+).
+    QString text;
     SearchType type = SearchType::Front;
     bool ignoreAccents = false;
     QString include = QStringLiteral("All words");

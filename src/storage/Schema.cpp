@@ -4,6 +4,8 @@
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 
+#include <QSet>
+
 namespace kelvara {
 
 namespace {
@@ -222,25 +224,110 @@ bool hasFullTextSearch(const Database& db) {
     return !fts5.isEmpty() && fts5[0][0].toInt() == 1;
 }
 
+namespace {
+
+bool isMeaningWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c.isMark();
+}
+
+// A character with its accents removed (the first letter of its canonical decomposition) and its
+// case folded; a combining mark folds to nothing (a null QChar).
+QChar foldedMeaningCharacter(QChar c) {
+    if (c.unicode() < 0x80) {
+        return c.toLower();
+    }
+    if (c.isMark()) {
+        return {};
+    }
+    QChar base = c;
+    while (base.decompositionTag() == QChar::Canonical) {
+        base = base.decomposition().at(0);
+    }
+    return base.toCaseFolded();
+}
+
+} // namespace
+
+QVector<MeaningWordPlace> meaningWordPlaces(const QString& text) {
+    QVector<MeaningWordPlace> words;
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    int sense = 0;
+    int place = 0;
+    qsizetype i = 0;
+    while (i < composed.size()) {
+        const QChar c = composed.at(i);
+        if (c == QChar(u';')) {
+            ++sense;
+            place = 0;
+            ++i;
+            continue;
+        }
+        if (!isMeaningWordCharacter(c)) {
+            ++i;
+            continue;
+        }
+        QString folded;
+        while (i < composed.size() && isMeaningWordCharacter(composed.at(i))) {
+            const QChar letter = foldedMeaningCharacter(composed.at(i));
+            if (!letter.isNull()) {
+                folded.append(letter);
+            }
+            ++i;
+        }
+        // A run of combining marks alone holds no letter: it is no word, and takes no place.
+        if (!folded.isEmpty()) {
+            words.append({folded, sense, place});
+            ++place;
+        }
+    }
+    return words;
+}
+
 int createMeaningIndex(const Database& db) {
-    if (!hasFullTextSearch(db)) {
-        return -1;
-    }
     db.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(kMeaningIndexTable));
-    // Only whether an entry holds a word is asked of the index (the word's place is found in the
-    // Meaning itself), so it keeps no positions: detail=none keeps it small and quick.
-    db.execute(QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(Meaning, content='', detail='none', "
-                              "tokenize='unicode61 remove_diacritics 2')")
+    // WITHOUT ROWID: the rows are stored in key order, so a search reads one range of it in rank
+    // order, and no second copy of the key is kept.
+    db.execute(QStringLiteral("CREATE TABLE %1 (Word TEXT NOT NULL, Sense INTEGER NOT NULL, Place INTEGER "
+                              "NOT NULL, Count INTEGER NOT NULL, Entry INTEGER NOT NULL, PRIMARY KEY (Word, "
+                              "Sense, Place, Count DESC, Entry)) WITHOUT ROWID")
                    .arg(kMeaningIndexTable));
-    const Rows entries = db.query(QStringLiteral("select rowid, Meaning from PaliDictionary"));
+    const QString count = db.hasTable(QStringLiteral("HeadwordCount"))
+                              ? QStringLiteral("coalesce((select max(Count) from HeadwordCount h where h.Pali = "
+                                               "d.Pali), 0)")
+                              : QStringLiteral("0");
+    const Rows entries =
+        db.query(QStringLiteral("select d.rowid, d.Meaning, %1 from PaliDictionary d").arg(count));
     QVector<QVariantList> rows;
-    rows.reserve(entries.count());
+    rows.reserve(entries.count() * 8);
+    QSet<QString> seen;
     for (const QVector<QVariant>& entry : entries.values) {
-        rows.append({entry[0], toDisplay(entry[1].toString())});
+        seen.clear();
+        for (const MeaningWordPlace& word : meaningWordPlaces(toDisplay(entry[1].toString()))) {
+            // Only the first occurrence of a word ranks its entry.
+            if (!seen.contains(word.word)) {
+                seen.insert(word.word);
+                rows.append({word.word, word.sense, word.place, entry[2], entry[0]});
+            }
+        }
     }
-    db.executeMany(QStringLiteral("INSERT INTO %1 (rowid, Meaning) VALUES (?, ?)").arg(kMeaningIndexTable),
+    db.executeMany(QStringLiteral("INSERT INTO %1 (Word, Sense, Place, Count, Entry) VALUES (?, ?, ?, ?, ?)")
+                       .arg(kMeaningIndexTable),
                    rows);
     return entries.count();
+}
+
+bool hasMeaningIndex(const Database& db) {
+    if (!db.hasTable(kMeaningIndexTable)) {
+        return false;
+    }
+    // An older build made an FTS5 table of this name, without these columns.
+    const Rows columns = db.query(QStringLiteral("select name from pragma_table_info(?)"), {kMeaningIndexTable});
+    for (const QVector<QVariant>& column : columns.values) {
+        if (column[0].toString() == QLatin1StringView("Entry")) {
+            return true;
+        }
+    }
+    return false;
 }
 
 const QString& canonWordEndingKey() {

@@ -53,17 +53,39 @@ inline constexpr int kCanonWordEndingLetters = 16;
 inline const QString kCanonWordEndingIndex = QStringLiteral("CanonWord_Ending");
 const QString& canonWordEndingKey();
 
-// The words of every entry's Meaning, for the search by meaning: an SQLite FTS5 table (unicode61
-// tokenizer, diacritics and case folded) without stored content, whose rowid is the entry's rowid
-// in PaliDictionary and whose text is the Meaning with Pali letters in Unicode (so that ā folds
-// to a). An addition beside addedTables(): the search says it is unavailable on files without it.
+// The words of every entry's Meaning, for the search by meaning: one row for each word of each
+// Meaning (its first occurrence there), keyed in the order the search ranks entries, so that the
+// entries holding a word are one range of the key, already in rank order:
+//   Word   the word folded as meaningWordPlaces folds it
+//   Sense  the sense it stands in, counted from 0 (senses are separated by ";")
+//   Place  how many words of that sense come before it
+//   Count  the headword's Canon count (the largest of HeadwordCount for the entry's Pali; 0 without
+//          one), the larger first
+//   Entry  the entry's rowid in PaliDictionary, which is also the dictionary's order
+// An addition beside addedTables(): the search says it is unavailable on files without it, or with
+// the index of an older layout (an FTS5 table of the same name).
 inline const QString kMeaningIndexTable = QStringLiteral("MeaningWord");
 // Whether the SQLite library of this program has FTS5.
 bool hasFullTextSearch(const Database& db);
-// Makes the table from the rows PaliDictionary holds now (replacing an older one) and returns
-// how many it indexed; made once the dictionary is complete, as it is not kept in step with later
-// changes. Does nothing and returns -1 without FTS5.
+
+// One word of a text as the index of the meanings holds it: each run of letters, digits and
+// combining marks (after NFC normalisation), its accents removed (the first letter of each
+// character's canonical decomposition) and its case folded; every other character only separates
+// words. Sense and place are those of the index's columns.
+struct MeaningWordPlace {
+    QString word;
+    int sense = 0;
+    int place = 0;
+};
+// Every word of `text` (Unicode), in order, repeats included.
+QVector<MeaningWordPlace> meaningWordPlaces(const QString& text);
+
+// Makes the table from the rows PaliDictionary (and HeadwordCount, where present) hold now,
+// replacing an older one, and returns how many entries it indexed; made once the dictionary is
+// complete, as it is not kept in step with later changes.
 int createMeaningIndex(const Database& db);
+// Whether `db` holds the index in this layout.
+bool hasMeaningIndex(const Database& db);
 
 // The CREATE TABLE statement of one table.
 QString createTableStatement(const TableLayout& table);

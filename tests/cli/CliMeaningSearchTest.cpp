@@ -4,7 +4,9 @@
 #include "lookup/LookupTexts.h"
 #include "lookup/SearchResults.h"
 #include "pali/PaliText.h"
+#include "storage/Schema.h"
 #include "support/CliJson.h"
+#include "support/EntryBuilders.h"
 #include "support/FolderTest.h"
 #include "support/MeaningDictionary.h"
 #include "support/ValuePrinters.h"
@@ -29,7 +31,7 @@ TEST_F(CliMeaningSearch, GivesTheRowsOfTheResultsScreenInItsOrder) {
     createMeaningDictionary(m_folder);
     for (const QString& text : {u"teaching"_s, u"teach"_s, u"nibbana"_s, u"doctrine teaching"_s}) {
         SearchResults screen(m_folder.files());
-        screen.load({fromDisplay(text), SearchType::Meaning, false, u"All words"_s});
+        screen.load({text, SearchType::Meaning, false, u"All words"_s});
         QStringList expected;
         for (int row = 0; row < screen.model().rowCount(); ++row) {
             expected.append(u"%1 %2"_s.arg(toDisplay(screen.model().value(row, u"Pali"_s).toString()))
@@ -55,6 +57,32 @@ TEST_F(CliMeaningSearch, TakesTheWordClassAndPrintsTheTable) {
     const CliRun run = runCaptured({"search", "--type", "meaning", "advice"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, u"ovāda  1    Teaching; advice\n1 entry\n"_s);
+}
+
+// English is searched as it is typed: typing codes would make "vacuum" the Pali "vacūm" and
+// "bazaar" "bazār"; Unicode stays as given, whatever the letter case.
+TEST_F(CliMeaningSearch, SearchesEnglishAsTypedNotThroughTypingCodes) {
+    createMeaningDictionary(m_folder);
+    m_folder.addEntries({dictionaryEntry({.pali = pali(u"suñña"_s), .meaning = u"empty; a vacuum"_s}),
+                         dictionaryEntry({.pali = pali(u"āpaṇa"_s), .meaning = u"shop; bazaar"_s}),
+                         dictionaryEntry({.pali = pali(u"dīgha"_s), .meaning = u"long; piiling"_s})});
+    createMeaningIndex(m_folder.files().dictionary());
+    const struct {
+        QString typed;
+        QStringList expected;
+    } cases[] = {
+        {u"vacuum"_s, {u"suñña 1"_s}},
+        {u"VACUUM"_s, {u"suñña 1"_s}},
+        {u"bazaar"_s, {u"āpaṇa 1"_s}},
+        {u"piiling"_s, {u"dīgha 1"_s}},
+        {u"NIBBĀNA"_s, {u"nibbuta 1"_s}},
+        {u"nibbāna"_s, {u"nibbuta 1"_s}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(entriesOf(runJson({"search", "--type", "meaning", c.typed})), c.expected) << c.typed.toStdString();
+    }
+    // The other searches still compose typing codes: "diigha" is dīgha.
+    EXPECT_EQ(entriesOf(runJson({"search", "--type", "exact", "diigha"})), QStringList{u"dīgha 1"_s});
 }
 
 TEST_F(CliMeaningSearch, SaysWhenTheDictionaryHasNoIndex) {

@@ -6,6 +6,7 @@
 #include "lookup/LookupTexts.h"
 #include "lookup/SearchResults.h"
 #include "pali/PaliText.h"
+#include "storage/Schema.h"
 #include "support/CasePrinter.h"
 #include "support/FolderTest.h"
 #include "support/MeaningDictionary.h"
@@ -68,7 +69,7 @@ protected:
     // The rows the results screen's engine loads for `text`, as "pali defn", and its messages.
     QStringList search(const QString& text, const QString& include, Messages* messages = nullptr) {
         SearchResults results(m_folder.files());
-        const Messages shown = results.load({fromDisplay(text), SearchType::Meaning, false, include});
+        const Messages shown = results.load({text, SearchType::Meaning, false, include});
         if (messages != nullptr) {
             *messages = shown;
         }
@@ -94,19 +95,30 @@ TEST_P(MeaningSearchCases, FindsTheEntriesInRankOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MeaningSearchCases, ::testing::ValuesIn(kCases), kCaseName);
 
+// The counts are read as the index is made: a dictionary without them has its index made so.
 TEST_F(MeaningSearchTest, WithoutHeadwordCountsTheStoredOrderBreaksTies) {
     createMeaningDictionary(m_folder);
-    m_folder.files().dictionary().execute(u"drop table HeadwordCount"_s);
+    const Database dictionary = m_folder.files().dictionary();
+    dictionary.execute(u"drop table HeadwordCount"_s);
+    createMeaningIndex(dictionary);
     EXPECT_EQ(search(u"teaching"_s, u"All words"_s),
               (QStringList{u"anusāsana 1"_s, u"anusāsanī 1"_s, u"dhamma 1"_s, u"ovāda 1"_s, u"desanā 1"_s,
                            u"sāsana 1"_s, u"dhamma 2"_s}));
 }
 
+// Without the index, or with the FTS5 table an older build made under the same name, the search
+// says it is unavailable instead of failing on the table.
 TEST_F(MeaningSearchTest, ADictionaryWithoutTheIndexSaysTheSearchIsUnavailable) {
     createMeaningDictionary(m_folder, false);
-    Messages messages;
-    EXPECT_EQ(search(u"teaching"_s, u"All words"_s, &messages), QStringList());
-    EXPECT_EQ(messages, (Messages{{texts::kMeaningUnavailable, texts::kMeaningUnavailableTitle}}));
+    for (const bool olderIndex : {false, true}) {
+        if (olderIndex) {
+            m_folder.files().dictionary().execute(
+                u"create virtual table MeaningWord using fts5(Meaning, content='', detail='none')"_s);
+        }
+        Messages messages;
+        EXPECT_EQ(search(u"teaching"_s, u"All words"_s, &messages), QStringList());
+        EXPECT_EQ(messages, (Messages{{texts::kMeaningUnavailable, texts::kMeaningUnavailableTitle}}));
+    }
 }
 
 TEST_F(MeaningSearchTest, ATextWithoutAWordAsksForOne) {

@@ -26,7 +26,7 @@ namespace {
 
 // Raised whenever the layout of the built files or the way rows are derived changes, so that an
 // older build is redone.
-constexpr int kBuildFormat = 9;
+constexpr int kBuildFormat = 10;
 const QString kAttestedFormTable = QStringLiteral("AttestedForm");
 const QString kSandhiRuleTable = QStringLiteral("SandhiRule");
 
@@ -186,15 +186,15 @@ QVector<QVariantList> DataBuilder::readSource(const TableLayout& table) const {
 QStringList DataBuilder::writeReadOnlyFile(const QString& folder, const QString& fileName,
                                            const QVector<TableContent>& tables) const {
     Database db = Database::create(QDir(folder).filePath(fileName));
-    int meaningRows = -1;
+    int meaningRows = 0;
     db.inTransaction([&] {
         for (const TableContent& content : tables) {
             db.execute(createTableStatement(*content.table));
             insertRows(db, *content.table, *content.rows);
         }
         createIndexes(db, fileName);
-        // The words of every Meaning, for the search by meaning; every dictionary has a Meaning,
-        // so every build writes it (where SQLite has FTS5).
+        // The words of every Meaning with each entry's rank, for the search by meaning; every
+        // dictionary has a Meaning, so every build writes it.
         if (fileName == kDictionaryFile) {
             meaningRows = createMeaningIndex(db);
         }
@@ -206,7 +206,7 @@ QStringList DataBuilder::writeReadOnlyFile(const QString& folder, const QString&
                          .arg(content.rows->size())
                          .arg(content.table->name));
     }
-    if (meaningRows >= 0) {
+    if (fileName == kDictionaryFile) {
         lines.append(
             QStringLiteral("%1: %2 meanings in %3").arg(fileName).arg(meaningRows).arg(kMeaningIndexTable));
     }
