@@ -48,6 +48,7 @@ inline const QString kDeleteListTipNewest =
     kDeleteListTip + QStringLiteral("\nNewest backup: %1\nImport List\u2026 brings it back.");
 
 // Import List.
+inline const QString kImportDialogTitle = QStringLiteral("Import List");
 inline const QString kImportedTitle = QStringLiteral("List imported");
 // %1 words added, %2 left out.
 inline const QString kImported =
@@ -64,8 +65,7 @@ inline const QString kIsAFolder = QStringLiteral("it is a folder");
 inline const QString kImportTooLarge = QStringLiteral("The file %1 is too large to be a saved-word list.");
 // %1 how many lines are wrong ("2 lines are"), %2 the file's name, %3 their numbers.
 inline const QString kImportMalformed =
-    QStringLiteral("Nothing was added from %2: %1 not as Export List writes them (%3). The details say "
-                   "what is wrong with each.");
+    QStringLiteral("Nothing was added from %2: %1 not as Export List writes them (%3).");
 inline const QString kOneLineIs = QStringLiteral("1 line is");
 inline const QString kLinesAre = QStringLiteral("%1 lines are");
 // One malformed line in the details: its number and its problem.

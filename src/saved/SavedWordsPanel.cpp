@@ -102,8 +102,8 @@ void SavedWordsPanel::exportWith(Messages (SavedWordList::*write)(const QString&
 
 void SavedWordsPanel::onImportClicked() {
     // An open dialog on the data folder, where Delete List's backups are.
-    const QString fileName =
-        QFileDialog::getOpenFileName(window(), QString(), m_list.folder(), texts::kExportFilter);
+    const QString fileName = QFileDialog::getOpenFileName(window(), texts::kImportDialogTitle,
+                                                          m_list.folder(), texts::kExportFilter);
     if (fileName.isEmpty()) {
         return;
     }

@@ -317,6 +317,7 @@ void SavedWordsPanelTest::importListBringsBackTheBackupOfDeleteList() {
     QStringList filters;
     bool opensExistingFiles = false;
     const ModalAction choose = whenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        QCOMPARE(dialog.windowTitle(), texts::kImportDialogTitle);
         folder = dialog.directory().canonicalPath();
         filters = dialog.nameFilters();
         opensExistingFiles =
