@@ -11,13 +11,13 @@ namespace kelvara {
 namespace {
 
 // A request is one short line; a peer that sends more is not a Kelvara.
-constexpr qint64 kLongestMessage = 64 * 1024;
+constexpr qint64 kLongestMessage = qint64{64} * 1024;
 const QByteArray kTaken = QByteArrayLiteral("ok\n");
 
 } // namespace
 
 QString InstanceChannel::defaultName() {
-    const QString overridden = qEnvironmentVariable("KELVARA_INSTANCE");
+    QString overridden = qEnvironmentVariable("KELVARA_INSTANCE");
     if (!overridden.isEmpty()) {
         return overridden;
     }

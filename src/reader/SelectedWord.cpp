@@ -46,7 +46,7 @@ QString paliWordOfSelection(const QString& selection) {
 }
 
 QString SelectionFilter::accept(const QString& selection) {
-    const QString word = paliWordOfSelection(selection);
+    QString word = paliWordOfSelection(selection);
     if (word.isEmpty() || word == m_lastWord) {
         return {};
     }

@@ -54,6 +54,10 @@ private slots:
     void theProgramStartedAgainHandsItsWordToTheRunningOne();
 
 private:
+    // A peer that is no Kelvara sends `nonsense`: the channel cuts it off without an answer.
+    void sendNonsense(const QByteArray& nonsense) const;
+    // Starts the real program with `arguments`, and waits until it ends with exit code 0.
+    void startAgain(const QStringList& arguments, const QProcessEnvironment& environment) const;
     QString socketName() const { return m_folder->filePath(u"kelvara.socket"_s); }
     std::unique_ptr<QTemporaryDir> m_folder;
 };
@@ -166,14 +170,8 @@ void LaunchTest::aPeerSpeakingNonsenseIsCutOffAndTheChannelGoesOn() {
     InstanceChannel running(socketName());
     QVERIFY(running.listen());
     QSignalSpy received(&running, &InstanceChannel::requestReceived);
-    for (const QByteArray& nonsense : {QByteArray("hello\n"), QByteArray(70 * 1024, 'x')}) {
-        QLocalSocket peer;
-        peer.connectToServer(socketName());
-        QVERIFY(peer.waitForConnected(kWaitMs));
-        peer.write(nonsense);
-        QTRY_VERIFY_WITH_TIMEOUT(peer.state() == QLocalSocket::UnconnectedState, kWaitMs);
-        QVERIFY(!peer.canReadLine()); // no "ok"
-    }
+    sendNonsense("hello\n");
+    sendNonsense(QByteArray(qsizetype{70} * 1024, 'x'));
     QCOMPARE(received.size(), 0);
     std::future<bool> handedOver = handOverFromAnotherThread(socketName(), {Kind::Word, u"sati"_s});
     QTRY_VERIFY_WITH_TIMEOUT(finished(handedOver), kWaitMs);
@@ -196,16 +194,29 @@ void LaunchTest::theProgramStartedAgainHandsItsWordToTheRunningOne() {
     };
     for (const auto& [arguments, request] : runs) {
         received.clear();
-        std::unique_ptr<QProcess> second =
-            startTool(QStringLiteral(KELVARA_PROGRAM_PATH), arguments, m_folder->path(), environment);
-        // The second program ends once the running one took the request; it shows no window and
-        // reads no data folder (there is none in its folder).
-        QTRY_VERIFY_WITH_TIMEOUT(second->state() == QProcess::NotRunning, kWaitMs);
-        const ToolRun run = finish(*second);
-        QCOMPARE(run.exitCode, 0);
+        startAgain(arguments, environment);
         QCOMPARE(received.size(), 1);
         QCOMPARE(received.first().first().value<LaunchRequest>(), request);
     }
+}
+
+void LaunchTest::sendNonsense(const QByteArray& nonsense) const {
+    QLocalSocket peer;
+    peer.connectToServer(socketName());
+    QVERIFY(peer.waitForConnected(kWaitMs));
+    peer.write(nonsense);
+    QTRY_VERIFY_WITH_TIMEOUT(peer.state() == QLocalSocket::UnconnectedState, kWaitMs);
+    QVERIFY(!peer.canReadLine()); // no "ok"
+}
+
+void LaunchTest::startAgain(const QStringList& arguments, const QProcessEnvironment& environment) const {
+    std::unique_ptr<QProcess> second =
+        startTool(QStringLiteral(KELVARA_PROGRAM_PATH), arguments, m_folder->path(), environment);
+    // The second program ends once the running one took the request; it shows no window and reads
+    // no data folder (there is none in its folder).
+    QTRY_VERIFY_WITH_TIMEOUT(second->state() == QProcess::NotRunning, kWaitMs);
+    const ToolRun run = finish(*second);
+    QCOMPARE(run.exitCode, 0);
 }
 
 QTEST_MAIN(LaunchTest)
