@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,7 +44,12 @@ WordPopup::WordPopup(const DataFiles& files, SavedWordList& savedWords, QWidget*
 
 void WordPopup::showWord(const QString& word, QPoint near) {
     m_word = word;
-    m_session.setReading(m_lookup.read(word));
+    {
+        // The first word reads the dictionary's words (a second or so on the full data).
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        m_session.setReading(m_lookup.read(word));
+    }
     m_session.showWordAt(0);
     m_panel->refresh();
 
