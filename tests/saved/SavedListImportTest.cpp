@@ -29,12 +29,10 @@ void PrintTo(const SavedListProblem& problem, std::ostream* os) {
 
 namespace {
 
-const QByteArray kHeader =
-    "\"Pali\",\"Defn\",\"NoAccentSort\",\"Grammar\",\"Meaning\",\"Source\",\"InflectGroup\","
-    "\"InflectInfo\",\"BaseWord\",\"BaseDefn\",\"FuncStem\",\"Regular\"";
+const QByteArray kHeader = R"("Pali","Defn","NoAccentSort","Grammar","Meaning","Source","InflectGroup",)"
+                           R"("InflectInfo","BaseWord","BaseDefn","FuncStem","Regular")";
 // A good line, as Export List writes a word with null Grammar, InflectInfo, BaseWord and BaseDefn.
-const QByteArray kGoodLine =
-    "\"dhamma\",1,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\"";
+const QByteArray kGoodLine = R"("dhamma",1,"dhamma",#NULL#,"m","X","N",#NULL#,#NULL#,#NULL#,"dhamm","Y")";
 
 // The header and `lines`, each ending in CR LF.
 QByteArray listFile(const QList<QByteArray>& lines) {
@@ -63,48 +61,48 @@ const MalformedCase kMalformedCases[] = {
     {"header_lower_case", kHeader.toLower() + "\r\n" + kGoodLine + "\r\n", {{1, texts::kProblemHeader}}},
     {"line_feeds_only", kHeader + "\n" + kGoodLine + "\n", {{1, texts::kProblemLineFeeds}}},
     {"defn_not_a_number",
-     listFile({"\"dhamma\",1x,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\""}),
+     listFile({R"("dhamma",1x,"dhamma",#NULL#,"m","X","N",#NULL#,#NULL#,#NULL#,"dhamm","Y")"}),
      {{2, field(texts::kProblemNotNumber, "Defn")}}},
     {"defn_quoted",
-     listFile({"\"dhamma\",\"1\",\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\""}),
+     listFile({R"("dhamma","1","dhamma",#NULL#,"m","X","N",#NULL#,#NULL#,#NULL#,"dhamm","Y")"}),
      {{2, field(texts::kProblemNotNumber, "Defn")}}},
     {"defn_empty",
-     listFile({"\"dhamma\",,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\""}),
+     listFile({R"("dhamma",,"dhamma",#NULL#,"m","X","N",#NULL#,#NULL#,#NULL#,"dhamm","Y")"}),
      {{2, field(texts::kProblemNotNumber, "Defn")}}},
     {"defn_past_16_bits",
-     listFile({"\"dhamma\",32768,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\""}),
+     listFile({R"("dhamma",32768,"dhamma",#NULL#,"m","X","N",#NULL#,#NULL#,#NULL#,"dhamm","Y")"}),
      {{2, field(texts::kProblemNumberRange, "Defn")}}},
     {"base_defn_not_a_number",
-     listFile({"\"dhamma\",1,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,- 3,\"dhamm\",\"Y\""}),
+     listFile({R"("dhamma",1,"dhamma",#NULL#,"m","X","N",#NULL#,#NULL#,- 3,"dhamm","Y")"}),
      {{2, field(texts::kProblemNotNumber, "BaseDefn")}}},
     {"text_without_quotes",
-     listFile({"dhamma,1,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\""}),
+     listFile({R"(dhamma,1,"dhamma",#NULL#,"m","X","N",#NULL#,#NULL#,#NULL#,"dhamm","Y")"}),
      {{2, field(texts::kProblemNoOpeningQuote, "Pali")}}},
     {"null_marker_with_more",
-     listFile({"\"dhamma\",1,\"dhamma\",#NULL#x,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y\""}),
+     listFile({R"("dhamma",1,"dhamma",#NULL#x,"m","X","N",#NULL#,#NULL#,#NULL#,"dhamm","Y")"}),
      {{2, field(texts::kProblemNoOpeningQuote, "Grammar")}}},
     {"last_text_unclosed",
-     listFile({"\"dhamma\",1,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\",\"Y"}),
+     listFile({R"("dhamma",1,"dhamma",#NULL#,"m","X","N",#NULL#,#NULL#,#NULL#,"dhamm","Y)"}),
      {{2, field(texts::kProblemNoClosingQuote, "Regular")}}},
     {"meaning_unclosed",
-     listFile({"\"dhamma\",1,\"dhamma\",#NULL#,\"the teaching"}),
+     listFile({R"("dhamma",1,"dhamma",#NULL#,"the teaching)"}),
      {{2, field(texts::kProblemNoClosingQuote, "Meaning")}}},
     {"eleven_items",
-     listFile({"\"dhamma\",1,\"dhamma\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,\"dhamm\""}),
+     listFile({R"("dhamma",1,"dhamma",#NULL#,"m","X","N",#NULL#,#NULL#,#NULL#,"dhamm")"}),
      {{2, texts::kProblemFewItems.arg(11)}}},
-    {"one_item", listFile({"\"dhamma\""}), {{2, texts::kProblemFewItems.arg(1)}}},
-    {"thirteen_items", listFile({kGoodLine + ",\"extra\""}), {{2, texts::kProblemManyItems}}},
+    {"one_item", listFile({R"("dhamma")"}), {{2, texts::kProblemFewItems.arg(1)}}},
+    {"thirteen_items", listFile({kGoodLine + R"(,"extra")"}), {{2, texts::kProblemManyItems}}},
     {"thirteen_items_number_last", listFile({kGoodLine + ",7"}), {{2, texts::kProblemManyItems}}},
     {"empty_line_between", listFile({kGoodLine, "", kGoodLine}), {{3, texts::kProblemEmptyLine}}},
     {"last_line_cut_short",
-     kHeader + "\r\n" + kGoodLine + "\r\n" + kGoodLine.left(kGoodLine.indexOf("\"m\"") + 2),
+     kHeader + "\r\n" + kGoodLine + "\r\n" + kGoodLine.left(kGoodLine.indexOf(R"("m")") + 2),
      {{3, field(texts::kProblemNoClosingQuote, "Meaning")}}},
     {"last_line_without_its_end",
      kHeader + "\r\n" + kGoodLine + "\r\n" + kGoodLine,
      {{3, texts::kProblemNoLineEnd}}},
     // Every bad line is named, each with its own number.
     {"several_bad_lines",
-     listFile({kGoodLine, "\"dhamma\",one", kGoodLine, kGoodLine + ",\"x\"", kGoodLine}),
+     listFile({kGoodLine, R"("dhamma",one)", kGoodLine, kGoodLine + R"(,"x")", kGoodLine}),
      {{3, field(texts::kProblemNotNumber, "Defn")}, {5, texts::kProblemManyItems}}},
 };
 
@@ -124,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedListFile, ::testing::ValuesIn(kMalforme
 TEST(SavedListFile, ReadsTextsNumbersAndNullsAsWritten) {
     const QByteArray bytes = listFile({
         "\"ka\xA4\xA4\xE0\",2,\"kanna\",\"\",\"the \"truth\", the "
-        "\"way\"\",\"X\",\"N\",#NULL#,\"a,b\",-3,#NULL#,\"Y\"",
-        "\"x\",-32768,\"x\",\"he said \"go\"\",\"\",\"\",\"#NULL#\",\"\",\"i\"nfo\",#NULL#,32767,\"s\",\"N\"",
-        "\"y\",0,\"y\",#NULL#,\"a\",\"b\",\"c\",\"d\",\"e\",#NULL#,\"f\",\"g\"",
+        R"("way"","X","N",#NULL#,"a,b",-3,#NULL#,"Y")",
+        R"("x",-32768,"x","he said "go"","","","#NULL#","","i"nfo",#NULL#,32767,"s","N")",
+        R"("y",0,"y",#NULL#,"a","b","c","d","e",#NULL#,"f","g")",
     });
     const SavedListFile file = parseSavedList(bytes);
     ASSERT_EQ(file.problems, QVector<SavedListProblem>());
@@ -214,7 +212,7 @@ protected:
     }
 
     QString writeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = m_folder.filePath(name);
+        QString path = m_folder.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -328,7 +326,7 @@ TEST(SavedWordKey, FormIsTheBracketedLabelAtTheStartOfTheMeaning) {
 // A file with one bad line adds nothing, not even its good lines; the list and its counter stay.
 TEST_F(SavedListImportTest, AFileWithABadLineAddsNothing) {
     const auto list = listOf({dictionaryEntry({.pali = u"sacca"_s})});
-    const QString file = writeFile(u"bad.TXT"_s, listFile({kGoodLine, kGoodLine, "\"gata\",1", kGoodLine}));
+    const QString file = writeFile(u"bad.TXT"_s, listFile({kGoodLine, kGoodLine, R"("gata",1)", kGoodLine}));
     const Rows before = stored();
     const SavedListImportResult result = list->importSavedList(file);
     EXPECT_EQ(result.problems, (QVector<SavedListProblem>{{4, texts::kProblemFewItems.arg(2)}}));
@@ -349,7 +347,7 @@ TEST_F(SavedListImportTest, ManyBadLinesAreCountedInTheMessageAndListedInItsDeta
     const auto list = listOf({});
     QList<QByteArray> lines;
     for (int n = 0; n < 14; ++n) {
-        lines.append(n % 2 == 0 ? kGoodLine : QByteArray("\"x\""));
+        lines.append(n % 2 == 0 ? kGoodLine : QByteArray(R"("x")"));
     }
     const SavedListImportResult result = list->importSavedList(writeFile(u"many.TXT"_s, listFile(lines)));
     ASSERT_EQ(result.problems.size(), 7);
@@ -360,7 +358,7 @@ TEST_F(SavedListImportTest, ManyBadLinesAreCountedInTheMessageAndListedInItsDeta
 
     lines.clear();
     for (int n = 0; n < 12; ++n) {
-        lines.append("\"x\"");
+        lines.append(R"("x")");
     }
     const SavedListImportResult twelve = list->importSavedList(writeFile(u"twelve.TXT"_s, listFile(lines)));
     EXPECT_EQ(twelve.messages[0].text,
@@ -374,14 +372,14 @@ TEST_F(SavedListImportTest, MoreNewWordsThanIdentifiersLeftAddsNone) {
     m_folder.addRows(kAncillaryFile,
                      {{u"SavedWord"_s, {savedWordRow(32765, dictionaryEntry({.pali = u"last"_s}))}}});
     const auto list = listOf({});
-    const QString three = writeFile(
-        u"three.TXT"_s,
-        listFile({
-            "\"a\",1,\"a\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,#NULL#,\"Y\"",
-            "\"b\",1,\"b\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,#NULL#,\"Y\"",
-            "\"last\",1,\"last\",#NULL#,\"\",\"\",\"\",#NULL#,#NULL#,#NULL#,#NULL#,\"\"", // in the list
-            "\"c\",1,\"c\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,#NULL#,\"Y\"",
-        }));
+    const QString three =
+        writeFile(u"three.TXT"_s,
+                  listFile({
+                      R"("a",1,"a",#NULL#,"m","X","N",#NULL#,#NULL#,#NULL#,#NULL#,"Y")",
+                      R"("b",1,"b",#NULL#,"m","X","N",#NULL#,#NULL#,#NULL#,#NULL#,"Y")",
+                      R"("last",1,"last",#NULL#,"","","",#NULL#,#NULL#,#NULL#,#NULL#,"")", // in the list
+                      R"("c",1,"c",#NULL#,"m","X","N",#NULL#,#NULL#,#NULL#,#NULL#,"Y")",
+                  }));
     SavedListImportResult result = list->importSavedList(three);
     EXPECT_EQ(result.messages, (Messages{{texts::kImportNoRoom.arg(2).arg(3), texts::kListFullTitle}}));
     EXPECT_FALSE(result.messages[0].done());
@@ -389,11 +387,11 @@ TEST_F(SavedListImportTest, MoreNewWordsThanIdentifiersLeftAddsNone) {
 
     list->rowChanged(0);
     list->deleteRow(); // the counter stays at 32765
-    const QString two = writeFile(
-        u"two.TXT"_s, listFile({
-                          "\"a\",1,\"a\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,#NULL#,\"Y\"",
-                          "\"b\",1,\"b\",#NULL#,\"m\",\"X\",\"N\",#NULL#,#NULL#,#NULL#,#NULL#,\"Y\"",
-                      }));
+    const QString two =
+        writeFile(u"two.TXT"_s, listFile({
+                                    R"("a",1,"a",#NULL#,"m","X","N",#NULL#,#NULL#,#NULL#,#NULL#,"Y")",
+                                    R"("b",1,"b",#NULL#,"m","X","N",#NULL#,#NULL#,#NULL#,#NULL#,"Y")",
+                                }));
     result = list->importSavedList(two);
     EXPECT_EQ(result.messages, (Messages{imported(2, 0)}));
     EXPECT_EQ(list->model().value(0, u"SavedWordID"_s).toInt(), 32766);
