@@ -7,15 +7,19 @@
 #include "support/RecordingMessageSink.h"
 #include "widgets/DataGrid.h"
 #include "widgets/FileDialog.h"
+#include "widgets/GuardedConnect.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <unistd.h>
 
 using namespace kelvara;
 using namespace kelvara::test;
@@ -52,6 +56,8 @@ private slots:
     void accessKeysOfTheMainWindowDoNotClash();
     void importListBringsBackTheBackupOfDeleteList();
     void cancelledOrRefusedImportAddsNothing();
+    void deleteListTipFollowsBackupsMadeElsewhere();
+    void importIntoAReadOnlyListIsRefusedAndTheProgramGoesOn();
 
 private:
     void addRows() const;
@@ -371,6 +377,77 @@ void SavedWordsPanelTest::cancelledOrRefusedImportAddsNothing() {
              texts::kImportMalformed.arg(texts::kOneLineIs, u"bad.TXT"_s, u"line 2"_s));
     QCOMPARE(m_sink->messages[0].details,
              texts::kLineProblem.arg(2).arg(texts::kProblemNotNumber.arg(u"Defn"_s)));
+    QCOMPARE(m_main->savedWords().model().rowCount(), 3);
+}
+
+// A backup written by another program (kelvara-cli saved clear) is named the next time the tooltip
+// shows.
+void SavedWordsPanelTest::deleteListTipFollowsBackupsMadeElsewhere() {
+    m_main = std::make_unique<MainWindow>(m_folder->files());
+    m_main->show();
+    auto* deleteList = control<QPushButton>(*m_main, u"cmdDeleteList"_s);
+    QCOMPARE(deleteList->toolTip(), texts::kDeleteListTip);
+    const QString name = u"SavedWord-backup-20261214-010203-004.TXT"_s;
+    {
+        QFile backup(m_folder->filePath(name));
+        QVERIFY(backup.open(QIODevice::WriteOnly));
+    }
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), deleteList->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(deleteList, &help);
+    QCOMPARE(deleteList->toolTip(), texts::kDeleteListTipNewest.arg(name));
+}
+
+// Ancillary.mdb on a read-only file system: the import is refused with the plain message of a
+// refused write, nothing is added, and the program goes on (nothing reaches the reporting path that
+// ends it). Root writes to any file whatever its permissions, so the folder is mounted read-only over
+// itself; skipped where mounting is not allowed.
+void SavedWordsPanelTest::importIntoAReadOnlyListIsRefusedAndTheProgramGoesOn() {
+    addRows();
+    const QString file = m_folder->filePath(u"list.TXT"_s);
+    m_main = std::make_unique<MainWindow>(m_folder->files());
+    m_main->show();
+    FileDialog::setNextFileName(file);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdExport"_s), Qt::LeftButton);
+    m_main->savedWords().rowChanged(0);
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdDeleteRow"_s), Qt::LeftButton);
+    m_sink->messages.clear();
+
+    const QString folder = m_folder->path();
+    if (geteuid() != 0 || QProcess::execute(u"mount"_s, {u"--bind"_s, folder, folder}) != 0) {
+        QSKIP("cannot mount a read-only folder here");
+    }
+    if (QProcess::execute(u"mount"_s, {u"-o"_s, u"remount,ro,bind"_s, folder}) != 0) {
+        QProcess::execute(u"umount"_s, {folder});
+        QSKIP("cannot remount read-only here");
+    }
+    int fatal = 0;
+    ErrorReporter previous = installErrorReporter([&](const std::exception&) { ++fatal; });
+    {
+        const ModalAction choose = whenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.selectFile(file);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        QTest::mouseClick(control<QPushButton>(*m_main, u"cmdImport"_s), Qt::LeftButton);
+    }
+    const Messages said = m_sink->messages;
+    const int rows = m_main->savedWords().model().rowCount();
+    installErrorReporter(std::move(previous));
+    QProcess::execute(u"umount"_s, {folder});
+    QCOMPARE(fatal, 0);
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said[0].text.startsWith(u"Kelvara cannot write to Ancillary.mdb: the file is read-only."_s),
+             qPrintable(said[0].text));
+    QCOMPARE(rows, 2);
+
+    // Writable again, the same click brings the deleted word back.
+    m_sink->messages.clear();
+    const ModalAction choose = whenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.selectFile(file);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    QTest::mouseClick(control<QPushButton>(*m_main, u"cmdImport"_s), Qt::LeftButton);
+    QCOMPARE(m_sink->messages,
+             (Messages{{texts::kImported.arg(texts::kOneWord).arg(2), texts::kImportedTitle}}));
     QCOMPARE(m_main->savedWords().model().rowCount(), 3);
 }
 
