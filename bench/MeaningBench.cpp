@@ -1,8 +1,10 @@
 // The search by meaning over the full data, run in a folder built with --dpd: each of the 1,000
 // words that occur in most meanings (the commonest, such as "of" and "the", give the most rows)
-// searched once as the results screen loads it, for the median, 90th and 99th percentile and
-// slowest time, and the 99th percentile as a share of 10 ms. The search of a word alone
-// (searchMeanings) is timed beside the screen's whole load.
+// searched once, for the median, 90th and 99th percentile and slowest time, and the 99th
+// percentile as a share of 10 ms. Timed three ways: the search alone (searchMeanings: the ranked
+// entries, on a new connection), the results screen's load with the rows it first shows (the
+// first 30 rows' shown columns, read as the grid reads them), and the load with every row read
+// (as the command-line tool prints them all).
 //   meaning_bench --benchmark_filter=.
 
 #include "BenchMain.h"
@@ -106,14 +108,40 @@ template <typename Search> void timeWords(benchmark::State& state, const char* w
 void BM_MeaningSearch(benchmark::State& state) {
     const DataFiles files(QDir::current());
     timeWords(state, "searchMeanings", [&files](const QString& word) {
-        return static_cast<qint64>(searchMeanings(files, word, QString()).rows.count());
+        return static_cast<qint64>(searchMeanings(files.dictionary(), word, QString()).entries.size());
     });
 }
 
+constexpr int kFirstRowsShown = 30;
+// The columns the results screen shows.
+constexpr int kShownColumns[] = {DictionaryEntry::Pali, DictionaryEntry::Defn, DictionaryEntry::Grammar,
+                                 DictionaryEntry::Meaning};
+
 void BM_MeaningLoad(benchmark::State& state) {
     SearchResults results{DataFiles(QDir::current())};
-    timeWords(state, "results screen load", [&results](const QString& word) {
+    timeWords(state, "results screen load and first rows", [&results](const QString& word) {
         results.load({word, SearchType::Meaning, false, QStringLiteral("All words")});
+        const QAbstractItemModel& shown = results.shownRows();
+        qint64 characters = 0;
+        for (int row = 0; row < std::min(kFirstRowsShown, shown.rowCount()); ++row) {
+            for (const int column : kShownColumns) {
+                characters += shown.index(row, column).data().toString().size();
+            }
+        }
+        benchmark::DoNotOptimize(characters);
+        return static_cast<qint64>(results.recordCount());
+    });
+}
+
+void BM_MeaningEveryRow(benchmark::State& state) {
+    SearchResults results{DataFiles(QDir::current())};
+    timeWords(state, "results screen load and every row", [&results](const QString& word) {
+        results.load({word, SearchType::Meaning, false, QStringLiteral("All words")});
+        qint64 characters = 0;
+        for (int row = 0; row < results.recordCount(); ++row) {
+            characters += results.entry(row)[DictionaryEntry::Meaning].toString().size();
+        }
+        benchmark::DoNotOptimize(characters);
         return static_cast<qint64>(results.recordCount());
     });
 }
@@ -125,3 +153,4 @@ const kelvara::bench::BeforeBenchmarks kReadWords([] { sampleWords(); });
 
 BENCHMARK(BM_MeaningSearch)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_MeaningLoad)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_MeaningEveryRow)->Unit(benchmark::kMillisecond)->Iterations(2);

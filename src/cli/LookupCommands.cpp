@@ -57,10 +57,9 @@ void runSearch(const Invocation& invocation, CliOutput& out) {
         SearchResults results(invocation.files);
         // The statement searches answer with no message; the search by meaning may (unavailable).
         const Messages messages = results.load(settings);
-        const Rows& found = results.model().rows();
         count = results.recordCount();
-        for (int row = 0; row < found.count(); ++row) {
-            const DictionaryEntry entry = DictionaryEntry::fromRow(found, row);
+        for (int row = 0; row < count; ++row) {
+            const DictionaryEntry entry = results.entry(row);
             rows.append(out.entryObject(entry));
             lines.append({out.cell(entry[DictionaryEntry::Pali]), out.cell(entry[DictionaryEntry::Defn]),
                           out.cell(entry[DictionaryEntry::Grammar]),

@@ -24,31 +24,44 @@ QStringList entryHeadings() {
 } // namespace
 
 SearchResults::SearchResults(const DataFiles& files, QObject* parent)
-    : QObject(parent), m_files(files), m_model(this) {
+    : QObject(parent), m_files(files), m_model(this), m_meaningRows(this) {
     m_model.setObjectName(QStringLiteral("adoSearchResults"));
     m_model.setHeadings(entryHeadings());
 }
 
 Messages SearchResults::load(const SearchSettings& settings) {
     m_formSearch = settings.type == SearchType::InflectedForm;
+    m_meaningSearch = settings.type == SearchType::Meaning;
     m_places.clear();
     m_selectedRow = -1;
+    m_meaningRows.clear();
     Messages messages;
     if (m_formSearch) {
         messages = loadForms(formFromPasted(toDisplay(settings.text)), settings.ignoreAccents);
-    } else if (settings.type == SearchType::Meaning) {
-        MeaningSearchResult found = searchMeanings(m_files, settings.text, settings.include);
+    } else if (m_meaningSearch) {
         m_model.setHeadings(entryHeadings());
-        m_model.setRows(std::move(found.rows));
+        m_model.setRows({});
+        // The connection stays with the rows, which read their fields from it as they are shown.
+        auto dictionary = std::make_unique<Database>(m_files.dictionary());
+        MeaningSearchResult found = searchMeanings(*dictionary, settings.text, settings.include);
+        m_meaningRows.setEntries(std::move(dictionary), std::move(found.entries));
         messages = found.messages;
     } else {
         m_model.setHeadings(entryHeadings());
         const Statement statement = buildSearchStatement(settings);
         m_model.setSource(m_files, kDictionaryFile, statement.sql, statement.params);
     }
-    m_recordCount = m_model.rowCount();
+    m_recordCount = shownRows().rowCount();
     m_wordSelected = false;
     return messages;
+}
+
+QAbstractItemModel& SearchResults::shownRows() {
+    return m_meaningSearch ? static_cast<QAbstractItemModel&>(m_meaningRows) : m_model;
+}
+
+DictionaryEntry SearchResults::entry(int row) const {
+    return m_meaningSearch ? m_meaningRows.entry(row) : DictionaryEntry::fromRow(m_model.rows(), row);
 }
 
 Messages SearchResults::loadForms(const QString& form, bool ignoreAccents) {
@@ -73,10 +86,10 @@ Messages SearchResults::loadForms(const QString& form, bool ignoreAccents) {
 }
 
 void SearchResults::rowChanged(int row) {
-    if (m_recordCount <= 0 || row < 0 || row >= m_model.rowCount()) {
+    if (m_recordCount <= 0 || row < 0 || row >= m_recordCount) {
         return;
     }
-    m_selected = DictionaryEntry::fromRow(m_model.rows(), row);
+    m_selected = entry(row);
     m_selectedRow = row;
     m_wordSelected = true;
 }

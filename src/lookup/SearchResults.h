@@ -5,6 +5,7 @@
 #include "core/TableModel.h"
 #include "inflection/FormPlace.h"
 #include "inflection/InflectDispatch.h"
+#include "lookup/EntryPages.h"
 #include "lookup/SearchStatement.h"
 #include "storage/DataFiles.h"
 
@@ -27,20 +28,25 @@ public:
     // selected entry itself is kept from before (its users act only while a word is selected).
     // The inflected-form search lists the entries FormLookup finds, each with a first column
     // "Form of" holding the places of the form, and returns the lookup's messages; the search by
-    // meaning lists the entries searchMeanings ranks, with its messages; the statement searches
-    // return none.
+    // meaning lists the entries searchMeanings ranks (read a page at a time, as the grid shows
+    // them), with its messages; the statement searches return none.
     Messages load(const SearchSettings& settings);
 
     // The grid made `row` current (by click or keyboard, in any column): copies its twelve stored
     // values and marks a word as selected.
     void rowChanged(int row);
+    // The twelve stored values of a row of the result (0 ≤ row < recordCount()).
+    DictionaryEntry entry(int row) const;
 
     // Save Word: the selected entry added to the saved-word list, and the confirmation.
     Messages saveWord(SavedWordList& saved) const;
     // Inflect: which screen opens, or why none does.
     InflectDecision inflect();
 
-    // The rows the grid shows.
+    // The rows the grid shows: model(), or after a search by meaning the entries it found.
+    QAbstractItemModel& shownRows();
+    // The rows of the statement searches and the inflected-form search; empty after a search by
+    // meaning.
     TableModel& model() { return m_model; }
     const TableModel& model() const { return m_model; }
     const DictionaryEntry& selected() const { return m_selected; }
@@ -59,6 +65,8 @@ private:
 
     DataFiles m_files;
     TableModel m_model;
+    EntryPages m_meaningRows;
+    bool m_meaningSearch = false;
     qint32 m_recordCount = 0;
     bool m_wordSelected = false;
     DictionaryEntry m_selected;

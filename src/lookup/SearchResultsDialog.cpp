@@ -70,7 +70,7 @@ SearchResultsDialog::SearchResultsDialog(const SearchSettings& settings, SavedWo
                                                                     {QStringLiteral("Defn"), 0.04},
                                                                     {QStringLiteral("Grammar"), 0.16},
                                                                     {QStringLiteral("Meaning"), 0}};
-    m_resultsGrid = new DataGrid(&m_results.model(), kPaliResultsGridPointSize, columns, this);
+    m_resultsGrid = new DataGrid(&m_results.shownRows(), kPaliResultsGridPointSize, columns, this);
     m_resultsGrid->setObjectName(QStringLiteral("dgdSearchResults"));
     m_resultsGrid->sortByHeadings(kPaliColumns);
     layout->addWidget(m_resultsGrid, 1);

@@ -297,8 +297,7 @@ int createMeaningIndex(const Database& db) {
                               : QStringLiteral("0");
     const Rows entries =
         db.query(QStringLiteral("select d.rowid, d.Meaning, %1 from PaliDictionary d").arg(count));
-    QVector<QVariantList> rows;
-    rows.reserve(entries.count() * 8);
+    QVariantList values;
     QSet<QString> seen;
     for (const QVector<QVariant>& entry : entries.values) {
         seen.clear();
@@ -306,13 +305,35 @@ int createMeaningIndex(const Database& db) {
             // Only the first occurrence of a word ranks its entry.
             if (!seen.contains(word.word)) {
                 seen.insert(word.word);
-                rows.append({word.word, word.sense, word.place, entry[2], entry[0]});
+                values << word.word << word.sense << word.place << entry[2] << entry[0];
             }
         }
     }
-    db.executeMany(QStringLiteral("INSERT INTO %1 (Word, Sense, Place, Count, Entry) VALUES (?, ?, ?, ?, ?)")
-                       .arg(kMeaningIndexTable),
-                   rows);
+    // Many rows to a statement: a statement is one write even outside a transaction (a test's
+    // fixture makes the index so), and the builder's hundreds of thousands of rows go in quicker.
+    constexpr qsizetype kColumns = 5;
+    constexpr qsizetype kRowsPerStatement = 200;
+    const auto insertStatement = [](qsizetype rows) {
+        const QString row = QStringLiteral("(%1)").arg(placeholders(kColumns));
+        QStringList rowList;
+        rowList.fill(row, rows);
+        return QStringLiteral("INSERT INTO %1 (Word, Sense, Place, Count, Entry) VALUES %2")
+            .arg(kMeaningIndexTable, rowList.join(QStringLiteral(", ")));
+    };
+    const qsizetype rowCount = values.size() / kColumns;
+    const qsizetype fullStatements = rowCount / kRowsPerStatement;
+    QVector<QVariantList> full;
+    full.reserve(fullStatements);
+    for (qsizetype i = 0; i < fullStatements; ++i) {
+        full.append(values.mid(i * kRowsPerStatement * kColumns, kRowsPerStatement * kColumns));
+    }
+    if (!full.isEmpty()) {
+        db.executeMany(insertStatement(kRowsPerStatement), full);
+    }
+    const qsizetype rest = rowCount - fullStatements * kRowsPerStatement;
+    if (rest > 0) {
+        db.execute(insertStatement(rest), values.mid(fullStatements * kRowsPerStatement * kColumns));
+    }
     return entries.count();
 }
 

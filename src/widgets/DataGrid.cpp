@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-DataGrid::DataGrid(TableModel* model, qreal paliPointSize, QVector<ColumnShare> shown, QWidget* parent)
+DataGrid::DataGrid(QAbstractItemModel* model, qreal paliPointSize, QVector<ColumnShare> shown, QWidget* parent)
     : QTableView(parent), m_model(model), m_shown(std::move(shown)) {
     setModel(model);
     setFont(paliFont(paliPointSize));

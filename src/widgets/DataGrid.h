@@ -19,21 +19,24 @@ struct ColumnShare {
     double share = 0;
 };
 
-// A read-only grid over a TableModel, drawn in the Pali font: the named columns are shown at
-// their shares of the width, every other column is hidden. The layout is kept through resizes and
-// re-reads of the source. The user selects whole rows; cells cannot be edited. The rows its signals
-// give are always rows of the TableModel, whatever order the grid shows them in.
+// A read-only grid over a TableModel (or another model answering the same roles), drawn in the
+// Pali font: the named columns are shown at their shares of the width, every other column is
+// hidden. The layout is kept through resizes and re-reads of the source. The user selects whole
+// rows; cells cannot be edited. The rows its signals give are always rows of the source model,
+// whatever order the grid shows them in.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
-    DataGrid(TableModel* model, qreal paliPointSize, QVector<ColumnShare> shown, QWidget* parent = nullptr);
+    DataGrid(QAbstractItemModel* model, qreal paliPointSize, QVector<ColumnShare> shown,
+             QWidget* parent = nullptr);
 
-    TableModel* source() const { return m_model.data(); }
+    // The TableModel the grid shows; null when it shows another model.
+    TableModel* source() const { return qobject_cast<TableModel*>(m_model.data()); }
 
     // Lets a click on a column heading sort the rows by that column, a second click the other way;
     // until the first click the rows keep the model's order. The columns named in `paliColumns`
     // sort in Pali alphabetical order, numbers by value, other text with letter case ignored.
-    // The grid's model() is then the sorted view of the TableModel.
+    // The grid's model() is then the sorted view of the source model.
     void sortByHeadings(const QStringList& paliColumns);
 
     // The widths the user has given shown columns (by dragging a heading's edge) or that were set
@@ -60,12 +63,12 @@ private:
     int leastWidth(int column) const;
     // Connects the signals of the current selection model (a new one comes with each model).
     void connectSelection();
-    // The TableModel's row of a row the grid shows.
+    // The source model's row of a row the grid shows.
     int sourceRow(const QModelIndex& index) const;
     void onSectionResized(int column, int newWidth);
 
     // The screen that owns the model may destroy it before this grid: the pointer then turns null.
-    QPointer<TableModel> m_model;
+    QPointer<QAbstractItemModel> m_model;
     QSortFilterProxyModel* m_sorted = nullptr;
     QVector<ColumnShare> m_shown;
     QHash<QString, int> m_setWidths;

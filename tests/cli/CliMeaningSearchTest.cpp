@@ -33,9 +33,11 @@ TEST_F(CliMeaningSearch, GivesTheRowsOfTheResultsScreenInItsOrder) {
         SearchResults screen(m_folder.files());
         screen.load({text, SearchType::Meaning, false, u"All words"_s});
         QStringList expected;
-        for (int row = 0; row < screen.model().rowCount(); ++row) {
-            expected.append(u"%1 %2"_s.arg(toDisplay(screen.model().value(row, u"Pali"_s).toString()))
-                                .arg(screen.model().value(row, u"Defn"_s).toInt()));
+        // As the grid shows them: Unicode Pali, and Defn.
+        const QAbstractItemModel& shown = screen.shownRows();
+        for (int row = 0; row < shown.rowCount(); ++row) {
+            expected.append(u"%1 %2"_s.arg(shown.index(row, DictionaryEntry::Pali).data().toString())
+                                .arg(shown.index(row, DictionaryEntry::Defn).data().toInt()));
         }
         const QJsonObject result = runJson({"search", "--type", "meaning", text});
         EXPECT_EQ(entriesOf(result), expected) << text.toStdString();

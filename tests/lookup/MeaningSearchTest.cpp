@@ -74,9 +74,10 @@ protected:
             *messages = shown;
         }
         QStringList entries;
-        for (int row = 0; row < results.model().rowCount(); ++row) {
-            entries.append(u"%1 %2"_s.arg(toDisplay(results.model().value(row, u"Pali"_s).toString()))
-                               .arg(results.model().value(row, u"Defn"_s).toInt()));
+        for (int row = 0; row < results.shownRows().rowCount(); ++row) {
+            const DictionaryEntry entry = results.entry(row);
+            entries.append(u"%1 %2"_s.arg(toDisplay(entry[DictionaryEntry::Pali].toString()))
+                               .arg(entry[DictionaryEntry::Defn].toInt()));
         }
         EXPECT_EQ(results.recordCount(), entries.size());
         return entries;

@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pali/PaliText.h"
 #include "saved/SavedWordList.h"
+#include "storage/Schema.h"
 #include "support/Controls.h"
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
@@ -69,6 +70,7 @@ private slots:
     void aHeadingClickSortsAndASecondReverses();
     void theRowSeenSelectedIsTheOneActedOn();
     void aSelectionMadeBeforeSortingFollowsItsRow();
+    void theSearchByMeaningSortsAndSelectsAlike();
     void firstOpenLooksAsBefore();
     void sizeAndSetWidthsComeBackInANewScreen();
     void aKeptSizeLargerThanTheScreenIsCutToIt();
@@ -225,6 +227,20 @@ void SearchResultsLayoutTest::aSelectionMadeBeforeSortingFollowsItsRow() {
     QCOMPARE(screen.selectedEntry()[DictionaryEntry::Pali].toString(), pali(u"kusala"_s));
     QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton);
     QCOMPARE(m_main->savedWords().model().value(0, u"Pali"_s).toString(), pali(u"kusala"_s));
+}
+
+// The search by meaning's rows are read a page at a time; sorted, they are acted on alike.
+void SearchResultsLayoutTest::theSearchByMeaningSortsAndSelectsAlike() {
+    createMeaningIndex(m_folder->files().dictionary());
+    control<QRadioButton>(*m_main, u"optMeaning"_s)->setChecked(true);
+    m_results = openResults(*m_main, u"meaning"_s);
+    // Every meaning is "<pali> meaning": the same place, no counts, so the stored order.
+    QCOMPARE(shown(u"Pali"_s), kStoredOrder);
+    clickHeading(u"Pali"_s);
+    QCOMPARE(shown(u"Pali"_s), kPaliOrder);
+    clickResultRow(*m_results, 6);
+    QCOMPARE(m_results->selectedEntry()[DictionaryEntry::Pali].toString(), pali(u"ṭhāna"_s));
+    QCOMPARE(m_results->selectedEntry()[DictionaryEntry::InflectInfo].toString(), u"adv"_s);
 }
 
 // With nothing kept, the screen has its fixed size and each column its share of the width; a
