@@ -54,7 +54,7 @@ void EntryPages::readPage(int page) const {
             rows[i] = found.values[*at].mid(1);
         }
     }
-    m_pages.insert(page, std::move(rows));
+    m_pages.emplace(page, std::move(rows));
 }
 
 const EntryPages::Values& EntryPages::values(int row) const {
@@ -108,8 +108,9 @@ QVariant EntryPages::data(const QModelIndex& index, int role) const {
         return text && !stored.isNull() ? QVariant(toDisplay(stored.toString())) : QVariant();
     default:
         // Numbers line up on the right, as in a table of counts.
-        return !stored.isNull() && !text ? QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter))
-                                         : QVariant();
+        return !stored.isNull() && !text
+                   ? QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter))
+                   : QVariant();
     }
 }
 

@@ -21,7 +21,8 @@ Statement meaningStatement(const QStringList& words, const QString& include) {
     sql += QStringLiteral(" where m.Word = ?");
     QVariantList params{words.first()};
     for (qsizetype i = 1; i < words.size(); ++i) {
-        sql += QStringLiteral(" and m.Entry in (select Entry from %1 where Word = ?)").arg(kMeaningIndexTable);
+        sql +=
+            QStringLiteral(" and m.Entry in (select Entry from %1 where Word = ?)").arg(kMeaningIndexTable);
         params.append(words[i]);
     }
     if (wordClass > 0) {

@@ -30,8 +30,8 @@ const QString kSizeKey = QStringLiteral("SearchResults/size");
 const QString kColumnWidthsKey = QStringLiteral("SearchResults/columnWidths");
 
 // The columns of the results that hold Pali, sorted in Pali alphabetical order.
-const QStringList kPaliColumns{QStringLiteral("Pali"), QStringLiteral("NoAccentSort"), QStringLiteral("BaseWord"),
-                               QStringLiteral("FuncStem")};
+const QStringList kPaliColumns{QStringLiteral("Pali"), QStringLiteral("NoAccentSort"),
+                               QStringLiteral("BaseWord"), QStringLiteral("FuncStem")};
 
 } // namespace
 

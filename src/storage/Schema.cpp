@@ -291,10 +291,11 @@ int createMeaningIndex(const Database& db) {
                               "NOT NULL, Count INTEGER NOT NULL, Entry INTEGER NOT NULL, PRIMARY KEY (Word, "
                               "Sense, Place, Count DESC, Entry)) WITHOUT ROWID")
                    .arg(kMeaningIndexTable));
-    const QString count = db.hasTable(QStringLiteral("HeadwordCount"))
-                              ? QStringLiteral("coalesce((select max(Count) from HeadwordCount h where h.Pali = "
-                                               "d.Pali), 0)")
-                              : QStringLiteral("0");
+    const QString count =
+        db.hasTable(QStringLiteral("HeadwordCount"))
+            ? QStringLiteral("coalesce((select max(Count) from HeadwordCount h where h.Pali = "
+                             "d.Pali), 0)")
+            : QStringLiteral("0");
     const Rows entries =
         db.query(QStringLiteral("select d.rowid, d.Meaning, %1 from PaliDictionary d").arg(count));
     QVariantList values;
@@ -342,7 +343,8 @@ bool hasMeaningIndex(const Database& db) {
         return false;
     }
     // An older build made an FTS5 table of this name, without these columns.
-    const Rows columns = db.query(QStringLiteral("select name from pragma_table_info(?)"), {kMeaningIndexTable});
+    const Rows columns =
+        db.query(QStringLiteral("select name from pragma_table_info(?)"), {kMeaningIndexTable});
     for (const QVector<QVariant>& column : columns.values) {
         if (column[0].toString() == QLatin1StringView("Entry")) {
             return true;

@@ -55,7 +55,8 @@ private:
 
 } // namespace
 
-DataGrid::DataGrid(QAbstractItemModel* model, qreal paliPointSize, QVector<ColumnShare> shown, QWidget* parent)
+DataGrid::DataGrid(QAbstractItemModel* model, qreal paliPointSize, QVector<ColumnShare> shown,
+                   QWidget* parent)
     : QTableView(parent), m_model(model), m_shown(std::move(shown)) {
     setModel(model);
     setFont(paliFont(paliPointSize));
@@ -172,7 +173,8 @@ void DataGrid::layOutColumns() {
         setColumnHidden(column, shown == m_shown.cend());
         if (shown != m_shown.cend() && shown->share > 0) {
             const int shareWidth = static_cast<int>(width * shown->share);
-            const int columnWidth = std::max(m_setWidths.value(shown->column, shareWidth), leastWidth(column));
+            const int columnWidth =
+                std::max(m_setWidths.value(shown->column, shareWidth), leastWidth(column));
             setColumnWidth(column, columnWidth);
             used += columnWidth;
         }

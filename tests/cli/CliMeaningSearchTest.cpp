@@ -73,15 +73,12 @@ TEST_F(CliMeaningSearch, SearchesEnglishAsTypedNotThroughTypingCodes) {
         QString typed;
         QStringList expected;
     } cases[] = {
-        {u"vacuum"_s, {u"suñña 1"_s}},
-        {u"VACUUM"_s, {u"suñña 1"_s}},
-        {u"bazaar"_s, {u"āpaṇa 1"_s}},
-        {u"piiling"_s, {u"dīgha 1"_s}},
-        {u"NIBBĀNA"_s, {u"nibbuta 1"_s}},
-        {u"nibbāna"_s, {u"nibbuta 1"_s}},
+        {u"vacuum"_s, {u"suñña 1"_s}},  {u"VACUUM"_s, {u"suñña 1"_s}},    {u"bazaar"_s, {u"āpaṇa 1"_s}},
+        {u"piiling"_s, {u"dīgha 1"_s}}, {u"NIBBĀNA"_s, {u"nibbuta 1"_s}}, {u"nibbāna"_s, {u"nibbuta 1"_s}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(entriesOf(runJson({"search", "--type", "meaning", c.typed})), c.expected) << c.typed.toStdString();
+        EXPECT_EQ(entriesOf(runJson({"search", "--type", "meaning", c.typed})), c.expected)
+            << c.typed.toStdString();
     }
     // The other searches still compose typing codes: "diigha" is dīgha.
     EXPECT_EQ(entriesOf(runJson({"search", "--type", "exact", "diigha"})), QStringList{u"dīgha 1"_s});

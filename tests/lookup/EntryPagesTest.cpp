@@ -87,7 +87,8 @@ TEST_F(EntryPagesTest, PagesComeFromTheFileTheSearchOpened) {
     {
         const FixtureFolder other;
         other.createDictionary(numberedEntries(u"new"_s));
-        ASSERT_EQ(std::rename(qPrintable(other.filePath(kDictionaryFile)), qPrintable(m_folder.filePath(kDictionaryFile))),
+        ASSERT_EQ(std::rename(qPrintable(other.filePath(kDictionaryFile)),
+                              qPrintable(m_folder.filePath(kDictionaryFile))),
                   0);
     }
     EXPECT_EQ(m_pages.entry(kEntries - 1)[DictionaryEntry::Meaning].toString(), u"word0"_s);

@@ -104,7 +104,8 @@ void SearchResultsLayoutTest::init() {
         // ṭhāna is an adverb and the others nouns without a code, so Inflect tells them apart.
         const int defn = kStoredOrder[i] == u"dāna"_s ? QList<int>{10, 2, 1}[i / 4] : 1;
         const bool adverb = kStoredOrder[i] == u"ṭhāna"_s;
-        entries.append(entry(kStoredOrder[i], defn, adverb ? u"I"_s : u"N"_s, adverb ? QVariant(u"adv"_s) : QVariant()));
+        entries.append(
+            entry(kStoredOrder[i], defn, adverb ? u"I"_s : u"N"_s, adverb ? QVariant(u"adv"_s) : QVariant()));
     }
     m_folder->createDictionary(entries);
     m_sink = std::make_unique<RecordingMessageSink>();
@@ -137,7 +138,8 @@ int SearchResultsLayoutTest::columnOf(const QString& heading) const {
 void SearchResultsLayoutTest::clickHeading(const QString& heading) {
     QHeaderView* header = grid()->horizontalHeader();
     const int column = columnOf(heading);
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 
@@ -162,9 +164,8 @@ void SearchResultsLayoutTest::aHeadingClickSortsAndASecondReverses_data() {
     QTest::addColumn<QStringList>("ascending");
     QTest::newRow("Pali in Pali alphabetical order") << u"Pali"_s << kPaliOrder;
     // 1 2 10, not 1 10 2.
-    QTest::newRow("Defn by value") << u"Defn"_s
-                                   << QStringList{u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s,
-                                                  u"1"_s, u"1"_s, u"2"_s, u"10"_s};
+    QTest::newRow("Defn by value") << u"Defn"_s << QStringList{u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s,
+                                                               u"1"_s, u"1"_s, u"1"_s, u"2"_s, u"10"_s};
 }
 
 void SearchResultsLayoutTest::aHeadingClickSortsAndASecondReverses() {

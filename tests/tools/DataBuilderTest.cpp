@@ -126,9 +126,10 @@ TEST_F(DataBuilderTest, IndexesTheWordsOfEveryMeaning) {
     ASSERT_TRUE(hasMeaningIndex(db));
     EXPECT_EQ(db.query(QStringLiteral("select count(distinct Entry) from MeaningWord"))[0][0].toInt(), 5);
     const auto found = [&db](const char* word) {
-        const Rows rows = db.query(QStringLiteral("select d.Pali, d.Defn from MeaningWord m join PaliDictionary d "
-                                                  "on d.rowid = m.Entry where m.Word = ?"),
-                                   {meaningWordPlaces(QLatin1StringView(word).toString()).first().word});
+        const Rows rows =
+            db.query(QStringLiteral("select d.Pali, d.Defn from MeaningWord m join PaliDictionary d "
+                                    "on d.rowid = m.Entry where m.Word = ?"),
+                     {meaningWordPlaces(QLatin1StringView(word).toString()).first().word});
         QStringList entries;
         for (const auto& row : rows.values) {
             entries.append(toDisplay(row[0].toString()) + QString::number(row[1].toInt()));
