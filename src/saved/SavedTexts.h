@@ -66,6 +66,10 @@ inline const QString kImportTooLarge = QStringLiteral("The file %1 is too large 
 // %1 how many lines are wrong ("2 lines are"), %2 the file's name, %3 their numbers.
 inline const QString kImportMalformed =
     QStringLiteral("Nothing was added from %2: %1 not as Export List writes them (%3).");
+// The malformed lines' numbers in that message: "line 3", "lines 3, 7 and 12", "… and 5 more".
+inline const QString kLineNumber = QStringLiteral("line %1");
+inline const QString kLineNumbers = QStringLiteral("lines %1 and %2");
+inline const QString kMoreLines = QStringLiteral("%1 more");
 inline const QString kOneLineIs = QStringLiteral("1 line is");
 inline const QString kLinesAre = QStringLiteral("%1 lines are");
 // One malformed line in the details: its number and its problem.

@@ -34,14 +34,14 @@ QString lineNumbers(const QVector<SavedListProblem>& problems) {
         numbers.append(QString::number(problems[i].line));
     }
     if (problems.size() == 1) {
-        return QStringLiteral("line ") + numbers[0];
+        return texts::kLineNumber.arg(numbers[0]);
     }
     QString last = numbers.takeLast();
     if (problems.size() > kLinesNamed) {
         numbers.append(last);
-        last = QStringLiteral("%1 more").arg(problems.size() - kLinesNamed);
+        last = texts::kMoreLines.arg(problems.size() - kLinesNamed);
     }
-    return QStringLiteral("lines ") + numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return texts::kLineNumbers.arg(numbers.join(QStringLiteral(", ")), last);
 }
 
 Message malformedFile(const QString& fileName, const QVector<SavedListProblem>& problems) {
