@@ -114,6 +114,11 @@ void DataGrid::sortByHeadings(const QStringList& paliColumns) {
     layOutColumns();
 }
 
+void DataGrid::setCurrentIndex(const QModelIndex& index) {
+    const bool ofSource = m_sorted != nullptr && index.isValid() && index.model() == m_model.data();
+    QTableView::setCurrentIndex(ofSource ? m_sorted->mapFromSource(index) : index);
+}
+
 void DataGrid::setColumnWidths(const QHash<QString, int>& widths) {
     m_setWidths = widths;
     layOutColumns();

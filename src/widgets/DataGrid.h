@@ -39,6 +39,11 @@ public:
     // The grid's model() is then the sorted view of the source model.
     void sortByHeadings(const QStringList& paliColumns);
 
+    // Makes the row of `index` current: an index of the grid's model(), or of the source model,
+    // which is found wherever the grid shows its row (the same place until the rows are sorted).
+    // Hides QAbstractItemView's, so that callers holding the source model's indexes keep working.
+    void setCurrentIndex(const QModelIndex& index);
+
     // The widths the user has given shown columns (by dragging a heading's edge) or that were set
     // with setColumnWidths, by heading. The column without a share of its own is not among them:
     // it always takes the rest of the width.

@@ -36,7 +36,7 @@ DictionaryEntry entry(const QString& unicodePali, int defn, const QString& group
     return dictionaryEntry({.pali = pali(unicodePali),
                             .defn = defn,
                             .grammar = u"masc"_s,
-                            .meaning = unicodePali + u" meaning"_s,
+                            .meaning = pali(unicodePali + u" meaning"_s),
                             .source = u"Sample"_s,
                             .group = group,
                             .info = info,
@@ -195,7 +195,7 @@ void SearchResultsLayoutTest::theRowSeenSelectedIsTheOneActedOn() {
     QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton);
     QCOMPARE(m_sink->messages.size(), 1);
     QCOMPARE(m_main->savedWords().model().value(0, u"Pali"_s).toString(), pali(u"ṭhāna"_s));
-    QCOMPARE(m_main->savedWords().model().value(0, u"Meaning"_s).toString(), u"ṭhāna meaning"_s);
+    QCOMPARE(m_main->savedWords().model().value(0, u"Meaning"_s).toString(), pali(u"ṭhāna meaning"_s));
 
     // The keyboard moves through the shown order.
     grid()->setFocus();
@@ -228,6 +228,11 @@ void SearchResultsLayoutTest::aSelectionMadeBeforeSortingFollowsItsRow() {
     QCOMPARE(screen.selectedEntry()[DictionaryEntry::Pali].toString(), pali(u"kusala"_s));
     QTest::mouseClick(control<QPushButton>(screen, u"cmdSaveWord"_s), Qt::LeftButton);
     QCOMPARE(m_main->savedWords().model().value(0, u"Pali"_s).toString(), pali(u"kusala"_s));
+
+    // A caller holding the model's own index (row 3: abhaya) reaches the row where it is shown.
+    grid()->setCurrentIndex(grid()->source()->index(3, 0));
+    QCOMPARE(grid()->currentIndex().row(), kPaliOrder.indexOf(u"abhaya"_s));
+    QCOMPARE(screen.selectedEntry()[DictionaryEntry::Pali].toString(), pali(u"abhaya"_s));
 }
 
 // The search by meaning's rows are read a page at a time; sorted, they are acted on alike.
