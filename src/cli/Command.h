@@ -62,7 +62,7 @@ CommandTable builtinCommands();
 // One function per group of commands, each in its own file.
 CommandTable textCommands();       // compose, strip, codes
 CommandTable lookupCommands();     // search, inflect
-CommandTable savedCommands();      // saved list, add, delete, clear, export, export-cards
+CommandTable savedCommands();      // saved list, add, delete, clear, export, export-cards, import
 CommandTable declensionCommands(); // decline
 CommandTable verbCommands();       // paradigm
 CommandTable usageCommands();      // usage

@@ -300,7 +300,8 @@ void MainWindow::setTabOrders() {
     // The saved-word area's controls come last; the panel keeps them to itself, so they are found
     // by their names.
     QWidget* previous = m_includeList;
-    for (const char* name : {"cmdExport", "cmdExportCards", "cmdDeleteRow", "cmdDeleteList", "dgdSaved"}) {
+    for (const char* name :
+         {"cmdExport", "cmdImport", "cmdExportCards", "cmdDeleteRow", "cmdDeleteList", "dgdSaved"}) {
         QWidget* next = m_savedPanel->findChild<QWidget*>(QString::fromLatin1(name));
         setTabOrder(previous, next);
         previous = next;

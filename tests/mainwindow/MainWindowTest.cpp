@@ -80,6 +80,7 @@ private slots:
     void helpOpensModallyAndClosesBack();
     void windowIsPlacedByTheCentringRule();
     void closeEndsTheProgram();
+    void tabGoesThroughTheSavedAreaInRowOrder();
 
 private:
     // Shows the window and waits until it is the active one.
@@ -503,6 +504,19 @@ void MainWindowTest::windowIsPlacedByTheCentringRule() {
     QVERIFY(!size.isEmpty());
     QCOMPARE(window().pos(), screen.topLeft() + QPoint(centredEdge(screen.width(), size.width()),
                                                        centredEdge(screen.height(), size.height())));
+}
+
+void MainWindowTest::tabGoesThroughTheSavedAreaInRowOrder() {
+    m_window = std::make_unique<MainWindow>(m_folder->files());
+    showActive(m_window.get());
+    const QStringList order{u"lstIncludeWords"_s, u"cmdExport"_s,     u"cmdImport"_s, u"cmdExportCards"_s,
+                            u"cmdDeleteRow"_s,    u"cmdDeleteList"_s, u"dgdSaved"_s};
+    control<QWidget>(window(), order.first())->setFocus();
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+    }
 }
 
 QTEST_MAIN(MainWindowTest)
