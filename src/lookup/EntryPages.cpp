@@ -7,7 +7,7 @@ namespace kelvara {
 namespace {
 
 // Rows read at once: a few screenfuls, in one statement well below SQLite's limit of bound values.
-constexpr int kPageRows = 200;
+constexpr int kPageRows = 100;
 
 } // namespace
 
