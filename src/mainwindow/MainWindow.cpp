@@ -354,7 +354,10 @@ QString MainWindow::includeText() const {
 }
 
 SearchSettings MainWindow::searchSettings() const {
-    return {searchText(), searchType(), ignoreAccents(), includeText()};
+    // The search by meaning takes the English as the box shows it (Unicode), not as CSX+.
+    const SearchType type = searchType();
+    return {type == SearchType::Meaning ? m_searchBox->text() : searchText(), type, ignoreAccents(),
+            includeText()};
 }
 
 void MainWindow::onSearchClicked() {

@@ -45,6 +45,7 @@ public:
     SearchType searchType() const;
     bool ignoreAccents() const;  // false: Use accents is selected
     QString includeText() const; // the text of the word-class list, as picked or typed
+    // The settings above; for Meaning contains, the box's text in Unicode.
     SearchSettings searchSettings() const;
 
     // The saved-word list shown in the lower half; the screens that save words add to it.

@@ -219,6 +219,9 @@ void LookUpTest::englishForAMeaningSearchIsNotComposed() {
     QTest::mouseClick(control<QRadioButton>(window(), u"optMeaning"_s), Qt::LeftButton);
     typeKeys(u"vacuum"_s);
     QCOMPARE(box->csxText(), u"vacuum"_s);
+    // The search gets the English in Unicode: a pasted Pali letter stays itself.
+    box->insert(u" nibbāna"_s);
+    QCOMPARE(window().searchSettings().text, u"vacuum nibbāna"_s);
     // Back on a Pali search the codes compose again.
     box->clear();
     QTest::mouseClick(control<QRadioButton>(window(), u"optExact"_s), Qt::LeftButton);
