@@ -11,6 +11,7 @@
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ResultsScreen.h"
+#include "support/ToolProcess.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GuardedConnect.h"
 #include "widgets/PaliLineEdit.h"
@@ -433,12 +434,9 @@ void SearchResultsDialogTest::databaseErrorInAnActionIsReportedNotThrown() {
 // skipped where mounting is not allowed.
 void SearchResultsDialogTest::saveWordOnAReadOnlyListIsRefusedAndTheProgramGoesOn() {
     const QString folder = m_folder->path();
-    if (geteuid() != 0 || QProcess::execute(u"mount"_s, {u"--bind"_s, folder, folder}) != 0) {
+    ReadOnlyMount readOnly(folder);
+    if (!readOnly.mounted()) {
         QSKIP("cannot mount a read-only folder here");
-    }
-    if (QProcess::execute(u"mount"_s, {u"-o"_s, u"remount,ro,bind"_s, folder}) != 0) {
-        QProcess::execute(u"umount"_s, {folder});
-        QSKIP("cannot remount read-only here");
     }
     int fatal = 0;
     ErrorReporter previous = installErrorReporter([&](const std::exception&) { ++fatal; });
@@ -451,7 +449,7 @@ void SearchResultsDialogTest::saveWordOnAReadOnlyListIsRefusedAndTheProgramGoesO
     const Messages said = m_sink->messages;
     const int rowsAfter = openResults(*m_main, u"dhamma"_s)->findChild<DataGrid*>()->model()->rowCount();
     installErrorReporter(std::move(previous));
-    QProcess::execute(u"umount"_s, {folder});
+    readOnly.unmount();
     QCOMPARE(fatal, 0);
     QCOMPARE(said.size(), 1);
     QVERIFY2(said[0].text.startsWith(u"Kelvara cannot write to Ancillary.mdb: the file is read-only."_s),

@@ -8,6 +8,7 @@
 #include "support/CasePrinter.h"
 #include "support/EntryBuilders.h"
 #include "support/FolderTest.h"
+#include "support/ToolProcess.h"
 #include "support/ValuePrinters.h"
 
 #include <QDir>
@@ -430,12 +431,9 @@ TEST_F(SavedListImportTest, ReadOnlyListRefusesTheWriteAndAddsNothing) {
     const QString file = writeFile(u"list.TXT"_s, listFile({kGoodLine}));
     const auto list = listOf({dictionaryEntry({.pali = u"sacca"_s})});
     const QString folder = m_folder.path();
-    if (geteuid() != 0 || QProcess::execute(u"mount"_s, {u"--bind"_s, folder, folder}) != 0) {
+    ReadOnlyMount readOnly(folder);
+    if (!readOnly.mounted()) {
         GTEST_SKIP() << "cannot mount a read-only folder here";
-    }
-    if (QProcess::execute(u"mount"_s, {u"-o"_s, u"remount,ro,bind"_s, folder}) != 0) {
-        QProcess::execute(u"umount"_s, {folder});
-        GTEST_SKIP() << "cannot remount read-only here";
     }
     bool refused = false;
     QString message;
@@ -445,7 +443,7 @@ TEST_F(SavedListImportTest, ReadOnlyListRefusesTheWriteAndAddsNothing) {
         refused = error.writeRefused();
         message = error.message();
     }
-    QProcess::execute(u"umount"_s, {folder});
+    readOnly.unmount();
     EXPECT_TRUE(refused) << message.toStdString();
     EXPECT_TRUE(message.startsWith(u"Kelvara cannot write to Ancillary.mdb"_s)) << message.toStdString();
     EXPECT_EQ(stored().count(), 1);

@@ -5,6 +5,7 @@
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ToolProcess.h"
 #include "widgets/DataGrid.h"
 #include "widgets/FileDialog.h"
 #include "widgets/GuardedConnect.h"
@@ -413,12 +414,9 @@ void SavedWordsPanelTest::importIntoAReadOnlyListIsRefusedAndTheProgramGoesOn() 
     m_sink->messages.clear();
 
     const QString folder = m_folder->path();
-    if (geteuid() != 0 || QProcess::execute(u"mount"_s, {u"--bind"_s, folder, folder}) != 0) {
+    ReadOnlyMount readOnly(folder);
+    if (!readOnly.mounted()) {
         QSKIP("cannot mount a read-only folder here");
-    }
-    if (QProcess::execute(u"mount"_s, {u"-o"_s, u"remount,ro,bind"_s, folder}) != 0) {
-        QProcess::execute(u"umount"_s, {folder});
-        QSKIP("cannot remount read-only here");
     }
     int fatal = 0;
     ErrorReporter previous = installErrorReporter([&](const std::exception&) { ++fatal; });
@@ -432,7 +430,7 @@ void SavedWordsPanelTest::importIntoAReadOnlyListIsRefusedAndTheProgramGoesOn() 
     const Messages said = m_sink->messages;
     const int rows = m_main->savedWords().model().rowCount();
     installErrorReporter(std::move(previous));
-    QProcess::execute(u"umount"_s, {folder});
+    readOnly.unmount();
     QCOMPARE(fatal, 0);
     QCOMPARE(said.size(), 1);
     QVERIFY2(said[0].text.startsWith(u"Kelvara cannot write to Ancillary.mdb: the file is read-only."_s),

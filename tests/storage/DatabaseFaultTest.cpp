@@ -2,12 +2,14 @@
 #include "storage/Database.h"
 #include "storage/DatabaseError.h"
 #include "storage/Schema.h"
+#include "support/ToolProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -134,15 +136,9 @@ TEST(DatabaseFault, ReadOnlyFileIsReportedAsReadOnly) {
         const Database db = Database::create(dir.filePath(kAncillaryFile));
         createSchema(db, kAncillaryFile);
     }
-    if (geteuid() != 0 ||
-        QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), dir.path(), mounted}) != 0) {
+    kelvara::test::ReadOnlyMount readOnly(dir.path(), mounted);
+    if (!readOnly.mounted()) {
         GTEST_SKIP() << "cannot mount a read-only folder here";
-    }
-    const int remounted = QProcess::execute(
-        QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro,bind"), mounted});
-    if (remounted != 0) {
-        QProcess::execute(QStringLiteral("umount"), {mounted});
-        GTEST_SKIP() << "cannot remount read-only here";
     }
     QString message;
     bool refused = false;
@@ -153,7 +149,7 @@ TEST(DatabaseFault, ReadOnlyFileIsReportedAsReadOnly) {
         message = error.message();
         refused = error.writeRefused();
     }
-    QProcess::execute(QStringLiteral("umount"), {mounted});
+    readOnly.unmount();
     EXPECT_TRUE(
         message.startsWith(QStringLiteral("Kelvara cannot write to Ancillary.mdb: the file is read-only.")))
         << message.toStdString();

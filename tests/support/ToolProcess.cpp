@@ -46,6 +46,25 @@ SmallTmpfs::~SmallTmpfs() {
     }
 }
 
+ReadOnlyMount::ReadOnlyMount(const QString& folder, const QString& at) : m_at(at.isEmpty() ? folder : at) {
+    if (geteuid() != 0 ||
+        QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), folder, m_at}) != 0) {
+        return;
+    }
+    m_mounted = true;
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-o"), QStringLiteral("remount,ro,bind"), m_at}) != 0) {
+        unmount();
+    }
+}
+
+void ReadOnlyMount::unmount() {
+    if (m_mounted) {
+        QProcess::execute(QStringLiteral("umount"), {m_at});
+        m_mounted = false;
+    }
+}
+
 bool SmallTmpfs::fill(qint64 spare) const {
     QFile filler(QDir(path()).filePath(QStringLiteral("filler")));
     if (path().isEmpty() || !filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

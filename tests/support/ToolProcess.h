@@ -45,4 +45,22 @@ private:
     bool m_mounted = false;
 };
 
+// `folder` mounted read-only over `at` (by default over itself), so that even root cannot write to
+// it, until the object goes or unmount() is called; mounted() is false when that cannot be done
+// (mounting needs root and mount(8)).
+class ReadOnlyMount {
+public:
+    explicit ReadOnlyMount(const QString& folder, const QString& at = {});
+    ~ReadOnlyMount() { unmount(); }
+    ReadOnlyMount(const ReadOnlyMount&) = delete;
+    ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    void unmount();
+
+private:
+    QString m_at;
+    bool m_mounted = false;
+};
+
 } // namespace kelvara::test
