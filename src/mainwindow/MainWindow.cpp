@@ -107,6 +107,10 @@ void MainWindow::buildLookUpOption() {
 
 void MainWindow::setLookUpSelectedWords(bool on) {
     m_selectionWatcher->setEnabled(on);
+    if (on) {
+        // The first selected word then opens without waiting for the dictionary's words.
+        popup().preload();
+    }
     if (m_lookUpOption->isChecked() != on) {
         m_lookUpOption->setChecked(on);
     }
@@ -117,14 +121,17 @@ bool MainWindow::looksUpSelectedWords() const {
     return m_selectionWatcher->isEnabled();
 }
 
-void MainWindow::lookUpWord(const QString& word) {
-    if (word.trimmed().isEmpty()) {
-        return;
-    }
+WordPopup& MainWindow::popup() {
     if (m_popup.isNull()) {
         m_popup = new WordPopup(m_files, savedWords(), this);
     }
-    m_popup->showWord(word.trimmed(), QCursor::pos());
+    return *m_popup;
+}
+
+void MainWindow::lookUpWord(const QString& word) {
+    if (!word.trimmed().isEmpty()) {
+        popup().showWord(word.trimmed(), QCursor::pos());
+    }
 }
 
 WordPopup* MainWindow::wordPopup() const {

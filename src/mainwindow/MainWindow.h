@@ -94,6 +94,8 @@ private:
     // The option "Look up selected words" in the window's context menu, and in the system tray's
     // menu where the desktop has a tray.
     void buildLookUpOption();
+    // The look-up popup, made at its first use.
+    WordPopup& popup();
 
     void onSearchClicked();
     void onReadTextClicked();

@@ -54,10 +54,21 @@ QString SelectionFilter::accept(const QString& selection) {
     return word;
 }
 
+void WordLookup::preload() {
+    if (m_analyser || m_preloaded.valid()) {
+        return;
+    }
+    // The thread opens connections of its own (a connection serves the thread that made it).
+    m_preloaded = std::async(std::launch::async, [files = m_files] {
+        return std::make_shared<const Lexicon>(Lexicon::read(files));
+    });
+}
+
 std::shared_ptr<const PassageReading> WordLookup::read(const QString& word) {
     if (!m_analyser) {
-        m_analyser =
-            std::make_unique<WordAnalyser>(m_files, std::make_shared<const Lexicon>(Lexicon::read(m_files)));
+        std::shared_ptr<const Lexicon> lexicon =
+            m_preloaded.valid() ? m_preloaded.get() : std::make_shared<const Lexicon>(Lexicon::read(m_files));
+        m_analyser = std::make_unique<WordAnalyser>(m_files, std::move(lexicon));
     }
     return std::make_shared<const PassageReading>(readPassageWithEntries(word, *m_analyser));
 }

@@ -5,6 +5,7 @@
 #include "storage/DataFiles.h"
 
 #include <QString>
+#include <future>
 #include <memory>
 
 namespace kelvara {
@@ -26,17 +27,25 @@ private:
     QString m_lastWord;
 };
 
+class Lexicon;
+
 // Reads single words for the look-up popup: the whole analysis the Read window gives a word (its
-// entries, the places of its form, its split), with the lexicon read once, at the first word.
+// entries, the places of its form, its split), with the lexicon read once, at the first word or
+// ahead of it.
 class WordLookup {
 public:
     explicit WordLookup(const DataFiles& files) : m_files(files) {}
 
-    // The reading of `word` (Unicode, as selected or typed): one word, its entries read.
+    // Starts reading the lexicon on a thread of its own, so that the first word does not wait for
+    // it (about a second on the full data). Does nothing once it is read or being read.
+    void preload();
+    // The reading of `word` (Unicode, as selected or typed): one word, its entries read. An error
+    // of the preload is raised here.
     std::shared_ptr<const PassageReading> read(const QString& word);
 
 private:
     DataFiles m_files;
+    std::future<std::shared_ptr<const Lexicon>> m_preloaded;
     std::unique_ptr<WordAnalyser> m_analyser;
 };
 

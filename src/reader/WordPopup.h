@@ -24,6 +24,8 @@ public:
     // Reads `word` (Unicode) and shows its analysis, the popup's top left corner near `near` and
     // the whole popup on the screen there.
     void showWord(const QString& word, QPoint near);
+    // Reads the dictionary's words ahead of the first look-up, on a thread of its own.
+    void preload() { m_lookup.preload(); }
     // The word shown, as given.
     QString shownWord() const { return m_word; }
 

@@ -1,5 +1,6 @@
 // Which selections made in other programs open the look-up, and the reading of one word for it.
 #include "reader/SelectedWord.h"
+#include "storage/DatabaseError.h"
 
 #include "support/FixtureFolder.h"
 #include "support/SampleData.h"
@@ -73,6 +74,32 @@ TEST(WordLookup, ReadsOneWordWithItsEntries) {
         ASSERT_FALSE(form.pieces.isEmpty());
         EXPECT_FALSE(form.pieces.first().entries.isEmpty()) << word.toStdString();
     }
+}
+
+// Read ahead on its own thread, the lexicon serves the first word as one read at that word does;
+// a failure of the read ahead comes out at the first word.
+TEST(WordLookup, AReadAheadLexiconServesTheFirstWord) {
+    FixtureFolder folder;
+    buildSampleData(folder.path());
+    WordLookup ahead(folder.files());
+    ahead.preload();
+    ahead.preload();
+    WordLookup atFirstWord(folder.files());
+    const std::shared_ptr<const PassageReading> readAhead = ahead.read(u"dhammo"_s);
+    const std::shared_ptr<const PassageReading> readAtFirstWord = atFirstWord.read(u"dhammo"_s);
+    const PassageReading& read = *readAhead;
+    const PassageReading& expected = *readAtFirstWord;
+    ASSERT_EQ(read.words.size(), 1);
+    const FormReading& form = read.readingOf(read.words.first());
+    const FormReading& expectedForm = expected.readingOf(expected.words.first());
+    EXPECT_EQ(form.analysis.kind, expectedForm.analysis.kind);
+    ASSERT_EQ(form.pieces.size(), expectedForm.pieces.size());
+    EXPECT_EQ(form.pieces.first().entries.size(), expectedForm.pieces.first().entries.size());
+
+    FixtureFolder empty;
+    WordLookup failing(empty.files());
+    failing.preload();
+    EXPECT_THROW(failing.read(u"dhammo"_s), DatabaseError);
 }
 
 } // namespace
