@@ -44,10 +44,13 @@ inline QString emptyText() {
     return QString(QLatin1StringView(""));
 }
 
+// The twelve fields of PaliDictionary in field order, as a select names them.
+inline const QString kEntryFields =
+    QStringLiteral("pali, defn, noAccentSort, grammar, meaning, source, "
+                   "InflectGroup, InflectInfo, BaseWord, BaseDefn, FuncStem, Regular");
 // The start of a select on PaliDictionary that reads the twelve fields in field order, up to and
 // including "from PaliDictionary "; the caller adds the where clause.
 inline const QString kEntrySelect =
-    QStringLiteral("select pali, defn, noAccentSort, grammar, meaning, source, InflectGroup, "
-                   "InflectInfo, BaseWord, BaseDefn, FuncStem, Regular from PaliDictionary ");
+    QStringLiteral("select ") + kEntryFields + QStringLiteral(" from PaliDictionary ");
 
 } // namespace kelvara

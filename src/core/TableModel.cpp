@@ -43,37 +43,34 @@ int TableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.columns.size());
 }
 
-QVariant TableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows.count() || index.column() >= m_rows.columns.size()) {
-        return {};
-    }
-    const QVariant& stored = m_rows[index.row()][index.column()];
+QVariant storedValueData(const QVariant& stored, int role) {
+    const bool text = stored.typeId() == QMetaType::QString;
     switch (role) {
     case Qt::DisplayRole:
         if (stored.isNull()) {
             return QString();
         }
-        if (stored.typeId() == QMetaType::QString) {
-            return toDisplay(stored.toString());
-        }
-        return stored;
+        return text ? QVariant(toDisplay(stored.toString())) : stored;
     case Qt::EditRole:
         return stored;
     case Qt::ToolTipRole:
         // The whole text of a cell that a narrow column may cut short.
-        if (stored.typeId() == QMetaType::QString && !stored.isNull()) {
-            return toDisplay(stored.toString());
-        }
-        return {};
+        return text && !stored.isNull() ? QVariant(toDisplay(stored.toString())) : QVariant();
     case Qt::TextAlignmentRole:
         // Numbers line up on the right, as in a table of counts.
-        if (!stored.isNull() && stored.typeId() != QMetaType::QString) {
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
-        }
-        return {};
+        return !stored.isNull() && !text
+                   ? QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter))
+                   : QVariant();
     default:
         return {};
     }
+}
+
+QVariant TableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows.count() || index.column() >= m_rows.columns.size()) {
+        return {};
+    }
+    return storedValueData(m_rows[index.row()][index.column()], role);
 }
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {

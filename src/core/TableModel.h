@@ -7,6 +7,11 @@
 
 namespace kelvara {
 
+// What a grid shows of a stored value in `role`: Pali letters in Unicode for display (null as
+// empty text), the stored value itself for Qt::EditRole, a text's whole Unicode form as its
+// tooltip, numbers aligned right; nothing for other roles. Every grid model answers so.
+QVariant storedValueData(const QVariant& stored, int role);
+
 // A grid's data source: the whole result of one statement on one database file, read at once so
 // its row count is exact, and re-read on refresh(). The display role shows Pali letters in Unicode;
 // Qt::EditRole gives the stored value (null stays null). Owned by the screen that shows it.

@@ -1,6 +1,6 @@
 #include "lookup/EntryPages.h"
 
-#include "pali/PaliText.h"
+#include "core/TableModel.h"
 
 namespace kelvara {
 
@@ -35,10 +35,8 @@ void EntryPages::readPage(int page) const {
     for (int i = 0; i < count; ++i) {
         params.append(m_rowids[first + i]);
     }
-    const QString sql = QStringLiteral("select rowid, pali, defn, noAccentSort, grammar, meaning, source, "
-                                       "InflectGroup, InflectInfo, BaseWord, BaseDefn, FuncStem, Regular "
-                                       "from PaliDictionary where rowid in (%1)")
-                            .arg(placeholders(count));
+    const QString sql = QStringLiteral("select rowid, %1 from PaliDictionary where rowid in (%2)")
+                            .arg(kEntryFields, placeholders(count));
     const Rows found = m_dictionary->query(sql, params);
     // The statement gives the rows in its own order; they are put in the page's.
     QHash<qint64, int> rowOf;
@@ -88,30 +86,12 @@ QVariant EntryPages::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rowids.size() || index.column() >= DictionaryEntry::FieldCount) {
         return {};
     }
-    // The roles that show nothing are answered without reading a page.
+    // The roles that show nothing are answered without reading a page; the others as TableModel's.
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole &&
         role != Qt::TextAlignmentRole) {
         return {};
     }
-    const QVariant& stored = values(index.row())[index.column()];
-    const bool text = stored.typeId() == QMetaType::QString;
-    switch (role) {
-    case Qt::DisplayRole:
-        if (stored.isNull()) {
-            return QString();
-        }
-        return text ? QVariant(toDisplay(stored.toString())) : stored;
-    case Qt::EditRole:
-        return stored;
-    case Qt::ToolTipRole:
-        // The whole text of a cell that a narrow column may cut short.
-        return text && !stored.isNull() ? QVariant(toDisplay(stored.toString())) : QVariant();
-    default:
-        // Numbers line up on the right, as in a table of counts.
-        return !stored.isNull() && !text
-                   ? QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter))
-                   : QVariant();
-    }
+    return storedValueData(values(index.row())[index.column()], role);
 }
 
 QVariant EntryPages::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -79,10 +79,16 @@ void MainWindow::buildLookUpOption() {
     m_lookUpOption = new QAction(texts::kLookUpSelectedWords, this);
     m_lookUpOption->setObjectName(QStringLiteral("mnuLookUpSelection"));
     m_lookUpOption->setCheckable(true);
-    connect(m_lookUpOption, &QAction::toggled, this, &MainWindow::setLookUpSelectedWords);
+    // As it was left: applied, not written back.
+    const bool kept = m_settings.value(texts::kLookUpSelectedWordsKey, false).toBool();
+    m_lookUpOption->setChecked(kept);
+    applyLookUpOption(kept);
+    connect(m_lookUpOption, &QAction::toggled, this, [this](bool on) {
+        applyLookUpOption(on);
+        m_settings.setValue(texts::kLookUpSelectedWordsKey, on);
+    });
     addAction(m_lookUpOption);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    setLookUpSelectedWords(m_settings.value(texts::kLookUpSelectedWordsKey, false).toBool());
 
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         auto* menu = new QMenu(this);
@@ -106,15 +112,16 @@ void MainWindow::buildLookUpOption() {
 }
 
 void MainWindow::setLookUpSelectedWords(bool on) {
+    // The option's own toggle applies and keeps it.
+    m_lookUpOption->setChecked(on);
+}
+
+void MainWindow::applyLookUpOption(bool on) {
     m_selectionWatcher->setEnabled(on);
     if (on) {
         // The first selected word then opens without waiting for the dictionary's words.
         popup().preload();
     }
-    if (m_lookUpOption->isChecked() != on) {
-        m_lookUpOption->setChecked(on);
-    }
-    m_settings.setValue(texts::kLookUpSelectedWordsKey, on);
 }
 
 bool MainWindow::looksUpSelectedWords() const {

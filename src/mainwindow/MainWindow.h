@@ -94,6 +94,8 @@ private:
     // The option "Look up selected words" in the window's context menu, and in the system tray's
     // menu where the desktop has a tray.
     void buildLookUpOption();
+    // Watches the selection or not; switched on, reads the dictionary's words ahead.
+    void applyLookUpOption(bool on);
     // The look-up popup, made at its first use.
     WordPopup& popup();
 

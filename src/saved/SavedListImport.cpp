@@ -11,8 +11,6 @@ namespace kelvara {
 
 namespace {
 
-using Field = DictionaryEntry::Field;
-
 bool isNumberField(int field) {
     return field == DictionaryEntry::Defn || field == DictionaryEntry::BaseDefn;
 }

@@ -190,6 +190,12 @@ QString createTableStatement(const TableLayout& table) {
 
 namespace {
 
+// Whether the SQLite library of this program has FTS5.
+bool hasFullTextSearch(const Database& db) {
+    const Rows fts5 = db.query(QStringLiteral("select sqlite_compileoption_used('ENABLE_FTS5')"));
+    return !fts5.isEmpty() && fts5[0][0].toInt() == 1;
+}
+
 // CanonWord's forms indexed by trigram (SQLite FTS5), so that the usage check's "contains" patterns
 // need not read every row. The index reads its text from CanonWord itself; triggers keep it in step
 // with later changes to the table. Skipped where the SQLite library lacks FTS5: it is a speed-up,
@@ -218,11 +224,6 @@ void createCanonWordTrigramIndex(const Database& db) {
 }
 
 } // namespace
-
-bool hasFullTextSearch(const Database& db) {
-    const Rows fts5 = db.query(QStringLiteral("select sqlite_compileoption_used('ENABLE_FTS5')"));
-    return !fts5.isEmpty() && fts5[0][0].toInt() == 1;
-}
 
 namespace {
 

@@ -65,8 +65,6 @@ const QString& canonWordEndingKey();
 // An addition beside addedTables(): the search says it is unavailable on files without it, or with
 // the index of an older layout (an FTS5 table of the same name).
 inline const QString kMeaningIndexTable = QStringLiteral("MeaningWord");
-// Whether the SQLite library of this program has FTS5.
-bool hasFullTextSearch(const Database& db);
 
 // One word of a text as the index of the meanings holds it: each run of letters, digits and
 // combining marks (after NFC normalisation), its accents removed (the first letter of each

@@ -14,8 +14,10 @@ namespace kelvara {
 
 namespace {
 
-const QString kSelectCounts = QStringLiteral("select PaliWord, Digha, Majjhima, Samyutta, "
-                                             "Anguttara, Khuddaka, Vinaya, Abhidhamma ");
+// The form and its seven counts, as CanonWord names them.
+const QString kCanonColumns =
+    QStringLiteral("PaliWord, Digha, Majjhima, Samyutta, Anguttara, Khuddaka, Vinaya, Abhidhamma");
+const QString kSelectCounts = QStringLiteral("select ") + kCanonColumns + u' ';
 constexpr int kCountColumns = 7;
 // The word, its total and its seven counts.
 const QString kFoundColumns = QStringLiteral("CanonWordFound (PaliWord, Total, Digha, Majjhima, Samyutta, "
@@ -96,17 +98,13 @@ QString conditionsOf(const Statement& plain) {
 // go into one statement, and the driver's named placeholders cost time by the square of their number.
 constexpr int kMaxJudgedRows = 200;
 
-// The columns a copy into CanonWordFound reads of CanonWord.
-const QString kCopiedCanonColumns =
-    QStringLiteral("PaliWord, Digha, Majjhima, Samyutta, Anguttara, Khuddaka, Vinaya, Abhidhamma");
-
 // The form, its total and its seven counts of a row of CanonWord as fillCanonWordFound writes them.
 // The total is null where SQLite's copy could differ from the program's: a count that is neither a
 // whole number nor null, or a total beyond 64 bits (which SQLite turns into a real number).
 QString copiedValues() {
     QStringList counts;
     QStringList whole;
-    for (const QString& name : kCopiedCanonColumns.split(QStringLiteral(", ")).mid(1)) {
+    for (const QString& name : kCanonColumns.split(QStringLiteral(", ")).mid(1)) {
         counts.append(QStringLiteral("coalesce(%1, 0)").arg(name));
         whole.append(QStringLiteral("typeof(%1) in ('integer', 'null')").arg(name));
     }
@@ -392,7 +390,7 @@ bool UsageCheck::copyRows(const QVariantList& passing, const QVariantList& judge
     if (!passing.isEmpty()) {
         parts.append(QStringLiteral("select %1CanonWord.rowid as id, ")
                          .arg(rangesNest(passing) ? QStringLiteral("distinct ") : QString()) +
-                     kCopiedCanonColumns + QStringLiteral(" from ") +
+                     kCanonColumns + QStringLiteral(" from ") +
                      joinedRanges(passing.size() / 2, 2, QStringLiteral("canon.CanonWord")));
         params = passing;
         if (!judged.isEmpty()) {
@@ -402,7 +400,7 @@ bool UsageCheck::copyRows(const QVariantList& passing, const QVariantList& judge
         }
     }
     if (!accepted.isEmpty()) {
-        parts.append(QStringLiteral("select rowid as id, ") + kCopiedCanonColumns +
+        parts.append(QStringLiteral("select rowid as id, ") + kCanonColumns +
                      QStringLiteral(" from canon.CanonWord where rowid in (") +
                      placeholders(accepted.size()) + u')');
         params += accepted;

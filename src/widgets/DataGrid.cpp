@@ -130,11 +130,8 @@ void DataGrid::onSectionResized(int column, int newWidth) {
     if (m_layingOut || m_model.isNull()) {
         return;
     }
-    const QString name = m_model->headerData(column, Qt::Horizontal).toString();
-    const auto shown = std::find_if(m_shown.cbegin(), m_shown.cend(), [&](const ColumnShare& c) {
-        return c.column.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    if (shown == m_shown.cend() || shown->share <= 0) {
+    const ColumnShare* shown = shownColumn(column);
+    if (shown == nullptr || shown->share <= 0) {
         return;
     }
     m_setWidths.insert(shown->column, newWidth);
@@ -158,6 +155,14 @@ void DataGrid::resizeEvent(QResizeEvent* event) {
     layOutColumns();
 }
 
+const ColumnShare* DataGrid::shownColumn(int column) const {
+    const QString name = m_model->headerData(column, Qt::Horizontal).toString();
+    const auto shown = std::find_if(m_shown.cbegin(), m_shown.cend(), [&](const ColumnShare& c) {
+        return c.column.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return shown == m_shown.cend() ? nullptr : &*shown;
+}
+
 int DataGrid::leastWidth(int column) const {
     const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
     return std::max(kMinimumColumnWidth, horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 12);
@@ -171,12 +176,9 @@ void DataGrid::layOutColumns() {
     const int width = viewport()->width();
     int used = 0;
     for (int column = 0; column < m_model->columnCount(); ++column) {
-        const QString name = m_model->headerData(column, Qt::Horizontal).toString();
-        const auto shown = std::find_if(m_shown.cbegin(), m_shown.cend(), [&](const ColumnShare& c) {
-            return c.column.compare(name, Qt::CaseInsensitive) == 0;
-        });
-        setColumnHidden(column, shown == m_shown.cend());
-        if (shown != m_shown.cend() && shown->share > 0) {
+        const ColumnShare* shown = shownColumn(column);
+        setColumnHidden(column, shown == nullptr);
+        if (shown != nullptr && shown->share > 0) {
             const int shareWidth = static_cast<int>(width * shown->share);
             const int columnWidth =
                 std::max(m_setWidths.value(shown->column, shareWidth), leastWidth(column));
@@ -186,11 +188,9 @@ void DataGrid::layOutColumns() {
     }
     // The column with no share of its own takes the rest.
     for (int column = 0; column < m_model->columnCount(); ++column) {
-        const QString name = m_model->headerData(column, Qt::Horizontal).toString();
-        for (const ColumnShare& c : m_shown) {
-            if (c.share <= 0 && c.column.compare(name, Qt::CaseInsensitive) == 0) {
-                setColumnWidth(column, std::max(width - used, leastWidth(column)));
-            }
+        const ColumnShare* shown = shownColumn(column);
+        if (shown != nullptr && shown->share <= 0) {
+            setColumnWidth(column, std::max(width - used, leastWidth(column)));
         }
     }
 }

@@ -64,6 +64,8 @@ protected:
 
 private:
     void layOutColumns();
+    // The share of the model's `column`, by its heading; null for a hidden column.
+    const ColumnShare* shownColumn(int column) const;
     // The narrowest a column may be: wide enough for its heading.
     int leastWidth(int column) const;
     // Connects the signals of the current selection model (a new one comes with each model).

@@ -14,11 +14,10 @@
 #include "support/RecordingMessageSink.h"
 #include "support/ResultsScreen.h"
 #include "support/SampleData.h"
+#include "support/TemporarySettings.h"
 #include "widgets/DataGrid.h"
 #include "widgets/OneLineList.h"
 #include "widgets/PaliLineEdit.h"
-
-#include "TemporarySettings.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

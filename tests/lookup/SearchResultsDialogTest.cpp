@@ -11,12 +11,11 @@
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ResultsScreen.h"
+#include "support/TemporarySettings.h"
 #include "support/ToolProcess.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GuardedConnect.h"
 #include "widgets/PaliLineEdit.h"
-
-#include "TemporarySettings.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -13,9 +13,8 @@
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ResultsScreen.h"
+#include "support/TemporarySettings.h"
 #include "widgets/DataGrid.h"
-
-#include "TemporarySettings.h"
 
 #include <QDir>
 #include <QHeaderView>

@@ -12,6 +12,7 @@
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
 #include "support/SampleData.h"
+#include "support/TemporarySettings.h"
 #include "widgets/DataGrid.h"
 #include "widgets/PaliLineEdit.h"
 
@@ -34,7 +35,6 @@ using namespace Qt::Literals::StringLiterals;
 class LookUpTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -50,15 +50,11 @@ private:
     MainWindow& window() { return *m_window; }
     void typeKeys(const QString& keys);
 
+    TemporarySettings m_settings; // empty at the start; each test leaves it empty
     std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<RecordingMessageSink> m_sink;
     std::unique_ptr<MainWindow> m_window;
 };
-
-void LookUpTest::initTestCase() {
-    // The settings of this test only (CTest gives it a folder of its own), empty at the start.
-    QSettings().clear();
-}
 
 void LookUpTest::init() {
     m_folder = std::make_unique<FixtureFolder>();

@@ -7,6 +7,7 @@
 #include "support/FixtureFolder.h"
 #include "support/RecordingMessageSink.h"
 #include "support/SampleData.h"
+#include "support/TemporarySettings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -53,6 +54,7 @@ private:
         }
     }
 
+    TemporarySettings m_settings; // empty at the start; each test leaves it empty
     std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<RecordingMessageSink> m_sink;
     std::unique_ptr<MainWindow> m_window;
@@ -63,7 +65,6 @@ void SelectionLookUpTest::initTestCase() {
         QSKIP("needs an X display: run through run-on-virtual-display.sh");
     }
     QVERIFY(QGuiApplication::clipboard()->supportsSelection());
-    QSettings().clear();
 }
 
 void SelectionLookUpTest::init() {
