@@ -85,7 +85,8 @@ PassageText readPassageArgument(const QString& arg) {
             return {QString(),
                     texts::kPassageUnreadable.arg(QStringLiteral("standard input"), input.errorString())};
         }
-        return passageFromBytes(input.read(kMaxPassageBytes + 1), QStringLiteral("standard input"));
+        const QString source = QStringLiteral("standard input");
+        return namingSource(passageFromBytes(input.read(kMaxPassageBytes + 1), source), source);
     }
     return passageFromFile(fileArgument(arg));
 }

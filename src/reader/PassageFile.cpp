@@ -3,8 +3,8 @@
 #include "reader/PassageWords.h"
 #include "reader/ReaderTexts.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "storage/FileRead.h"
+
 #include <QStringDecoder>
 
 namespace kelvara {
@@ -47,18 +47,27 @@ PassageText passageFromBytes(const QByteArray& bytes, const QString& source) {
 }
 
 PassageText passageFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return refused(texts::kPassageUnreadable.arg(path, file.errorString()));
-    }
-    if (file.size() > kMaxPassageBytes) {
+    const FileBytes file = readOrdinaryFile(path, kMaxPassageBytes);
+    switch (file.problem) {
+    case FileReadProblem::None:
+        break;
+    case FileReadProblem::Folder:
+        return refused(texts::kPassageFolder.arg(path));
+    case FileReadProblem::NotAFile:
+        return refused(texts::kPassageNotAFile.arg(path));
+    case FileReadProblem::TooLarge:
         return refused(tooLarge(path));
+    case FileReadProblem::Unreadable:
+        return refused(texts::kPassageUnreadable.arg(path, file.reason));
     }
-    const QByteArray bytes = file.read(kMaxPassageBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return refused(texts::kPassageUnreadable.arg(path, file.errorString()));
+    return namingSource(passageFromBytes(file.bytes, path), path);
+}
+
+PassageText namingSource(PassageText passage, const QString& source) {
+    if (passage.error == texts::kPassageEmpty) {
+        passage.error = texts::kPassageEmptyIn.arg(source);
     }
-    return passageFromBytes(bytes, path);
+    return passage;
 }
 
 } // namespace kelvara

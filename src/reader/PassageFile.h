@@ -19,7 +19,11 @@ struct PassageText {
 // kMaxPassageBytes, no control characters but tab, line and page breaks, and at least one word.
 PassageText passageFromBytes(const QByteArray& bytes, const QString& source);
 
-// The same for a file (its size is checked before it is read).
+// The same for a file: only an ordinary file is read (a pipe or a device is refused before it is
+// opened for reading), and its size is checked before it is read. A file without a word is named.
 PassageText passageFromFile(const QString& path);
+
+// `passage`, with the refusal of a text without a word naming `source` (a file, standard input).
+PassageText namingSource(PassageText passage, const QString& source);
 
 } // namespace kelvara

@@ -6,6 +6,10 @@
 namespace kelvara::texts {
 
 inline const QString kPassageEmpty = QStringLiteral("There is no Pali word in the text.");
+inline const QString kPassageEmptyIn = QStringLiteral("There is no Pali word in %1.");
+inline const QString kPassageFolder = QStringLiteral("Cannot read %1: it is a folder.");
+inline const QString kPassageNotAFile =
+    QStringLiteral("Cannot read %1: it is not an ordinary file (a device or a pipe, say).");
 inline const QString kPassageNotUtf8 = QStringLiteral("%1 is not UTF-8 text.");
 inline const QString kPassageTooLarge =
     QStringLiteral("%1 is larger than %2 MB; open a part of it (a sutta or a chapter) instead.");

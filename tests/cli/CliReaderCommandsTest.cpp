@@ -8,6 +8,7 @@
 #include "support/ValuePrinters.h"
 
 #include <QFile>
+#include <sys/stat.h>
 
 namespace kelvara::cli::test {
 using namespace kelvara::test;
@@ -95,7 +96,7 @@ TEST_F(ReaderCommands, ReadRefusesWhatIsNotAPassage) {
         QString message;
     } cases[] = {
         {"not UTF-8", QByteArray("kusalo \xff ca"), texts::kPassageNotUtf8.arg(path)},
-        {"empty", QByteArray(" \n"), texts::kPassageEmpty},
+        {"empty", QByteArray(" \n"), texts::kPassageEmptyIn.arg(path)},
         {"control characters", QByteArray("kusalo\x07"), texts::kPassageControl.arg(path).arg(7)},
         {"too large", QByteArray(kMaxPassageBytes + 10, 'a'), texts::kPassageTooLarge.arg(path).arg(4)},
     };
@@ -109,6 +110,25 @@ TEST_F(ReaderCommands, ReadRefusesWhatIsNotAPassage) {
     const CliRun missing = runCaptured({"read", "no-such-passage.txt"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains(u"Cannot read"_s)) << missing.err.toStdString();
+}
+
+// A pipe nobody writes to would hold `read` in open() for ever; a folder or a device is no text.
+TEST_F(ReaderCommands, ReadRefusesWhatIsNotAnOrdinaryFileWithoutWaiting) {
+    const QString fifo = m_folder.filePath(u"fifo"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {fifo, texts::kPassageNotAFile.arg(fifo)},
+        {u"/dev/zero"_s, texts::kPassageNotAFile.arg(u"/dev/zero"_s)},
+        {m_folder.path(), texts::kPassageFolder.arg(m_folder.path())},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCaptured({"read", c.path});
+        EXPECT_EQ(run.exitCode, 1) << c.path.toStdString();
+        EXPECT_EQ(run.err, u"kelvara-cli: "_s + c.message + u"\n"_s) << c.path.toStdString();
+    }
 }
 
 } // namespace
