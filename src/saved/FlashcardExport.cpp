@@ -16,13 +16,15 @@ const QString kHeader =
 const QString kProgramTag = QStringLiteral("kelvara");
 
 // One field of a card line: shown as the grid shows it, each tab or line break (CR LF counting as
-// one) a space, and quoted when it holds a double quote.
+// one) a space, every other control character left out (a list may hold one from an older import,
+// and a NUL or an escape has no place in a card), and quoted when it holds a double quote.
 QString field(const QVariant& stored) {
     if (stored.isNull()) {
         return {};
     }
     static const QRegularExpression breaks(QStringLiteral("\r\n|[\t\n\r\v\f\u0085\u2028\u2029]"));
     QString text = toDisplay(stored.toString()).replace(breaks, QStringLiteral(" "));
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     if (text.contains(u'"')) {
         text = u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
     }

@@ -12,8 +12,9 @@ namespace kelvara {
 // Grammar as the saved-word grid shows them (Pali letters in Unicode) and its tags: "kelvara" and
 // the row's word class (the name the Include list gives its InflectGroup code, spaces written as
 // "_"; an unknown code stands as it is, an empty one adds no tag). A tab or line break inside a field
-// becomes a space; a field holding a double quote is written between double quotes with each of
-// its quotes doubled, as those programs read it. A null field is empty. Every line ends with "\n".
+// becomes a space and any other control character (C0, DEL, C1) is left out; a field holding a
+// double quote is written between double quotes with each of its quotes doubled, as those programs
+// read it. A null field is empty. Every line ends with "\n".
 QByteArray formatFlashcards(const Rows& rows);
 
 // The tag that names a word class (InflectGroup code) on a card; empty for an empty code.

@@ -53,6 +53,10 @@ const CardCase kCardCases[] = {
     {"tab_and_breaks_become_spaces",
      {u"x"_s, u"a\tb"_s, u"one\r\ntwo\nthree\rfour\u2028five"_s, u"I"_s},
      "x\tone two three four five\ta b\tkelvara Indeclinables"},
+    // A list may hold control characters from an older import: none reaches a card.
+    {"control_characters_are_dropped",
+     {u"x\u001by"_s, u"p\u0000p"_s, u"a\u0007b\u007fc\u009bd"_s, u"I"_s},
+     "xy\tabcd\tpp\tkelvara Indeclinables"},
     {"double_quotes_are_quoted",
      {u"x"_s, u"pp"_s, u"the teaching's word, \"truth\""_s, u"I"_s},
      "x\t\"the teaching's word, \"\"truth\"\"\"\tpp\tkelvara Indeclinables"},
