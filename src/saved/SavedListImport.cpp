@@ -1,36 +1,143 @@
 #include "saved/SavedListImport.h"
 
+#include "pali/PaliText.h"
 #include "saved/SavedListExport.h"
 #include "saved/SavedTexts.h"
 
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 
 namespace kelvara {
 
 namespace {
 
+// A missing quote is looked for only in the first malformed lines of a file, in lines no longer
+// than an exported line could be, and in a few places per line: each try reads the line again.
+constexpr int kLinesDiagnosed = 100;
+constexpr qsizetype kLongestDiagnosedLine = 64 * 1024;
+constexpr int kTriesPerLine = 32;
+
 bool isNumberField(int field) {
     return field == DictionaryEntry::Defn || field == DictionaryEntry::BaseDefn;
 }
 
-// Reads the twelve items of one line (without its line end). Only the Meaning's end may need a
-// second try; every other item ends at the first place it can.
+// C0 and C1 control characters and DEL: none is part of a stored text.
+bool isControl(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+QString codePoint(char32_t c) {
+    return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The file's text, one QChar per stored character. Export List writes one byte per character
+// (CSX+ / Latin-1). A text editor may have saved the list again as UTF-8, so a file that is valid
+// UTF-8 as a whole and holds at least one byte above ASCII is read as UTF-8: a Unicode Pali letter
+// becomes its stored letter, and a character up to U+00FF stands for itself, as the one-byte file
+// held it (so ñ is the stored ñ, the export's ṭ, never the Pali ñ). A character that still lies
+// beyond U+00FF was not written by the export; parseSavedList refuses its line. Any other file is
+// read one byte per character. An exported list is almost never valid UTF-8 by chance: its letters
+// à ã å … are bytes that UTF-8 allows only as the lead byte of a sequence. A leading byte order
+// mark of a UTF-8 file is dropped.
+QString listText(const QByteArray& bytes) {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+    if (ascii) {
+        return fromFileText(bytes);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        return fromFileText(bytes);
+    }
+    for (QChar& c : text) {
+        if (c.unicode() > 0xFF) {
+            c = fromDisplay(c);
+        }
+    }
+    return text;
+}
+
+// The first character of `line` beyond U+00FF, as a problem; none when there is no such character.
+std::optional<QString> foreignCharacter(QStringView line) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i].unicode() <= 0xFF) {
+            continue;
+        }
+        const bool pair = line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(line[i], line[i + 1]) : line[i].unicode();
+        return texts::kProblemForeignCharacter.arg(line.sliced(i, pair ? 2 : 1).toString(), codePoint(c));
+    }
+    return std::nullopt;
+}
+
+enum class Fault { None, NoOpeningQuote, NoClosingQuote, NotNumber, NumberRange, FewItems, ManyItems };
+
+// Where one item lies in the line: a text between [begin, end), a number, or null.
+struct Item {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    bool null = false;
+    qint16 number = 0;
+};
+
+// Reads the twelve items of one line (without its line end). Every item but the Meaning ends at the
+// first place it can; the Meaning ends at the first closing quote after which the rest of the line
+// reads as the seven items that follow it. Items are read as places in the line and copied only
+// once the line has read, so trying the Meaning's ends one after another costs, all tries together,
+// a few passes over the line: a try stops within about seven quote, comma pairs after the
+// place it starts from.
 class LineReader {
 public:
-    explicit LineReader(QByteArrayView line) : m_line(line) {}
+    explicit LineReader(QStringView line) : m_line(line) {}
 
-    // True when the line holds twelve good items; entry() then holds them, else problem() says why.
-    bool read() {
-        if (m_line.isEmpty()) {
-            m_problem = texts::kProblemEmptyLine;
-            return false;
+    // True when the line holds twelve good items.
+    bool read() { return readFrom(0, 0); }
+
+    // After a successful read: the entry.
+    DictionaryEntry entry() const {
+        DictionaryEntry entry;
+        for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {
+            const Item& item = m_items[field];
+            if (item.null) {
+                entry.values[field] = QVariant();
+            } else if (isNumberField(field)) {
+                entry.values[field] = item.number;
+            } else {
+                // Empty text is stored as '', not null.
+                const QString text = m_line.sliced(item.begin, item.end - item.begin).toString();
+                entry.values[field] = text.isEmpty() ? emptyText() : text;
+            }
         }
-        return readFrom(0, 0);
+        return entry;
     }
-    const DictionaryEntry& entry() const { return m_entry; }
-    const QString& problem() const { return m_problem; }
+    const Item& item(int field) const { return m_items[field]; }
+
+    // After a failed read: what is wrong, with the item the reading that went furthest failed at.
+    QString problem() const {
+        const auto name = [this] { return DictionaryEntry::fieldName(m_faultField); };
+        switch (m_fault) {
+        case Fault::NoOpeningQuote:
+            return texts::kProblemNoOpeningQuote.arg(name());
+        case Fault::NoClosingQuote:
+            return texts::kProblemNoClosingQuote.arg(name());
+        case Fault::NotNumber:
+            return texts::kProblemNotNumber.arg(name());
+        case Fault::NumberRange:
+            return texts::kProblemNumberRange.arg(name());
+        case Fault::FewItems:
+            return texts::kProblemFewItems.arg(m_faultField);
+        case Fault::ManyItems:
+            return texts::kProblemManyItems;
+        case Fault::None:
+            break;
+        }
+        return {};
+    }
 
 private:
     // Reads the items from `field` on, the first of them starting at `pos`.
@@ -38,7 +145,7 @@ private:
         for (; field < DictionaryEntry::FieldCount; ++field) {
             if (field > 0) {
                 if (pos == m_line.size()) {
-                    return fail(field, texts::kProblemFewItems.arg(field));
+                    return fail(field, Fault::FewItems);
                 }
                 ++pos; // the comma each item ends at
             }
@@ -51,7 +158,7 @@ private:
             }
         }
         if (pos != m_line.size()) {
-            return fail(DictionaryEntry::FieldCount, texts::kProblemManyItems);
+            return fail(DictionaryEntry::FieldCount, Fault::ManyItems);
         }
         return true;
     }
@@ -60,30 +167,29 @@ private:
     bool readMeaningFrom(qsizetype pos) {
         const int meaning = DictionaryEntry::Meaning;
         if (isNullAt(pos)) {
-            m_entry.values[meaning] = QVariant();
+            m_items[meaning] = {pos, pos, true};
             return readFrom(meaning + 1, pos + nullSize());
         }
         if (!opensTextAt(meaning, pos)) {
             return false;
         }
-        bool closed = false;
-        for (qsizetype quote = closingQuote(pos + 1); quote >= 0; quote = closingQuote(quote + 1)) {
-            closed = true;
-            m_entry.values[meaning] = textBetween(pos, quote);
+        const qsizetype first = closingQuote(pos + 1);
+        if (first < 0) {
+            return fail(meaning, Fault::NoClosingQuote);
+        }
+        for (qsizetype quote = first; quote >= 0; quote = closingQuote(quote + 1)) {
+            m_items[meaning] = {pos + 1, quote};
             if (readFrom(meaning + 1, quote + 1)) {
                 return true;
             }
         }
-        if (!closed) {
-            fail(meaning, texts::kProblemNoClosingQuote.arg(DictionaryEntry::fieldName(meaning)));
-        }
         return false;
     }
 
-    // Reads one item other than the Meaning into the entry; returns where it ends, or -1.
+    // Reads one item other than the Meaning; returns where it ends, or -1.
     qsizetype readItem(int field, qsizetype pos) {
         if (isNullAt(pos)) {
-            m_entry.values[field] = QVariant();
+            m_items[field] = {pos, pos, true};
             return pos + nullSize();
         }
         if (isNumberField(field)) {
@@ -94,86 +200,170 @@ private:
         }
         const qsizetype quote = closingQuote(pos + 1);
         if (quote < 0) {
-            fail(field, texts::kProblemNoClosingQuote.arg(DictionaryEntry::fieldName(field)));
+            fail(field, Fault::NoClosingQuote);
             return -1;
         }
-        m_entry.values[field] = textBetween(pos, quote);
+        m_items[field] = {pos + 1, quote};
         return quote + 1;
     }
 
+    // A whole number of 16 bits, with an optional minus sign.
     qsizetype readNumber(int field, qsizetype pos) {
-        qsizetype end = m_line.indexOf(',', pos);
+        qsizetype end = m_line.indexOf(u',', pos);
         if (end < 0) {
             end = m_line.size();
         }
-        const QByteArrayView digits = m_line.sliced(pos, end - pos);
-        const QByteArrayView unsignedDigits = digits.startsWith('-') ? digits.sliced(1) : digits;
-        bool allDigits = !unsignedDigits.isEmpty();
-        for (const char c : unsignedDigits) {
-            allDigits = allDigits && c >= '0' && c <= '9';
-        }
-        const QString name = DictionaryEntry::fieldName(field);
-        if (!allDigits) {
-            fail(field, texts::kProblemNotNumber.arg(name));
+        const bool negative = pos < end && m_line[pos] == u'-';
+        const qsizetype digits = negative ? pos + 1 : pos;
+        if (digits == end) {
+            fail(field, Fault::NotNumber);
             return -1;
         }
-        bool ok = false;
-        const qlonglong value = digits.toLongLong(&ok);
-        if (!ok || value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max()) {
-            fail(field, texts::kProblemNumberRange.arg(name));
+        constexpr qint64 kPastRange = qint64(std::numeric_limits<qint16>::max()) + 2;
+        qint64 value = 0;
+        for (qsizetype i = digits; i < end; ++i) {
+            const char16_t c = m_line[i].unicode();
+            if (c < u'0' || c > u'9') {
+                fail(field, Fault::NotNumber);
+                return -1;
+            }
+            value = std::min(value * 10 + (c - u'0'), kPastRange);
+        }
+        value = negative ? -value : value;
+        if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max()) {
+            fail(field, Fault::NumberRange);
             return -1;
         }
-        m_entry.values[field] = static_cast<qint16>(value);
+        m_items[field] = {pos, end, false, static_cast<qint16>(value)};
         return end;
     }
 
     // #NULL# as a whole item at `pos`.
     bool isNullAt(qsizetype pos) const {
-        const QByteArrayView rest = m_line.sliced(pos);
-        return rest.startsWith(kSavedListNull) && (rest.size() == nullSize() || rest[nullSize()] == ',');
+        const QStringView rest = m_line.sliced(pos);
+        return rest.startsWith(QLatin1StringView(kSavedListNull)) &&
+               (rest.size() == nullSize() || rest[nullSize()] == u',');
     }
     static qsizetype nullSize() { return qsizetype(sizeof(kSavedListNull)) - 1; }
 
     bool opensTextAt(int field, qsizetype pos) {
-        if (pos < m_line.size() && m_line[pos] == '"') {
+        if (pos < m_line.size() && m_line[pos] == u'"') {
             return true;
         }
-        return fail(field, texts::kProblemNoOpeningQuote.arg(DictionaryEntry::fieldName(field)));
+        return fail(field, Fault::NoOpeningQuote);
     }
 
     // The first double quote at or after `from` that ends an item: followed by a comma or the line's end.
     qsizetype closingQuote(qsizetype from) const {
-        for (qsizetype quote = m_line.indexOf('"', from); quote >= 0;
-             quote = m_line.indexOf('"', quote + 1)) {
-            if (quote + 1 == m_line.size() || m_line[quote + 1] == ',') {
+        for (qsizetype quote = m_line.indexOf(u'"', from); quote >= 0;
+             quote = m_line.indexOf(u'"', quote + 1)) {
+            if (quote + 1 == m_line.size() || m_line[quote + 1] == u',') {
                 return quote;
             }
         }
         return -1;
     }
 
-    // The text between the opening quote at `open` and the closing one at `close`, as stored.
-    QString textBetween(qsizetype open, qsizetype close) const {
-        // Empty text is stored as '', not null.
-        QString text = fromFileText(m_line.sliced(open + 1, close - open - 1));
-        return text.isNull() ? emptyText() : text;
-    }
-
-    // Keeps the problem of the item furthest along the line: the one the reading that went furthest
+    // Keeps the fault of the item furthest along the line: the one the reading that went furthest
     // met. Returns false, for the caller to return.
-    bool fail(int field, const QString& problem) {
-        if (field > m_problemField) {
-            m_problemField = field;
-            m_problem = problem;
+    bool fail(int field, Fault fault) {
+        if (field > m_faultField) {
+            m_faultField = field;
+            m_fault = fault;
         }
         return false;
     }
 
-    QByteArrayView m_line;
-    DictionaryEntry m_entry;
-    int m_problemField = -1;
-    QString m_problem;
+    QStringView m_line;
+    std::array<Item, DictionaryEntry::FieldCount> m_items{};
+    int m_faultField = -1;
+    Fault m_fault = Fault::None;
 };
+
+// The text item of `reader` that opens or closes at `quote`, with the problem of its lost quote.
+std::optional<QString> lostQuote(const LineReader& reader, qsizetype quote) {
+    for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {
+        const Item& item = reader.item(field);
+        if (item.null || isNumberField(field)) {
+            continue;
+        }
+        const QString name = DictionaryEntry::fieldName(field);
+        if (item.begin - 1 == quote) {
+            return texts::kProblemNoOpeningQuote.arg(name);
+        }
+        if (item.end == quote) {
+            return texts::kProblemNoClosingQuote.arg(name);
+        }
+    }
+    return std::nullopt;
+}
+
+// A line that does not read but would with one more double quote lost that quote: the text it
+// opens or closes is to blame, not the item where the reading failed further on. The quote is
+// tried, in line order, before a comma that follows no quote (a lost closing quote) and after a
+// comma that no quote follows (a lost opening quote); the first place where the line then reads
+// and the quote opens or closes a text names that text.
+std::optional<QString> missingQuote(QStringView line) {
+    if (line.size() > kLongestDiagnosedLine) {
+        return std::nullopt;
+    }
+    int tries = 0;
+    QString tried;
+    const auto readsWithQuoteAt = [&](qsizetype pos) -> std::optional<QString> {
+        ++tries;
+        tried.clear();
+        tried.append(line.first(pos));
+        tried.append(u'"');
+        tried.append(line.sliced(pos));
+        LineReader reader(tried);
+        if (!reader.read()) {
+            return std::nullopt;
+        }
+        return lostQuote(reader, pos);
+    };
+    for (qsizetype comma = line.indexOf(u','); comma >= 0 && tries < kTriesPerLine;
+         comma = line.indexOf(u',', comma + 1)) {
+        if (comma > 0 && line[comma - 1] != u'"') {
+            if (std::optional<QString> problem = readsWithQuoteAt(comma)) {
+                return problem;
+            }
+        }
+        if (comma + 1 < line.size() && line[comma + 1] != u'"') {
+            if (std::optional<QString> problem = readsWithQuoteAt(comma + 1)) {
+                return problem;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// What is wrong with a line (without its line end) whose reading failed.
+QString readingProblem(QStringView line, const LineReader& reader, int& diagnosed) {
+    if (diagnosed < kLinesDiagnosed) {
+        ++diagnosed;
+        if (const std::optional<QString> quote = missingQuote(line)) {
+            return *quote;
+        }
+    }
+    return reader.problem();
+}
+
+// The first control character in a text item of a line that read.
+std::optional<QString> controlCharacter(QStringView line, const LineReader& reader) {
+    for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {
+        const Item& item = reader.item(field);
+        if (item.null || isNumberField(field)) {
+            continue;
+        }
+        for (qsizetype i = item.begin; i < item.end; ++i) {
+            if (isControl(line[i].unicode())) {
+                return texts::kProblemControl.arg(DictionaryEntry::fieldName(field),
+                                                  codePoint(line[i].unicode()));
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -183,22 +373,31 @@ SavedListFile parseSavedList(const QByteArray& bytes) {
         file.problems.append({1, texts::kProblemEmptyFile});
         return file;
     }
-    const QByteArray header = savedListHeader();
-    const QByteArrayView lineEnd(kSavedListLineEnd);
+    const QString text = listText(bytes);
+    const QString header = fromFileText(savedListHeader());
+    int diagnosed = 0;
     int number = 0;
-    for (qsizetype start = 0; start < bytes.size();) {
+    // Lines are counted as a text editor counts them: each ends at a line feed.
+    for (qsizetype start = 0; start < text.size();) {
         ++number;
-        qsizetype end = bytes.indexOf(lineEnd, start);
-        const bool ended = end >= 0;
-        if (!ended) {
-            end = bytes.size();
+        const qsizetype feed = text.indexOf(u'\n', start);
+        const bool ended = feed >= 0;
+        qsizetype end = ended ? feed : text.size();
+        // A carriage return at the very end of a file cut short is the start of its line end.
+        const bool crlf = end > start && text[end - 1] == u'\r';
+        if (crlf) {
+            --end;
         }
-        const QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
-        start = end + lineEnd.size();
+        const QStringView line = QStringView(text).sliced(start, end - start);
+        const bool lineFeedAlone = ended && !crlf;
+        start = ended ? feed + 1 : text.size();
         if (number == 1) {
             if (line != header) {
-                file.problems.append(
-                    {1, line.startsWith(header + '\n') ? texts::kProblemLineFeeds : texts::kProblemHeader});
+                file.problems.append({1, texts::kProblemHeader});
+                break;
+            }
+            if (lineFeedAlone) {
+                file.problems.append({1, texts::kProblemLineFeeds});
                 break;
             }
             if (!ended) {
@@ -206,13 +405,36 @@ SavedListFile parseSavedList(const QByteArray& bytes) {
             }
             continue;
         }
-        LineReader reader(line);
-        if (!reader.read()) {
-            file.problems.append({number, reader.problem()});
-        } else if (!ended) {
-            file.problems.append({number, texts::kProblemNoLineEnd});
-        } else {
-            file.entries.append(reader.entry());
+        const auto problem = [&]() -> std::optional<QString> {
+            if (lineFeedAlone) {
+                return texts::kProblemLineFeed;
+            }
+            if (line.isEmpty()) {
+                return texts::kProblemEmptyLine;
+            }
+            if (line.contains(u'\r')) {
+                return texts::kProblemCarriageReturn;
+            }
+            if (std::optional<QString> foreign = foreignCharacter(line)) {
+                return foreign;
+            }
+            LineReader reader(line);
+            if (!reader.read()) {
+                return readingProblem(line, reader, diagnosed);
+            }
+            if (std::optional<QString> control = controlCharacter(line, reader)) {
+                return control;
+            }
+            if (!ended) {
+                return texts::kProblemNoLineEnd;
+            }
+            if (file.problems.isEmpty()) {
+                file.entries.append(reader.entry());
+            }
+            return std::nullopt;
+        }();
+        if (problem) {
+            file.problems.append({number, *problem});
         }
     }
     if (!file.problems.isEmpty()) {

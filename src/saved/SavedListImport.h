@@ -25,13 +25,19 @@ struct SavedListFile {
 };
 
 // Reads the bytes of a file written by Export List or by Delete List's backup: the header line,
-// then one line of twelve items per word, every line ending in CR LF, one byte per character.
+// then one line of twelve items per word, every line ending in CR LF, one byte per character (or
+// the same list saved again as UTF-8 by a text editor: see listText in the source). Lines are
+// numbered as a text editor numbers them, each ending at a line feed; a line feed or a carriage
+// return that is not part of a CR LF line end makes its line malformed.
 // Text is read from between its double quotes as it stands, numbers (Defn, BaseDefn) as 16-bit
 // whole numbers, #NULL# as null. The writer does not double a double quote inside a text, so a
 // text ends at the first double quote followed by a comma, except the Meaning, which may hold
 // such a pair ("truth", "way"): it ends where the rest of the line still reads as the seven items
-// that follow it (the first such place, should a line read more than one way). After a wrong
-// header nothing more is read: the file is not an exported list.
+// that follow it (the first such place, should a line read more than one way). A text holding a
+// control character, or a line holding a character beyond U+00FF, is malformed. A line that would
+// read with one more double quote is blamed on the text that lost it. After a wrong header nothing
+// more is read: the file is not an exported list. The time taken grows with the file's size alone,
+// however many quote, comma pairs a Meaning holds.
 SavedListFile parseSavedList(const QByteArray& bytes);
 
 // What tells two saved words apart: the Pali and Defn as stored, and the form, which is the label

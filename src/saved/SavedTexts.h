@@ -62,6 +62,7 @@ inline const QString kImportOwnDatabaseFile =
 // %1 the file, %2 the system's reason.
 inline const QString kImportUnreadable = QStringLiteral("Kelvara cannot read the file %1: %2");
 inline const QString kIsAFolder = QStringLiteral("it is a folder");
+inline const QString kIsNotAFile = QStringLiteral("it is not an ordinary file (a device or a pipe, say)");
 inline const QString kImportTooLarge = QStringLiteral("The file %1 is too large to be a saved-word list.");
 // %1 how many lines are wrong ("2 lines are"), %2 the file's name, %3 their numbers.
 inline const QString kImportMalformed =
@@ -92,6 +93,14 @@ inline const QString kProblemFewItems = QStringLiteral("the line has %1 items, n
 inline const QString kProblemManyItems = QStringLiteral("the line has more than 12 items");
 inline const QString kProblemNoLineEnd =
     QStringLiteral("the line does not end with CR LF (the file may be cut short)");
+inline const QString kProblemLineFeed = QStringLiteral("the line ends with a line feed alone, not CR LF");
+inline const QString kProblemCarriageReturn =
+    QStringLiteral("the line holds a carriage return that is not part of a CR LF line end");
+// %1 the field, %2 the character's code (U+001B).
+inline const QString kProblemControl = QStringLiteral("%1 holds a control character (%2)");
+// %1 the character, %2 its code (U+4E2D).
+inline const QString kProblemForeignCharacter =
+    QStringLiteral("the line holds %1 (%2), a character Export List does not write");
 
 // Both spellings of the extension, since file names on this system are case-sensitive.
 inline const QString kExportFilter = QStringLiteral("Text files (*.TXT *.txt)");

@@ -7,9 +7,9 @@
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordStore.h"
 #include "storage/Database.h"
+#include "storage/FileRead.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <limits>
 #include <optional>
@@ -57,27 +57,28 @@ Message malformedFile(const QString& fileName, const QVector<SavedListProblem>& 
     return refusal;
 }
 
-// The file's bytes, or the refusal that says why they cannot be had.
+// The file's bytes, or the refusal that says why they cannot be had. Only an ordinary file is
+// read: a folder, a device or a pipe is refused before a byte is read.
 std::optional<QByteArray> readListFile(const QString& fileName, Messages& refusal) {
-    QFile file(fileName);
+    FileBytes file = readOrdinaryFile(fileName, kMaxImportBytes);
     const QString shownName = QDir::toNativeSeparators(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason = QFileInfo(fileName).isDir() ? texts::kIsAFolder : file.errorString();
-        refusal = {
-            Message::refusal(texts::kImportUnreadable.arg(shownName, reason), texts::kNotImportedTitle)};
+    const auto refuse = [&refusal](const QString& text) {
+        refusal = {Message::refusal(text, texts::kNotImportedTitle)};
         return std::nullopt;
+    };
+    switch (file.problem) {
+    case FileReadProblem::None:
+        break;
+    case FileReadProblem::Folder:
+        return refuse(texts::kImportUnreadable.arg(shownName, texts::kIsAFolder));
+    case FileReadProblem::NotAFile:
+        return refuse(texts::kImportUnreadable.arg(shownName, texts::kIsNotAFile));
+    case FileReadProblem::TooLarge:
+        return refuse(texts::kImportTooLarge.arg(shownName));
+    case FileReadProblem::Unreadable:
+        return refuse(texts::kImportUnreadable.arg(shownName, file.reason));
     }
-    if (file.size() > kMaxImportBytes) {
-        refusal = {Message::refusal(texts::kImportTooLarge.arg(shownName), texts::kNotImportedTitle)};
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        refusal = {Message::refusal(texts::kImportUnreadable.arg(shownName, file.errorString()),
-                                    texts::kNotImportedTitle)};
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(file.bytes);
 }
 
 } // namespace

@@ -12,9 +12,17 @@
 #include "support/ValuePrinters.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace kelvara;
@@ -54,6 +62,21 @@ struct MalformedCase : NamedCase {
 QString field(const QString& format, const char* name) {
     return format.arg(QLatin1StringView(name));
 }
+
+// The good line with its Meaning "m" replaced by `meaning` (bytes as the file holds them).
+QByteArray withMeaning(const QByteArray& meaning) {
+    QByteArray line = kGoodLine;
+    return line.replace(R"("m")", '"' + meaning + '"');
+}
+
+// The good line with its Meaning holding `byte` between two letters.
+QByteArray withMeaningByte(char byte) {
+    return withMeaning(QByteArray("a") + byte + "b");
+}
+
+// An export line whose Meaning holds quote, comma, quote.
+const QByteArray kQuotedMeaningLine =
+    R"("dhamma",1,"dhamma",#NULL#,"say "a","b" here","X","N",#NULL#,#NULL#,#NULL#,"dhamm","Y")";
 
 const MalformedCase kMalformedCases[] = {
     {"empty_file", "", {{1, texts::kProblemEmptyFile}}},
@@ -101,6 +124,51 @@ const MalformedCase kMalformedCases[] = {
     {"last_line_without_its_end",
      kHeader + "\r\n" + kGoodLine + "\r\n" + kGoodLine,
      {{3, texts::kProblemNoLineEnd}}},
+    // A line ends only with CR LF: a line feed or a carriage return alone breaks the line it is in.
+    {"bare_line_feed_after_a_line",
+     kHeader + "\r\n" + kGoodLine + "\n" + kGoodLine + "\r\n",
+     {{2, texts::kProblemLineFeed}}},
+    {"bare_line_feed_inside_the_meaning",
+     listFile({withMeaning("first\nsecond")}),
+     {{2, texts::kProblemLineFeed}, {3, field(texts::kProblemNoOpeningQuote, "Pali")}}},
+    {"empty_line_ended_by_a_line_feed", listFile({kGoodLine}) + "\n", {{3, texts::kProblemLineFeed}}},
+    {"carriage_return_between_lines",
+     kHeader + "\r\n" + kGoodLine + "\r" + kGoodLine + "\r\n",
+     {{2, texts::kProblemCarriageReturn}}},
+    {"carriage_return_in_the_meaning",
+     listFile({kGoodLine, withMeaningByte('\r')}),
+     {{3, texts::kProblemCarriageReturn}}},
+    // Control characters in a text: refused, naming the text and the character.
+    {"nul_in_the_meaning",
+     listFile({withMeaningByte('\0')}),
+     {{2, texts::kProblemControl.arg(u"Meaning"_s, u"U+0000"_s)}}},
+    {"escape_in_the_pali",
+     listFile({"\"dh\x1b" + kGoodLine.mid(3)}),
+     {{2, texts::kProblemControl.arg(u"Pali"_s, u"U+001B"_s)}}},
+    {"tab_in_the_meaning",
+     listFile({withMeaningByte('\t')}),
+     {{2, texts::kProblemControl.arg(u"Meaning"_s, u"U+0009"_s)}}},
+    {"delete_in_the_meaning",
+     listFile({withMeaningByte('\x7f')}),
+     {{2, texts::kProblemControl.arg(u"Meaning"_s, u"U+007F"_s)}}},
+    {"latin1_control_in_the_meaning",
+     listFile({withMeaningByte('\x85')}),
+     {{2, texts::kProblemControl.arg(u"Meaning"_s, u"U+0085"_s)}}},
+    // A file that is valid UTF-8: a character that Export List cannot write is named.
+    {"utf8_chinese_character",
+     listFile({kGoodLine, withMeaning("dhamma \xe6\xb3\x95"), withMeaning("dhamm\xc4\x81")}),
+     {{3, texts::kProblemForeignCharacter.arg(u"\u6cd5"_s, u"U+6CD5"_s)}}},
+    {"utf8_character_beyond_16_bits",
+     listFile({withMeaning("\xf0\x9f\x98\x80")}),
+     {{2, texts::kProblemForeignCharacter.arg(u"\U0001F600"_s, u"U+1F600"_s)}}},
+    {"utf8_combining_mark",
+     listFile({withMeaning("dhamma\xcc\x84")}),
+     {{2, texts::kProblemForeignCharacter.arg(u"\u0304"_s, u"U+0304"_s)}}},
+    // A missing quote is blamed on the text that lost it, also after a Meaning that holds quote,
+    // comma, quote.
+    {"source_without_opening_quote_after_a_quoted_meaning",
+     listFile({QByteArray(kQuotedMeaningLine).replace(R"(,"X")", R"(,X")")}),
+     {{2, field(texts::kProblemNoOpeningQuote, "Source")}}},
     // Every bad line is named, each with its own number.
     {"several_bad_lines",
      listFile({kGoodLine, R"("dhamma",one)", kGoodLine, kGoodLine + R"(,"x")", kGoodLine}),
@@ -153,6 +221,96 @@ TEST(SavedListFile, ReadsTextsNumbersAndNullsAsWritten) {
     EXPECT_EQ(second[DictionaryEntry::BaseDefn].toInt(), 32767);
 
     EXPECT_EQ(file.entries[2][DictionaryEntry::Regular].toString(), u"g"_s);
+}
+
+// A line that lost one double quote names the text that lost it and which quote, whichever of the
+// ten texts it is.
+TEST(SavedListFile, AMissingQuoteIsBlamedOnTheTextThatLostIt) {
+    // Every item present, so that no item can stand in another's place.
+    const QList<QByteArray> items{R"("dhamma")", "1",      R"("dhamma")", R"("m")",
+                                  R"("nature")", R"("X")", R"("N")",      R"("info")",
+                                  R"("base")",   "2",      R"("dhamm")",  R"("Y")"};
+    ASSERT_EQ(parseSavedList(listFile({items.join(',')})).problems, QVector<SavedListProblem>());
+    for (int field = 0; field < DictionaryEntry::FieldCount; ++field) {
+        if (!items[field].startsWith('"')) {
+            continue;
+        }
+        const QString name = DictionaryEntry::fieldName(field);
+        const struct {
+            QByteArray item;
+            QString problem;
+        } lost[] = {{items[field].mid(1), texts::kProblemNoOpeningQuote.arg(name)},
+                    {items[field].chopped(1), texts::kProblemNoClosingQuote.arg(name)}};
+        for (const auto& c : lost) {
+            QList<QByteArray> broken = items;
+            broken[field] = c.item;
+            const QByteArray line = broken.join(',');
+            EXPECT_EQ(parseSavedList(listFile({line})).problems, (QVector<SavedListProblem>{{2, c.problem}}))
+                << line.toStdString();
+        }
+    }
+}
+
+// A Meaning full of quote, comma pairs: each is a place where the Meaning might end, and the line is
+// still read in one pass, good or bad.
+TEST(SavedListFile, AMeaningWithManyQuoteCommaPairsIsReadQuickly) {
+    constexpr int kPairs = 100'000;
+    // Every item present after the Meaning, so that the Meaning can end in one place only.
+    const QByteArray rest = R"(,"X","N","info","base",2,"dhamm","Y")";
+    const struct {
+        const char* name;
+        QByteArray meaning;
+        QByteArray rest;      // after the Meaning's closing quote
+        QString problem = {}; // empty when the line is good
+    } cases[] = {
+        {"pairs", QByteArray(R"(x",)").repeated(kPairs) + 'x', rest},
+        // From each pair on, four texts read before the fifth item is not a number.
+        {"texts_after_each_pair", QByteArray(R"("a",)").repeated(kPairs) + 'a', rest},
+        {"bad_line", QByteArray(R"("a",)").repeated(kPairs) + 'a', rest.chopped(4),
+         texts::kProblemFewItems.arg(11)},
+    };
+    for (const auto& c : cases) {
+        const QByteArray line = R"("dhamma",1,"dhamma",#NULL#,")" + c.meaning + '"' + c.rest;
+        QElapsedTimer timer;
+        timer.start();
+        const SavedListFile file = parseSavedList(listFile({line}));
+        const qint64 elapsed = timer.elapsed();
+        EXPECT_LT(elapsed, 5000) << c.name;
+        if (c.problem.isEmpty()) {
+            EXPECT_EQ(file.problems, QVector<SavedListProblem>()) << c.name;
+            ASSERT_EQ(file.entries.size(), 1) << c.name;
+            EXPECT_EQ(file.entries[0][DictionaryEntry::Meaning].toString(), QString::fromLatin1(c.meaning))
+                << c.name;
+        } else {
+            EXPECT_EQ(file.problems, (QVector<SavedListProblem>{{2, c.problem}})) << c.name;
+        }
+        std::cout << c.name << ": " << elapsed << " ms\n";
+    }
+}
+
+// A file that is valid UTF-8 with a byte above ASCII is read as UTF-8: Unicode Pali letters become
+// stored letters, a Latin-1 character stands for itself (ñ is the stored ñ, not the Pali ñ). Any
+// other file is one byte per character.
+TEST(SavedListFile, ReadsUtf8AndOneBytePerCharacter) {
+    const struct {
+        const char* name;
+        QByteArray meaning; // the file's bytes
+        QString stored;
+    } cases[] = {
+        {"unicode_pali_letters", "dhamm\xc4\x81 sa\xe1\xb9\x81s\xc4\x81ra \xe1\xb9\xad\xe1\xb8\xb7",
+         u"dhamm\u00e0 sa\u00fcs\u00e0ra \u00f1\u00eb"_s},
+        {"latin1_characters", "\xc3\xa0\xc3\xb1\xc2\xa4 caf\xc3\xa9", u"\u00e0\u00f1\u00a4 caf\u00e9"_s},
+        {"one_byte_letters", "\xe0\xf1\xa4 caf\xe9", u"\u00e0\u00f1\u00a4 caf\u00e9"_s},
+        // Valid UTF-8 but for a cut sequence at its end: the file is one byte per character.
+        {"cut_utf8_sequence", "\xc3\xa0\xc3", u"\u00c3\u00a0\u00c3"_s},
+        {"ascii", "plain", u"plain"_s},
+    };
+    for (const auto& c : cases) {
+        const SavedListFile file = parseSavedList(listFile({withMeaning(c.meaning)}));
+        ASSERT_EQ(file.problems, QVector<SavedListProblem>()) << c.name;
+        ASSERT_EQ(file.entries.size(), 1) << c.name;
+        EXPECT_EQ(file.entries[0][DictionaryEntry::Meaning].toString(), c.stored) << c.name;
+    }
 }
 
 // ---- the list ----
@@ -421,6 +579,63 @@ TEST_F(SavedListImportTest, RefusesDatabaseFilesAndFilesThatCannotBeRead) {
     refused = list->importSavedList(m_folder.path()).messages;
     EXPECT_EQ(refused, (Messages{{texts::kImportUnreadable.arg(m_folder.path(), texts::kIsAFolder),
                                   texts::kNotImportedTitle}}));
+    EXPECT_EQ(stored().values, before.values);
+}
+
+// A list that a text editor saved again as UTF-8 (with or without a byte order mark) comes back as
+// the list it was.
+TEST_F(SavedListImportTest, AnExportedListSavedAgainAsUtf8ComesBackAsItWas) {
+    const auto list = listOf(awkwardWords());
+    const Rows before = stored();
+    const QString exported = m_folder.filePath(u"list.TXT"_s);
+    list->exportSavedList(exported);
+    QFile file(exported);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray utf8 = QString::fromLatin1(file.readAll()).toUtf8();
+    ASSERT_NE(utf8.size(), file.size()); // the list holds letters beyond ASCII
+    for (const QByteArray& bytes : {utf8, "\xef\xbb\xbf" + utf8}) {
+        list->deleteList();
+        const SavedListImportResult result = list->importSavedList(writeFile(u"utf8.TXT"_s, bytes));
+        EXPECT_EQ(result.messages, (Messages{imported(4, 0)}));
+        EXPECT_EQ(stored().values, before.values);
+    }
+}
+
+// A device or a pipe is refused before a byte is read: /dev/zero never ends, and a pipe with no
+// writer would hold Import List for ever.
+TEST_F(SavedListImportTest, RefusesDevicesAndPipesAtOnce) {
+    const auto list = listOf({dictionaryEntry({.pali = u"sacca"_s})});
+    const Rows before = stored();
+    const QString pipe = m_folder.filePath(u"pipe.TXT"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Should a read wait for a writer, one comes after two seconds, so that this test fails rather
+    // than hangs.
+    std::atomic<bool> finished = false;
+    std::thread writer([&] {
+        for (int tick = 0; tick < 20 && !finished; ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        while (!finished) {
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    const auto stopWriter = qScopeGuard([&] {
+        finished = true;
+        writer.join();
+    });
+    for (const QString& target : {pipe, u"/dev/zero"_s}) {
+        QElapsedTimer timer;
+        timer.start();
+        const SavedListImportResult result = list->importSavedList(target);
+        EXPECT_LT(timer.elapsed(), 1000) << target.toStdString();
+        EXPECT_EQ(result.messages, (Messages{{texts::kImportUnreadable.arg(target, texts::kIsNotAFile),
+                                              texts::kNotImportedTitle}}))
+            << target.toStdString();
+    }
     EXPECT_EQ(stored().values, before.values);
 }
 
