@@ -127,6 +127,9 @@ void runSavedImport(const Invocation& invocation, CliOutput& out) {
                                     {QStringLiteral("problem"), problem.problem}});
         out.addLine(texts::kLineProblem.arg(problem.line).arg(problem.problem));
     }
+    if (result.malformedLines > result.problems.size()) {
+        out.addLine(texts::kMoreMalformedLines.arg(result.malformedLines - result.problems.size()));
+    }
     out.set(QStringLiteral("added"), result.added);
     out.set(QStringLiteral("skipped"), result.skipped);
     out.set(QStringLiteral("badLines"), badLines);

@@ -371,6 +371,7 @@ SavedListFile parseSavedList(const QByteArray& bytes) {
     SavedListFile file;
     if (bytes.isEmpty()) {
         file.problems.append({1, texts::kProblemEmptyFile});
+        file.malformedLines = 1;
         return file;
     }
     const QString text = listText(bytes);
@@ -392,16 +393,14 @@ SavedListFile parseSavedList(const QByteArray& bytes) {
         const bool lineFeedAlone = ended && !crlf;
         start = ended ? feed + 1 : text.size();
         if (number == 1) {
-            if (line != header) {
-                file.problems.append({1, texts::kProblemHeader});
-                break;
-            }
-            if (lineFeedAlone) {
-                file.problems.append({1, texts::kProblemLineFeeds});
-                break;
+            if (line != header || lineFeedAlone) {
+                file.problems.append({1, line != header ? texts::kProblemHeader : texts::kProblemLineFeeds});
+                file.malformedLines = 1;
+                break; // not an exported list: the rest is not read
             }
             if (!ended) {
                 file.problems.append({1, texts::kProblemNoLineEnd});
+                file.malformedLines = 1;
             }
             continue;
         }
@@ -434,7 +433,10 @@ SavedListFile parseSavedList(const QByteArray& bytes) {
             return std::nullopt;
         }();
         if (problem) {
-            file.problems.append({number, *problem});
+            ++file.malformedLines;
+            if (file.problems.size() < kProblemsKept) {
+                file.problems.append({number, *problem});
+            }
         }
     }
     if (!file.problems.isEmpty()) {

@@ -18,10 +18,16 @@ struct SavedListProblem {
     bool operator==(const SavedListProblem&) const = default;
 };
 
+// The most malformed lines whose problems a refusal keeps; the lines after them are only counted,
+// so that a large file of bad lines cannot fill the memory or the message.
+inline constexpr int kProblemsKept = 1000;
+
 // A list file read back: its entries in file order, or the lines that are wrong.
 struct SavedListFile {
     QVector<DictionaryEntry> entries;
-    QVector<SavedListProblem> problems; // every malformed line, in order; empty when the file is good
+    // The malformed lines in order, the first kProblemsKept of them; empty when the file is good.
+    QVector<SavedListProblem> problems;
+    qsizetype malformedLines = 0; // how many lines are malformed in all
 };
 
 // Reads the bytes of a file written by Export List or by Delete List's backup: the header line,

@@ -75,6 +75,8 @@ inline const QString kOneLineIs = QStringLiteral("1 line is");
 inline const QString kLinesAre = QStringLiteral("%1 lines are");
 // One malformed line in the details: its number and its problem.
 inline const QString kLineProblem = QStringLiteral("line %1: %2");
+// After the malformed lines the details name: how many more there are.
+inline const QString kMoreMalformedLines = QStringLiteral("and %1 more malformed lines");
 // %1 how many words the list has room for, %2 how many new words the file holds.
 inline const QString kImportNoRoom =
     QStringLiteral("The saved-word list has room for %1 more words, and the file holds %2 new ones. "

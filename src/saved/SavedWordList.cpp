@@ -28,30 +28,34 @@ QString wordCount(qsizetype count) {
 }
 
 // "line 3", "lines 3, 7 and 12", "lines 3, 7, … 30 and 5 more".
-QString lineNumbers(const QVector<SavedListProblem>& problems) {
+QString lineNumbers(const SavedListFile& file) {
     QStringList numbers;
-    for (qsizetype i = 0; i < problems.size() && i < kLinesNamed; ++i) {
-        numbers.append(QString::number(problems[i].line));
+    for (qsizetype i = 0; i < file.problems.size() && i < kLinesNamed; ++i) {
+        numbers.append(QString::number(file.problems[i].line));
     }
-    if (problems.size() == 1) {
+    if (file.malformedLines == 1) {
         return texts::kLineNumber.arg(numbers[0]);
     }
     QString last = numbers.takeLast();
-    if (problems.size() > kLinesNamed) {
+    if (file.malformedLines > kLinesNamed) {
         numbers.append(last);
-        last = texts::kMoreLines.arg(problems.size() - kLinesNamed);
+        last = texts::kMoreLines.arg(file.malformedLines - kLinesNamed);
     }
     return texts::kLineNumbers.arg(numbers.join(QStringLiteral(", ")), last);
 }
 
-Message malformedFile(const QString& fileName, const QVector<SavedListProblem>& problems) {
-    const QString lines = problems.size() == 1 ? texts::kOneLineIs : texts::kLinesAre.arg(problems.size());
+Message malformedFile(const QString& fileName, const SavedListFile& file) {
+    const QString lines =
+        file.malformedLines == 1 ? texts::kOneLineIs : texts::kLinesAre.arg(file.malformedLines);
     Message refusal = Message::refusal(
-        texts::kImportMalformed.arg(lines, QFileInfo(fileName).fileName(), lineNumbers(problems)),
+        texts::kImportMalformed.arg(lines, QFileInfo(fileName).fileName(), lineNumbers(file)),
         texts::kNotImportedTitle);
     QStringList details;
-    for (const SavedListProblem& problem : problems) {
+    for (const SavedListProblem& problem : file.problems) {
         details.append(texts::kLineProblem.arg(problem.line).arg(problem.problem));
+    }
+    if (file.malformedLines > file.problems.size()) {
+        details.append(texts::kMoreMalformedLines.arg(file.malformedLines - file.problems.size()));
     }
     refusal.details = details.join(u'\n');
     return refusal;
@@ -179,7 +183,8 @@ SavedListImportResult SavedWordList::importSavedList(const QString& fileName) {
     const SavedListFile file = parseSavedList(*bytes);
     if (!file.problems.isEmpty()) {
         result.problems = file.problems;
-        result.messages = {malformedFile(fileName, file.problems)};
+        result.malformedLines = file.malformedLines;
+        result.messages = {malformedFile(fileName, file)};
         return result;
     }
     const SavedWordsInsert inserted = insertSavedWords(

@@ -10,10 +10,12 @@
 
 namespace kelvara {
 
-// What Import List did: the messages to show, and for a refused file every malformed line.
+// What Import List did: the messages to show, and for a refused file its malformed lines (the
+// first kProblemsKept of them, and how many there are in all).
 struct SavedListImportResult {
     Messages messages;
     QVector<SavedListProblem> problems;
+    qsizetype malformedLines = 0;
     qsizetype added = 0;
     qsizetype skipped = 0;
 };

@@ -181,6 +181,7 @@ TEST_P(MalformedListFile, NamesEachBadLineAndReadsNoEntry) {
     const MalformedCase& c = GetParam();
     const SavedListFile file = parseSavedList(c.bytes);
     EXPECT_EQ(file.problems, c.problems);
+    EXPECT_EQ(file.malformedLines, c.problems.size());
     EXPECT_TRUE(file.entries.isEmpty());
 }
 
@@ -523,6 +524,26 @@ TEST_F(SavedListImportTest, ManyBadLinesAreCountedInTheMessageAndListedInItsDeta
     EXPECT_EQ(twelve.messages[0].text,
               texts::kImportMalformed.arg(texts::kLinesAre.arg(12), u"twelve.TXT"_s,
                                           u"lines 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 2 more"_s));
+    EXPECT_EQ(list->model().rowCount(), 0);
+}
+
+// A file of more bad lines than a refusal keeps: the first are kept with their problems, the rest
+// counted, in the message and at the end of its details.
+TEST_F(SavedListImportTest, BadLinesPastTheKeptOnesAreCounted) {
+    const auto list = listOf({});
+    const QList<QByteArray> lines(kProblemsKept + 5, R"("x")");
+    const SavedListImportResult result = list->importSavedList(writeFile(u"bad.TXT"_s, listFile(lines)));
+    EXPECT_EQ(result.problems.size(), kProblemsKept);
+    EXPECT_EQ(result.problems.last(), (SavedListProblem{kProblemsKept + 1, texts::kProblemFewItems.arg(1)}));
+    EXPECT_EQ(result.malformedLines, kProblemsKept + 5);
+    ASSERT_EQ(result.messages.size(), 1);
+    EXPECT_EQ(result.messages[0].text,
+              texts::kImportMalformed.arg(
+                  texts::kLinesAre.arg(kProblemsKept + 5), u"bad.TXT"_s,
+                  u"lines 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and %1 more"_s.arg(kProblemsKept + 5 - 10)));
+    const QStringList details = result.messages[0].details.split(u'\n');
+    EXPECT_EQ(details.size(), kProblemsKept + 1);
+    EXPECT_EQ(details.last(), texts::kMoreMalformedLines.arg(5));
     EXPECT_EQ(list->model().rowCount(), 0);
 }
 
