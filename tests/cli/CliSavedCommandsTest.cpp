@@ -341,6 +341,34 @@ TEST_F(SavedCommands, ImportRefusesDatabaseFilesAndMissingFiles) {
     EXPECT_EQ(savedIds(), QVector<int>());
 }
 
+// A device, or a file whose line ends with a line feed alone, is refused with exit code 1 and
+// nothing is added; the line is named.
+TEST_F(SavedCommands, ImportRefusesADeviceAndALineBrokenByALineFeed) {
+    createBoth();
+    runJson({"saved", "add", "dhamma", "2"});
+    runJsonRefused({"saved", "import", "/dev/zero"}, texts::kNotImportedTitle,
+                   texts::kImportUnreadable.arg(u"/dev/zero"_s, texts::kIsNotAFile));
+
+    const QString file = m_folder.filePath(u"broken.TXT"_s);
+    {
+        QFile broken(file);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(
+            "\"Pali\",\"Defn\",\"NoAccentSort\",\"Grammar\",\"Meaning\",\"Source\",\"InflectGroup\","
+            "\"InflectInfo\",\"BaseWord\",\"BaseDefn\",\"FuncStem\",\"Regular\"\r\n"
+            "\"kamma\",1,\"kamma\",\"nt\",\"action; "
+            "deed\",\"DPD\",\"N\",#NULL#,#NULL#,#NULL#,\"kamm\",\"Y\"\n"
+            "\"citta\",1,\"citta\",\"nt\",\"mind\",\"DPD\",\"N\",#NULL#,#NULL#,#NULL#,\"citt\",\"Y\"\r\n");
+    }
+    const QJsonObject result =
+        runJsonRefused({"saved", "import", file}, texts::kNotImportedTitle,
+                       texts::kImportMalformed.arg(texts::kOneLineIs, u"broken.TXT"_s, u"line 2"_s));
+    EXPECT_EQ(result.value(u"badLines"_s),
+              QJsonValue(QJsonArray{QJsonObject{{u"line"_s, 2}, {u"problem"_s, texts::kProblemLineFeed}}}));
+    EXPECT_EQ(result.value(u"added"_s), QJsonValue(0));
+    EXPECT_EQ(savedIds(), QVector<int>{1});
+}
+
 TEST_F(SavedCommands, ExportToAFolderThatIsNotThereIsADataError) {
     createBoth();
     runJson({"saved", "add", "dhamma", "1"});
