@@ -19,7 +19,7 @@ namespace {
 // A missing quote is looked for only in the first malformed lines of a file, in lines no longer
 // than an exported line could be, and in a few places per line: each try reads the line again.
 constexpr int kLinesDiagnosed = 100;
-constexpr qsizetype kLongestDiagnosedLine = 64 * 1024;
+constexpr qsizetype kLongestDiagnosedLine = qsizetype(64) * 1024;
 constexpr int kTriesPerLine = 32;
 
 bool isNumberField(int field) {
@@ -41,9 +41,9 @@ QString codePoint(char32_t c) {
 // becomes its stored letter, and a character up to U+00FF stands for itself, as the one-byte file
 // held it (so ñ is the stored ñ, the export's ṭ, never the Pali ñ). A character that still lies
 // beyond U+00FF was not written by the export; parseSavedList refuses its line. Any other file is
-// read one byte per character. An exported list is almost never valid UTF-8 by chance: its letters
-// à ã å … are bytes that UTF-8 allows only as the lead byte of a sequence. A leading byte order
-// mark of a UTF-8 file is dropped.
+// read one byte per character. An exported list is almost never valid UTF-8 by chance: in UTF-8 a
+// byte above ASCII never stands alone, while the export's letters (à ã å ü …) are single bytes
+// between ASCII letters. A leading byte order mark of a UTF-8 file is dropped.
 QString listText(const QByteArray& bytes) {
     const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
     if (ascii) {
@@ -365,6 +365,38 @@ std::optional<QString> controlCharacter(QStringView line, const LineReader& read
     return std::nullopt;
 }
 
+// What is wrong with one line after the header (without its line end), if anything. A good line's
+// entry is appended to `entries` unless that is null.
+std::optional<QString> lineProblem(QStringView line, bool lineFeedAlone, bool ended, int& diagnosed,
+                                   QVector<DictionaryEntry>* entries) {
+    if (lineFeedAlone) {
+        return texts::kProblemLineFeed;
+    }
+    if (line.isEmpty()) {
+        return texts::kProblemEmptyLine;
+    }
+    if (line.contains(u'\r')) {
+        return texts::kProblemCarriageReturn;
+    }
+    if (std::optional<QString> foreign = foreignCharacter(line)) {
+        return foreign;
+    }
+    LineReader reader(line);
+    if (!reader.read()) {
+        return readingProblem(line, reader, diagnosed);
+    }
+    if (std::optional<QString> control = controlCharacter(line, reader)) {
+        return control;
+    }
+    if (!ended) {
+        return texts::kProblemNoLineEnd;
+    }
+    if (entries != nullptr) {
+        entries->append(reader.entry());
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 SavedListFile parseSavedList(const QByteArray& bytes) {
@@ -384,7 +416,7 @@ SavedListFile parseSavedList(const QByteArray& bytes) {
         const qsizetype feed = text.indexOf(u'\n', start);
         const bool ended = feed >= 0;
         qsizetype end = ended ? feed : text.size();
-        // A carriage return at the very end of a file cut short is the start of its line end.
+        // The CR of a CR LF line end; in a file cut short after it, the CR at its very end.
         const bool crlf = end > start && text[end - 1] == u'\r';
         if (crlf) {
             --end;
@@ -404,35 +436,10 @@ SavedListFile parseSavedList(const QByteArray& bytes) {
             }
             continue;
         }
-        const auto problem = [&]() -> std::optional<QString> {
-            if (lineFeedAlone) {
-                return texts::kProblemLineFeed;
-            }
-            if (line.isEmpty()) {
-                return texts::kProblemEmptyLine;
-            }
-            if (line.contains(u'\r')) {
-                return texts::kProblemCarriageReturn;
-            }
-            if (std::optional<QString> foreign = foreignCharacter(line)) {
-                return foreign;
-            }
-            LineReader reader(line);
-            if (!reader.read()) {
-                return readingProblem(line, reader, diagnosed);
-            }
-            if (std::optional<QString> control = controlCharacter(line, reader)) {
-                return control;
-            }
-            if (!ended) {
-                return texts::kProblemNoLineEnd;
-            }
-            if (file.problems.isEmpty()) {
-                file.entries.append(reader.entry());
-            }
-            return std::nullopt;
-        }();
-        if (problem) {
+        // Once a line is wrong nothing will be added: the entries after it are not kept.
+        QVector<DictionaryEntry>* entries = file.malformedLines == 0 ? &file.entries : nullptr;
+        if (const std::optional<QString> problem =
+                lineProblem(line, lineFeedAlone, ended, diagnosed, entries)) {
             ++file.malformedLines;
             if (file.problems.size() < kProblemsKept) {
                 file.problems.append({number, *problem});
