@@ -68,9 +68,10 @@ public:
     // list and those repeated in the file (same Pali, Defn and form: savedWordKey), in one
     // transaction; then re-reads the grid. Returns the confirmation with how many were added and
     // skipped. Refused with nothing added: a database file of the folder, a file that cannot be
-    // read, a file with a malformed line (each one listed, and in the message's details), and more
-    // new words than the list has identifiers left. A write the database refuses is a DatabaseError,
-    // as for every write; nothing is added then either.
+    // read or is not an ordinary file (a folder, a device, a pipe: refused before it is read), a
+    // file with a malformed line (the first kProblemsKept listed, and in the message's details; all
+    // counted), and more new words than the list has identifiers left. A write the database refuses is a
+    // DatabaseError, as for every write; nothing is added then either.
     SavedListImportResult importSavedList(const QString& fileName);
 
     // The data folder: where Delete List's backups are.
