@@ -5,6 +5,7 @@
 #include "core/WordLength.h"
 #include "inflection/InflectDispatch.h"
 #include "lookup/LookupTexts.h"
+#include "lookup/MeaningSearch.h"
 #include "lookup/SearchResults.h"
 
 #include <QJsonArray>
@@ -14,14 +15,21 @@ namespace kelvara::cli {
 namespace {
 
 const QString kTypeOption = QStringLiteral("--type");
+const QString kEmptyText =
+    QStringLiteral("search: TEXT is empty; give a word, or the start of one, to look for.");
+const QString kNoMeaningWords =
+    QStringLiteral("search: TEXT holds no English word (letters or digits) to look for in the meanings.");
 const QString kIncludeOption = QStringLiteral("--include");
 
 // English words for the search by meaning: the text as given, Unicode and all. Typing codes would
 // turn English into Pali ("vacuum" into "vacūm"), and CSX+ would turn Latin letters such as the ï
-// of "naïve" into Pali ones. A text longer than any search is refused, as a word is.
+// of "naïve" into Pali ones. A text without a word, or too long to be found, is refused.
 QString meaningText(const QString& arg) {
-    if (const Messages refused = wordLengthRefusal(arg); !refused.isEmpty()) {
+    if (const Messages refused = meaningLengthRefusal(arg); !refused.isEmpty()) {
         throw refusalError(refused.first().text);
+    }
+    if (!arg.isEmpty() && meaningWords(arg).isEmpty()) {
+        throw refusalError(kNoMeaningWords);
     }
     return arg;
 }
@@ -47,26 +55,23 @@ QString countLine(int count) {
 
 void runSearch(const Invocation& invocation, CliOutput& out) {
     const SearchSettings settings = searchSettings(invocation, out);
+    // The main window refuses an empty search before the results screen opens.
+    if (settings.text.isEmpty()) {
+        throw refusalError(kEmptyText);
+    }
     QJsonArray rows;
     QVector<QStringList> lines;
-    int count = 0;
-    if (settings.text.isEmpty()) {
-        // The main window refuses an empty search before the results screen opens.
-        out.addMessage({texts::kEmptySearchText, texts::kEmptySearchTitle});
-    } else {
-        SearchResults results(invocation.files);
-        // The statement searches answer with no message; the search by meaning may (unavailable).
-        const Messages messages = results.load(settings);
-        count = results.recordCount();
-        for (int row = 0; row < count; ++row) {
-            const DictionaryEntry entry = results.entry(row);
-            rows.append(out.entryObject(entry));
-            lines.append({out.cell(entry[DictionaryEntry::Pali]), out.cell(entry[DictionaryEntry::Defn]),
-                          out.cell(entry[DictionaryEntry::Grammar]),
-                          out.cell(entry[DictionaryEntry::Meaning])});
-        }
-        out.addMessages(messages);
+    SearchResults results(invocation.files);
+    // The statement searches answer with no message; the search by meaning may (unavailable).
+    const Messages messages = results.load(settings);
+    const int count = results.recordCount();
+    for (int row = 0; row < count; ++row) {
+        const DictionaryEntry entry = results.entry(row);
+        rows.append(out.entryObject(entry));
+        lines.append({out.cell(entry[DictionaryEntry::Pali]), out.cell(entry[DictionaryEntry::Defn]),
+                      out.cell(entry[DictionaryEntry::Grammar]), out.cell(entry[DictionaryEntry::Meaning])});
     }
+    out.addMessages(messages);
     out.set(QStringLiteral("count"), count);
     out.set(QStringLiteral("rows"), rows);
     out.addTable(lines);

@@ -18,12 +18,31 @@ inline const QString kWordTooLongText =
 inline const QString kWordTooLongTitle = QStringLiteral("Word too long");
 } // namespace texts
 
+// English for the search by meaning may be longer than a Pali word (a phrase, a pasted sentence),
+// but an entry's meaning must hold every word of it, so a longer text finds nothing.
+inline constexpr qsizetype kMaxMeaningSearchLength = 1000;
+
+namespace texts {
+inline const QString kMeaningTooLongText =
+    QStringLiteral("That is too long for a search by meaning. Type at most %1 letters of English.")
+        .arg(kMaxMeaningSearchLength);
+inline const QString kMeaningTooLongTitle = QStringLiteral("Text too long");
+} // namespace texts
+
 // The refusal of a word longer than kMaxWordLength; nothing for any other word.
 inline Messages wordLengthRefusal(const QString& word) {
     if (word.size() <= kMaxWordLength) {
         return {};
     }
     return {Message::refusal(texts::kWordTooLongText, texts::kWordTooLongTitle)};
+}
+
+// The refusal of English for the search by meaning longer than kMaxMeaningSearchLength.
+inline Messages meaningLengthRefusal(const QString& text) {
+    if (text.size() <= kMaxMeaningSearchLength) {
+        return {};
+    }
+    return {Message::refusal(texts::kMeaningTooLongText, texts::kMeaningTooLongTitle)};
 }
 
 } // namespace kelvara

@@ -378,7 +378,8 @@ void MainWindow::onSearchClicked() {
     // The text is not trimmed: spaces alone are a search.
     const QString text = m_searchBox->csxText();
     const Messages refused = text.isEmpty() ? Messages{{texts::kEmptySearchText, texts::kEmptySearchTitle}}
-                                            : wordLengthRefusal(text);
+                             : searchType() == SearchType::Meaning ? meaningLengthRefusal(text)
+                                                                   : wordLengthRefusal(text);
     if (!refused.isEmpty()) {
         showMessages(refused);
         m_searchBox->setFocus();

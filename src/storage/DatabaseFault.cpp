@@ -1,6 +1,8 @@
 #include "storage/DatabaseFault.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <sys/statvfs.h>
 
 namespace kelvara {
 
@@ -21,6 +23,19 @@ enum SqliteCode {
 
 const QString kRebuild =
     QStringLiteral("Rebuild the databases with \"make data\", or restore the file from a copy.");
+
+// True when the file system that holds `path` (or, for a file not yet there, its folder) is
+// mounted read-only: then making the file writable would not help.
+bool onReadOnlyFileSystem(const QString& path) {
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QFileInfo info(path);
+    const QString existing = info.exists() ? info.absoluteFilePath() : info.absolutePath();
+    struct statvfs system {};
+    return ::statvfs(QFile::encodeName(existing).constData(), &system) == 0 &&
+           (system.f_flag & ST_RDONLY) != 0;
+}
 
 } // namespace
 
@@ -49,12 +64,18 @@ void checkDatabaseFile(const QString& fileName, const QDir& folder) {
 }
 
 DatabaseError statementError(const QString& fileName, int sqliteCode, const QString& reason,
-                             const QString& sql) {
+                             const QString& sql, const QString& path) {
     const QString details = sql.isEmpty() ? reason : reason + QStringLiteral("\n\n") + sql;
     QString message;
     switch (sqliteCode & 0xff) {
     case kReadOnly:
-        message = QStringLiteral("Kelvara cannot write to %1: the file is read-only. Make it writable, "
+        message =
+            onReadOnlyFileSystem(path)
+                ? QStringLiteral("Kelvara cannot write to %1: the disk that holds it is read-only. Copy "
+                                 "the data folder to a writable disk, or mount this one writable, "
+                                 "then start Kelvara again.")
+                      .arg(fileName)
+                : QStringLiteral("Kelvara cannot write to %1: the file is read-only. Make it writable, "
                                  "then start Kelvara again.")
                       .arg(fileName);
         break;

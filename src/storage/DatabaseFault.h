@@ -16,8 +16,9 @@ void checkDatabaseFile(const QString& fileName, const QDir& folder);
 
 // The error for a statement on `fileName` that failed with SQLite's result code `sqliteCode`
 // (as the driver reports it; extended codes are reduced to their primary code) and the driver's
-// text `reason`.
+// text `reason`. `path`, the file's full path when known, tells a read-only file from a file on a
+// disk mounted read-only.
 DatabaseError statementError(const QString& fileName, int sqliteCode, const QString& reason,
-                             const QString& sql);
+                             const QString& sql, const QString& path = {});
 
 } // namespace kelvara

@@ -170,17 +170,25 @@ TEST_F(SearchOutput, TextIsOneAlignedLinePerRowThenTheCount) {
     EXPECT_EQ(run.out, u"0 entries\n"_s);
 }
 
-TEST_F(SearchOutput, EmptyTextIsRefusedAsTheMainWindowDoes) {
-    // No dictionary is needed: the refusal comes before any query.
-    const QJsonObject result = runJson({"search", "--type", "exact", ""});
-    EXPECT_EQ(result.value(u"count"_s), QJsonValue(0));
-    EXPECT_EQ(result.value(u"rows"_s), QJsonValue(QJsonArray()));
-    EXPECT_EQ(messagesOf(result), messageList({{texts::kEmptySearchTitle, texts::kEmptySearchText}}));
-
-    const CliRun run = runCaptured({"search", ""});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out,
-              u"0 entries\n["_s + texts::kEmptySearchTitle + u"] "_s + texts::kEmptySearchText + u'\n');
+// A command line has no button to press: an empty search, or English without a word for the search
+// by meaning, is refused in the tool's own words, exit code 1, before any query (no dictionary here).
+TEST_F(SearchOutput, TextWithNothingToLookForIsRefusedInTheToolsWords) {
+    const QStringList cases[] = {
+        {"search", ""},
+        {"search", "--type", "exact", ""},
+        {"search", "--type", "meaning", ""},
+        {"search", "--type", "meaning", "%"},
+        {"search", "--type", "meaning", "--", "\"*-\""},
+    };
+    for (const QStringList& args : cases) {
+        const QString text = expectJsonError(args, 1);
+        EXPECT_TRUE(text.startsWith(u"search: TEXT "_s)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"button"_s)) << text.toStdString();
+        const CliRun run = runCaptured(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err, u"kelvara-cli: "_s + text + u'\n');
+    }
 }
 
 TEST_F(SearchOutput, MissingDictionaryIsADataError) {

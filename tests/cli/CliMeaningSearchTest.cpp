@@ -1,6 +1,8 @@
 // search --type meaning over a small dictionary: the rows and order of the results screen's
 // engine, the word-class option, the printed table, and the messages of a dictionary without the
 // index and of a text without a word.
+#include "cli/CliJsonRuns.h"
+#include "core/WordLength.h"
 #include "lookup/LookupTexts.h"
 #include "lookup/SearchResults.h"
 #include "pali/PaliText.h"
@@ -97,9 +99,19 @@ TEST_F(CliMeaningSearch, ReadsQuerySyntaxAsWordsOrNothing) {
     QJsonObject result = runJson({"search", "--type", "meaning", "\"*\" -- NEAR("});
     EXPECT_EQ(entriesOf(result), QStringList{});
     EXPECT_EQ(messagesOf(result), QJsonArray());
-    result = runJson({"search", "--type", "meaning", "--", "\"*-\""});
-    EXPECT_EQ(result.value(u"count"_s), QJsonValue(0));
-    EXPECT_EQ(messagesOf(result), messageList({{texts::kEmptySearchTitle, texts::kNoMeaningWords}}));
+}
+
+// English may be longer than a Pali word: a phrase of more than 200 letters is searched, and only a
+// text too long to be found is refused, in words about meanings, not about Pali words.
+TEST_F(CliMeaningSearch, LongEnglishIsSearchedAndOnlyTooMuchIsRefused) {
+    createMeaningDictionary(m_folder);
+    const QString phrase = QStringList(60, u"teaching"_s).join(u' ');
+    ASSERT_GT(phrase.size(), kMaxWordLength);
+    const QJsonObject result = runJson({"search", "--type", "meaning", phrase});
+    EXPECT_EQ(messagesOf(result), QJsonArray());
+    EXPECT_GT(result.value(u"count"_s).toInt(), 0);
+    EXPECT_EQ(expectJsonError({"search", "--type", "meaning", QString(kMaxMeaningSearchLength + 1, u'a')}, 1),
+              texts::kMeaningTooLongText);
 }
 
 } // namespace

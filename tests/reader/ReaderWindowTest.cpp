@@ -644,7 +644,7 @@ void ReaderWindowTest::openReadsAUtf8TextFile_data() {
                                                                 "Eva\xe1\xb9\x83 me\r\nsuta\xe1\xb9\x83")
                                                   << true << u"Eva\u1e43 me\nsuta\u1e43"_s << QString();
     QTest::newRow("Latin-1") << QByteArray("Eva\xfc me") << true << before << texts::kPassageNotUtf8;
-    QTest::newRow("no word") << QByteArray("12, 13.\n") << true << before << texts::kPassageEmpty;
+    QTest::newRow("no word") << QByteArray("12, 13.\n") << true << before << texts::kPassageEmptyIn;
     QTest::newRow("cancelled") << QByteArray("Eva\xe1\xb9\x83") << false << before << QString();
 }
 

@@ -433,7 +433,8 @@ void SavedWordsPanelTest::importIntoAReadOnlyListIsRefusedAndTheProgramGoesOn() 
     readOnly.unmount();
     QCOMPARE(fatal, 0);
     QCOMPARE(said.size(), 1);
-    QVERIFY2(said[0].text.startsWith(u"Kelvara cannot write to Ancillary.mdb: the file is read-only."_s),
+    QVERIFY2(said[0].text.startsWith(
+                 u"Kelvara cannot write to Ancillary.mdb: the disk that holds it is read-only."_s),
              qPrintable(said[0].text));
     QCOMPARE(rows, 2);
 

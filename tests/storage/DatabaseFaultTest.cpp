@@ -125,10 +125,9 @@ TEST(DatabaseFault, ResultCodesAreWordedForTheUser) {
     }
 }
 
-// A read-only file really refuses the write and says so. Root writes to any file whatever its
-// permissions, so the file sits on a file system mounted read-only; skipped where mounting is not
-// allowed.
-TEST(DatabaseFault, ReadOnlyFileIsReportedAsReadOnly) {
+// A file on a file system mounted read-only really refuses the write and says the disk is
+// read-only: making the file writable would not help. Skipped where mounting is not allowed.
+TEST(DatabaseFault, ReadOnlyDiskIsReportedAsReadOnlyDisk) {
     QTemporaryDir dir;
     const QString mounted = dir.filePath(QStringLiteral("ro"));
     QDir().mkpath(mounted);
@@ -150,8 +149,8 @@ TEST(DatabaseFault, ReadOnlyFileIsReportedAsReadOnly) {
         refused = error.writeRefused();
     }
     readOnly.unmount();
-    EXPECT_TRUE(
-        message.startsWith(QStringLiteral("Kelvara cannot write to Ancillary.mdb: the file is read-only.")))
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("Kelvara cannot write to Ancillary.mdb: the disk that holds it is read-only.")))
         << message.toStdString();
     EXPECT_TRUE(refused);
 }
