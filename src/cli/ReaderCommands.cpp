@@ -14,16 +14,24 @@ namespace kelvara::cli {
 
 namespace {
 
+// The entries of each piece form met so far: a text's splits share their pieces (ca, eva, iti).
+using PieceEntries = QHash<QString, QJsonArray>;
+
 // The words of one split as JSON: each piece's form, the rule joining it to the piece before
 // (null for the first piece and a plain joint) and its entries.
-QJsonArray piecesArray(const CliOutput& out, WordAnalyser& analyser, const Split& split) {
+QJsonArray piecesArray(const CliOutput& out, WordAnalyser& analyser, const Split& split,
+                       PieceEntries& known) {
     QJsonArray pieces;
-    for (const AnalysedPiece& piece : analyser.pieces(split)) {
+    for (const SplitPiece& piece : split.pieces) {
+        auto entries = known.constFind(piece.form);
+        if (entries == known.cend()) {
+            entries = known.insert(piece.form, formOfArray(out, analyser.entries(piece.form).rows));
+        }
         QJsonObject object;
-        object.insert(QStringLiteral("form"), out.shown(piece.piece.form));
+        object.insert(QStringLiteral("form"), out.shown(piece.form));
         object.insert(QStringLiteral("rule"),
-                      piece.piece.rule == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(piece.piece.rule));
-        object.insert(QStringLiteral("entries"), formOfArray(out, piece.entries));
+                      piece.rule == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(piece.rule));
+        object.insert(QStringLiteral("entries"), *entries);
         pieces.append(object);
     }
     return pieces;
@@ -53,9 +61,10 @@ void runSplit(const Invocation& invocation, CliOutput& out) {
     out.addMessages({});
     WordAnalyser analyser(invocation.files, readLexicon(invocation, out));
     QJsonArray splits;
+    PieceEntries known;
     for (const Split& split : analyser.split(word)) {
         QJsonObject object;
-        object.insert(QStringLiteral("pieces"), piecesArray(out, analyser, split));
+        object.insert(QStringLiteral("pieces"), piecesArray(out, analyser, split, known));
         splits.append(object);
         out.addLine(splitLine(out, split));
     }
@@ -91,36 +100,60 @@ PassageText readPassageArgument(const QString& arg) {
     return passageFromFile(fileArgument(arg));
 }
 
+// What `read` prints of one distinct form: its pieces (a split) or its entries, and the gloss of
+// the text table. Worked out once per form: a text repeats its words many times over.
+struct ReadForm {
+    QString kind;
+    QString key; // "pieces" or "entries"
+    QJsonArray found;
+    QString gloss;
+};
+
+ReadForm readForm(const CliOutput& out, WordAnalyser& analyser, const QString& form,
+                  const WordAnalysis& found, PieceEntries& pieces) {
+    ReadForm result{kindName(found.kind), QString(), {}, QString()};
+    if (found.kind == WordKind::Split) {
+        result.key = QStringLiteral("pieces");
+        result.found = piecesArray(out, analyser, found.splits.first(), pieces);
+        result.gloss = splitLine(out, found.splits.first());
+        return result;
+    }
+    const FormLookupResult entries =
+        found.kind == WordKind::Form ? analyser.entries(form) : FormLookupResult();
+    result.key = QStringLiteral("entries");
+    result.found = formOfArray(out, entries.rows);
+    if (!entries.rows.isEmpty()) {
+        result.gloss = out.cell(entries.rows.first().entry[DictionaryEntry::Pali]);
+    }
+    return result;
+}
+
 void runRead(const Invocation& invocation, CliOutput& out) {
     const PassageText passage = readPassageArgument(invocation.args[0]);
     if (!passage.error.isEmpty()) {
         throw refusalError(passage.error);
     }
     out.addMessages({});
+    const ReusedConnections reuse;
     WordAnalyser analyser(invocation.files, readLexicon(invocation, out));
     const PassageAnalysis analysis = readPassage(passage.text, analyser);
+    QHash<QString, ReadForm> forms;
+    PieceEntries pieces;
     QJsonArray words;
     QVector<QStringList> lines;
     for (const PassageWord& word : analysis.words) {
-        const WordAnalysis& found = analysis.analysisOf(word);
+        auto known = forms.constFind(word.form);
+        if (known == forms.cend()) {
+            known = forms.insert(word.form,
+                                 readForm(out, analyser, word.form, analysis.analysisOf(word), pieces));
+        }
         QJsonObject object;
         object.insert(QStringLiteral("text"), word.text);
         object.insert(QStringLiteral("form"), out.shown(word.form));
-        object.insert(QStringLiteral("kind"), kindName(found.kind));
-        QString gloss;
-        if (found.kind == WordKind::Split) {
-            object.insert(QStringLiteral("pieces"), piecesArray(out, analyser, found.splits.first()));
-            gloss = splitLine(out, found.splits.first());
-        } else {
-            const FormLookupResult entries =
-                found.kind == WordKind::Form ? analyser.entries(word.form) : FormLookupResult();
-            object.insert(QStringLiteral("entries"), formOfArray(out, entries.rows));
-            if (!entries.rows.isEmpty()) {
-                gloss = out.cell(entries.rows.first().entry[DictionaryEntry::Pali]);
-            }
-        }
+        object.insert(QStringLiteral("kind"), known->kind);
+        object.insert(known->key, known->found);
         words.append(object);
-        lines.append({word.text, kindName(found.kind), gloss});
+        lines.append({word.text, known->kind, known->gloss});
     }
     out.set(QStringLiteral("words"), words);
     out.addTable(lines);

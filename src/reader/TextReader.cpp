@@ -1,5 +1,7 @@
 #include "reader/TextReader.h"
 
+#include "storage/Database.h"
+
 namespace kelvara {
 
 const WordAnalysis& PassageAnalysis::analysisOf(const PassageWord& word) const {
@@ -11,6 +13,8 @@ const WordAnalysis& PassageAnalysis::analysisOf(const PassageWord& word) const {
 PassageAnalysis readPassage(const QString& text, WordAnalyser& analyser,
                             const std::function<void(int done, int total)>& progress,
                             const std::atomic_bool* cancel) {
+    // Each word's lookup reads the same files: keep them open for the whole passage.
+    const ReusedConnections reuse;
     PassageAnalysis result;
     result.words = passageWords(text);
     QStringList forms;

@@ -5,11 +5,14 @@
 
 #include <QAtomicInteger>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace kelvara {
 
@@ -20,8 +23,9 @@ QString nextConnectionName() {
     return QStringLiteral("kelvara-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-DatabaseError failed(const QString& fileName, const QSqlError& error, const QString& sql) {
-    return statementError(fileName, error.nativeErrorCode().toInt(), error.text(), sql);
+DatabaseError failed(const QSqlDatabase& db, const QString& fileName, const QSqlError& error,
+                     const QString& sql) {
+    return statementError(fileName, error.nativeErrorCode().toInt(), error.text(), sql, db.databaseName());
 }
 
 QSqlQuery prepare(const QSqlDatabase& db, const QString& fileName, const QString& sql,
@@ -29,7 +33,7 @@ QSqlQuery prepare(const QSqlDatabase& db, const QString& fileName, const QString
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        throw failed(fileName, query.lastError(), sql);
+        throw failed(db, fileName, query.lastError(), sql);
     }
     for (const QVariant& value : params) {
         query.addBindValue(value);
@@ -37,13 +41,66 @@ QSqlQuery prepare(const QSqlDatabase& db, const QString& fileName, const QString
     return query;
 }
 
-void run(QSqlQuery& query, const QString& fileName, const QString& sql) {
+void run(const QSqlDatabase& db, QSqlQuery& query, const QString& fileName, const QString& sql) {
     if (!query.exec()) {
-        throw failed(fileName, query.lastError(), sql);
+        throw failed(db, fileName, query.lastError(), sql);
     }
 }
 
+// The connections a thread keeps open while a ReusedConnections lives on it, by full path, and the
+// statements prepared on them, by connection and text.
+struct ThreadConnections {
+    int depth = 0;
+    QHash<QString, QString> byPath;
+    QHash<QString, std::shared_ptr<QSqlQuery>> statements;
+    QHash<QString, bool> schemaObjects; // hasTable and hasIndex, by connection, type and name
+};
+thread_local ThreadConnections t_reused;
+
+// A statement ready to run with `params`: prepared anew into `own` on a connection of its own, or,
+// on a kept connection, prepared once and bound again (reading a schema and compiling a statement
+// cost more than a lookup's statements themselves).
+QSqlQuery& statement(const QSqlDatabase& db, bool kept, const QString& fileName, const QString& sql,
+                     const QVariantList& params, std::optional<QSqlQuery>& own) {
+    if (!kept) {
+        return own.emplace(prepare(db, fileName, sql, params));
+    }
+    const QString key = db.connectionName() + u'\n' + sql;
+    auto found = t_reused.statements.find(key);
+    if (found == t_reused.statements.end()) {
+        found = t_reused.statements.insert(key, std::make_shared<QSqlQuery>(prepare(db, fileName, sql, {})));
+    }
+    QSqlQuery& query = **found;
+    for (int i = 0; i < params.size(); ++i) {
+        query.bindValue(i, params[i]);
+    }
+    return query;
+}
+
+void closeConnection(const QString& connection) {
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
 } // namespace
+
+ReusedConnections::ReusedConnections() {
+    ++t_reused.depth;
+}
+
+ReusedConnections::~ReusedConnections() {
+    if (--t_reused.depth == 0) {
+        t_reused.statements.clear();
+        t_reused.schemaObjects.clear();
+        for (const QString& connection : std::as_const(t_reused.byPath)) {
+            closeConnection(connection);
+        }
+        t_reused.byPath.clear();
+    }
+}
 
 int Rows::columnIndex(const QString& name) const {
     for (int i = 0; i < columns.size(); ++i) {
@@ -55,8 +112,21 @@ int Rows::columnIndex(const QString& name) const {
 }
 
 Database::Database(const QString& fileName, const QDir& folder) : m_fileName(fileName) {
+    const QString path = folder.absoluteFilePath(fileName);
+    if (t_reused.depth > 0) {
+        const auto open = t_reused.byPath.constFind(path);
+        if (open != t_reused.byPath.cend()) {
+            m_connection = *open;
+            m_owned = false;
+            return;
+        }
+    }
     checkDatabaseFile(fileName, folder);
-    openPath(folder.absoluteFilePath(fileName));
+    openPath(path);
+    if (t_reused.depth > 0) {
+        t_reused.byPath.insert(path, m_connection);
+        m_owned = false;
+    }
 }
 
 Database::Database(const QString& path, CreateTag) : m_fileName(QFileInfo(path).fileName()) {
@@ -68,7 +138,8 @@ Database Database::create(const QString& path) {
 }
 
 Database::Database(Database&& other) noexcept
-    : m_connection(std::move(other.m_connection)), m_fileName(std::move(other.m_fileName)) {
+    : m_connection(std::move(other.m_connection)), m_fileName(std::move(other.m_fileName)),
+      m_owned(other.m_owned) {
     other.m_connection.clear();
 }
 
@@ -86,25 +157,22 @@ void Database::openPath(const QString& path) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connection);
         m_connection.clear();
-        throw failed(m_fileName, error, QString());
+        throw statementError(m_fileName, error.nativeErrorCode().toInt(), error.text(), QString(), path);
     }
 }
 
 Database::~Database() {
-    if (m_connection.isEmpty()) {
+    if (m_connection.isEmpty() || !m_owned) {
         return;
     }
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(m_connection);
+    closeConnection(m_connection);
 }
 
 Rows Database::query(const QString& sql, const QVariantList& params) const {
     const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query = prepare(db, m_fileName, sql, params);
-    run(query, m_fileName, sql);
+    std::optional<QSqlQuery> own;
+    QSqlQuery& query = statement(db, !m_owned, m_fileName, sql, params, own);
+    run(db, query, m_fileName, sql);
     Rows rows;
     const QSqlRecord record = query.record();
     const int columnCount = record.count();
@@ -120,15 +188,17 @@ Rows Database::query(const QString& sql, const QVariantList& params) const {
         rows.values.append(std::move(row));
     }
     if (query.lastError().isValid()) {
-        throw failed(m_fileName, query.lastError(), sql);
+        throw failed(db, m_fileName, query.lastError(), sql);
     }
+    // A kept statement must not hold its read of the file until it runs again.
+    query.finish();
     return rows;
 }
 
 int Database::execute(const QString& sql, const QVariantList& params) const {
     const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query = prepare(db, m_fileName, sql, params);
-    run(query, m_fileName, sql);
+    run(db, query, m_fileName, sql);
     return query.numRowsAffected();
 }
 
@@ -139,22 +209,35 @@ void Database::executeMany(const QString& sql, const QVector<QVariantList>& para
         for (int i = 0; i < params.size(); ++i) {
             query.bindValue(i, params[i]);
         }
-        run(query, m_fileName, sql);
+        run(db, query, m_fileName, sql);
     }
 }
 
+bool Database::hasSchemaObject(const QString& type, const QString& name) const {
+    // A kept connection's answers are kept too: nothing that changes a schema runs while it is kept.
+    const QString key = m_connection + u'\n' + type + u'\n' + name.toLower();
+    if (!m_owned) {
+        const auto known = t_reused.schemaObjects.constFind(key);
+        if (known != t_reused.schemaObjects.cend()) {
+            return *known;
+        }
+    }
+    const bool found =
+        !query(QStringLiteral("select name from sqlite_master where type = ? and name = ? collate nocase"),
+               {type, name})
+             .isEmpty();
+    if (!m_owned) {
+        t_reused.schemaObjects.insert(key, found);
+    }
+    return found;
+}
+
 bool Database::hasTable(const QString& table) const {
-    return !query(QStringLiteral("select name from sqlite_master where type = 'table' and name = ? "
-                                 "collate nocase"),
-                  {table})
-                .isEmpty();
+    return hasSchemaObject(QStringLiteral("table"), table);
 }
 
 bool Database::hasIndex(const QString& index) const {
-    return !query(QStringLiteral("select name from sqlite_master where type = 'index' and name = ? "
-                                 "collate nocase"),
-                  {index})
-                .isEmpty();
+    return hasSchemaObject(QStringLiteral("index"), index);
 }
 
 void Database::begin(Lock lock) {

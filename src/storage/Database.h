@@ -76,12 +76,26 @@ private:
     struct CreateTag {};
     Database(const QString& path, CreateTag);
     void openPath(const QString& path);
+    bool hasSchemaObject(const QString& type, const QString& name) const;
     void begin(Lock lock);
     void commit();
     void rollback();
 
     QString m_connection;
     QString m_fileName;
+    bool m_owned = true; // false: a connection the thread's ReusedConnections keeps open
+};
+
+// While an object of this class lives, the databases a thread opens by name stay open and later
+// opens of the same file on that thread reuse them, until the outermost such object on the thread
+// goes. For read-heavy batches (a whole text's words), where opening a file and reading its schema
+// would cost more than the statements; nothing that writes should run inside one. Objects may nest.
+class ReusedConnections {
+public:
+    ReusedConnections();
+    ~ReusedConnections();
+    ReusedConnections(const ReusedConnections&) = delete;
+    ReusedConnections& operator=(const ReusedConnections&) = delete;
 };
 
 // "?, ?, …, ?" with `count` marks: the placeholders of an `in (…)` list or a VALUES row.
