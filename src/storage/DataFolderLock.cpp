@@ -27,6 +27,8 @@ namespace {
 
 // How often a live holder is asked again, and the waiting start told.
 constexpr std::chrono::milliseconds kPoll{100};
+// A wait shorter than this (another start copying a small data folder) is not worth a word.
+constexpr std::chrono::milliseconds kTellAfter{500};
 
 QString lockPath(const QString& folder) {
     if (!QDir().mkpath(folder)) {
@@ -71,6 +73,7 @@ DataFolderLock::DataFolderLock(const QString& folder, std::chrono::milliseconds 
     const QString where = QDir::toNativeSeparators(folder);
     const QString path = QDir(folder).filePath(fileName());
     const QDeadlineTimer deadline(wait);
+    const QDeadlineTimer tellFrom(kTellAfter);
     for (;;) {
         clearFolderInTheWay(path, where);
         if (m_lock.tryLock(0)) {
@@ -91,7 +94,7 @@ DataFolderLock::DataFolderLock(const QString& folder, std::chrono::milliseconds 
         if (deadline.hasExpired()) {
             break;
         }
-        if (waiting) {
+        if (waiting && tellFrom.hasExpired()) {
             waiting(holder);
         }
         QThread::msleep(static_cast<unsigned long>(kPoll.count()));

@@ -14,9 +14,9 @@ struct LockHolder {
     QString folder; // the data folder, as the user reads it
 };
 
-// Told while a start waits for a live holder of the lock: at once when the wait begins, then about
-// ten times a second until the lock is taken or the wait ends. A windowed program keeps its windows
-// alive meanwhile; the callback runs on the waiting thread.
+// Told while a start waits for a live holder of the lock: once the wait has lasted half a second,
+// then about ten times a second until the lock is taken or the wait ends. A windowed program keeps its
+// windows alive meanwhile; the callback runs on the waiting thread.
 using LockWaiting = std::function<void(const LockHolder& holder)>;
 
 // What a waiting start says: which program, which process, which folder.

@@ -18,6 +18,7 @@
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <poll.h>
 #include <sys/socket.h>
@@ -134,7 +135,7 @@ QString RunningProgramTest::install(const QString& program) {
         return {};
     }
     buildSampleData(share);
-    const QString copy = QDir(bin).filePath(QFileInfo(program).fileName());
+    QString copy = QDir(bin).filePath(QFileInfo(program).fileName());
     if (!QFile::copy(program, copy)) {
         return {};
     }
@@ -275,9 +276,12 @@ void RunningProgramTest::idlePeersAreCutOffAndHeldToAFew() {
     // The idle ones are cut off a few at a time; the request behind them is then taken.
     const HandOverResult offered = InstanceChannel(socketName()).offer({Kind::Word, u"sati"_s}, 4 * kWaitMs);
     QCOMPARE(offered.answer, HandOverAnswer::Taken);
-    for (const std::unique_ptr<QLocalSocket>& socket : idle) {
-        QTRY_VERIFY_WITH_TIMEOUT(socket->state() == QLocalSocket::UnconnectedState, kWaitMs);
-    }
+    const auto allCutOff = [&idle] {
+        return std::all_of(idle.begin(), idle.end(), [](const std::unique_ptr<QLocalSocket>& socket) {
+            return socket->state() == QLocalSocket::UnconnectedState;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allCutOff(), kWaitMs);
 }
 
 void RunningProgramTest::aStartWaitingForTheDataFolderSaysSoAndTakesRequests() {
