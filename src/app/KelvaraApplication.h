@@ -34,10 +34,13 @@ protected:
 };
 
 // Reads the command line (a word to look up, a file to read); when Kelvara already runs for this
-// user, hands the request to it and returns. Otherwise chooses the data folder (openDataFolder: an installed
-// program works in the user's copy of its data), creates and shows the main window and runs the program;
-// returns its exit code. An error while the data folder is filled or the main window is created is reported
-// like one from an event handler.
-int runKelvara(KelvaraApplication& app);
+// user, hands the request to it and returns. Otherwise listens for later starts, chooses the data
+// folder (openDataFolder: a program installed in `programFolder` works in the user's copy of its
+// data; while another program fills it, a small window says whom it waits for), creates and shows
+// the main window and runs the program, carrying out the requests one at a time (RequestQueue);
+// returns its exit code. An error while the data folder is filled or the main window is created is
+// reported like one from an event handler.
+int runKelvara(KelvaraApplication& app,
+               const QString& programFolder = QCoreApplication::applicationDirPath());
 
 } // namespace kelvara

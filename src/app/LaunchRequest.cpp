@@ -1,5 +1,7 @@
 #include "app/LaunchRequest.h"
 
+#include "core/WordLength.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QJsonDocument>
@@ -39,9 +41,14 @@ std::optional<LaunchRequest> LaunchRequest::fromMessage(const QByteArray& messag
         return std::nullopt;
     }
     const QString kind = document.object().value(kKindKey).toString();
+    const QString value = document.object().value(kValueKey).toString();
     for (const Kind candidate : {Kind::Start, Kind::Word, Kind::ReadFile, Kind::Selection}) {
         if (kind == kindName(candidate)) {
-            return LaunchRequest{candidate, document.object().value(kValueKey).toString()};
+            // No program of ours sends a word longer than any Pali word.
+            if (candidate == Kind::Word && !wordLengthRefusal(value.trimmed()).isEmpty()) {
+                return std::nullopt;
+            }
+            return LaunchRequest{candidate, value};
         }
     }
     return std::nullopt;
@@ -78,7 +85,11 @@ LaunchArguments parseLaunchArguments(const QStringList& arguments, const QString
     } else if (parser.isSet(selectionOption)) {
         result.request = {LaunchRequest::Kind::Selection, {}};
     } else if (!words.isEmpty()) {
-        result.request = {LaunchRequest::Kind::Word, words.first()};
+        if (const Messages refused = wordLengthRefusal(words.first().trimmed()); !refused.isEmpty()) {
+            result.error = refused.first().text;
+        } else {
+            result.request = {LaunchRequest::Kind::Word, words.first()};
+        }
     }
     return result;
 }

@@ -17,7 +17,7 @@ struct LaunchRequest {
 
     // The request as the running program receives it: one line of JSON.
     QByteArray toMessage() const;
-    // A line toMessage wrote; nothing for any other text.
+    // A line toMessage wrote; nothing for any other text, nor for a word longer than any Pali word.
     static std::optional<LaunchRequest> fromMessage(const QByteArray& message);
 
     friend bool operator==(const LaunchRequest&, const LaunchRequest&) = default;
@@ -33,7 +33,8 @@ struct LaunchArguments {
 
 // Reads the program's arguments (the program's name first, Qt's own options already taken out).
 // A relative FILE is made absolute against `workingFolder`, since the program that reads it may be
-// another one, already running elsewhere.
+// another one, already running elsewhere. A WORD longer than any Pali word (kMaxWordLength) is an
+// error.
 LaunchArguments parseLaunchArguments(const QStringList& arguments, const QString& workingFolder);
 
 // The usage text of the windowed program.

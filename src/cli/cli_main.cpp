@@ -18,11 +18,20 @@ int runTool(QTextStream& out, QTextStream& err) {
     // File arguments name files in the folder the user ran the tool in, whatever folder the
     // databases are in.
     kelvara::cli::setStartingFolder(QDir::currentPath());
-    // An installed tool works in the user's copy of the data, as the windowed program does.
+    // An installed tool works in the user's copy of the data, as the windowed program does. While
+    // another program fills that copy, the tool says whom it waits for, once for each holder.
+    qint64 toldProcess = -1;
+    const auto sayWaiting = [&err, &toldProcess](const kelvara::LockHolder& holder) {
+        if (holder.process != toldProcess) {
+            toldProcess = holder.process;
+            err << "kelvara-cli: " << kelvara::lockWaitText(holder) << '\n';
+            err.flush();
+        }
+    };
     const int folderCode = kelvara::cli::reportingErrors(
         err,
-        [] {
-            kelvara::openDataFolder(QCoreApplication::applicationDirPath());
+        [&sayWaiting] {
+            kelvara::openDataFolder(QCoreApplication::applicationDirPath(), sayWaiting);
             return kelvara::cli::kExitOk;
         },
         args.contains(QStringLiteral("--json")) ? &out : nullptr);

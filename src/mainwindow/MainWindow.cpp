@@ -136,9 +136,15 @@ WordPopup& MainWindow::popup() {
 }
 
 void MainWindow::lookUpWord(const QString& word) {
-    if (!word.trimmed().isEmpty()) {
-        popup().showWord(word.trimmed(), QCursor::pos());
+    const QString trimmed = word.trimmed();
+    if (trimmed.isEmpty()) {
+        return;
     }
+    if (const Messages refused = wordLengthRefusal(trimmed); !refused.isEmpty()) {
+        showMessages(refused);
+        return;
+    }
+    popup().showWord(trimmed, QCursor::pos());
 }
 
 WordPopup* MainWindow::wordPopup() const {
@@ -154,8 +160,15 @@ void MainWindow::lookUpSelection() {
 
 void MainWindow::readTextFile(const QString& path) {
     onReadTextClicked();
-    m_readDialog->openTextFile(path);
-    m_readDialog->analyse();
+    if (m_readDialog->openTextFile(path)) {
+        m_readDialog->analyse();
+    }
+}
+
+void MainWindow::keepReaderText() {
+    if (!m_readDialog.isNull()) {
+        m_readDialog->keepText();
+    }
 }
 
 void MainWindow::buildControls() {

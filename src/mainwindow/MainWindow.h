@@ -56,11 +56,15 @@ public:
     int showModalScreen(QDialog& screen);
 
     // The look-up from other programs. lookUpWord shows the analysis of `word` (Unicode) in the
-    // popup near the mouse; lookUpSelection does it for the word selected now in any program, if
-    // it is a Pali word; readTextFile opens the file in the Read window and analyses it.
+    // popup near the mouse, or refuses a word longer than any Pali word; lookUpSelection does it for
+    // the word selected now in any program, if it is a Pali word; readTextFile opens the file in the
+    // Read window and analyses it.
     void lookUpWord(const QString& word);
     void lookUpSelection();
     void readTextFile(const QString& path);
+    // Has the Read window, if it was opened, keep its text now (see ReaderWindow::keepText), so
+    // that what comes next cannot lose it.
+    void keepReaderText();
     // "Look up selected words": while on, each Pali word selected in any program is looked up.
     // Kept in the user's settings.
     void setLookUpSelectedWords(bool on);

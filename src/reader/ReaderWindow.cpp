@@ -169,14 +169,22 @@ void ReaderWindow::onOpenClicked() {
     }
 }
 
-void ReaderWindow::openTextFile(const QString& path) {
+bool ReaderWindow::openTextFile(const QString& path) {
     const PassageText passage = passageFromFile(path);
     if (!passage.error.isEmpty()) {
         showMessage(Message::refusal(passage.error, texts::kOpenFailedTitle));
-        return;
+        return false;
     }
     m_passageEdit->setPlainText(passage.text);
     m_passageEdit->setFocus();
+    return true;
+}
+
+void ReaderWindow::keepText() {
+    const QString text = m_passageEdit->toPlainText();
+    if (text != m_session.keptText()) {
+        showMessages(m_session.keepState(text));
+    }
 }
 
 void ReaderWindow::onAnalyseClicked() {

@@ -43,9 +43,12 @@ public:
     ReaderWindow(const ReaderWindow&) = delete;
     ReaderWindow& operator=(const ReaderWindow&) = delete;
 
-    // Puts the text of the UTF-8 file `path` in the text area, as Open does; a file that cannot be
-    // read is refused with a message naming the reason.
-    void openTextFile(const QString& path);
+    // Puts the text of the UTF-8 file `path` in the text area, as Open does, and returns true; a
+    // file that cannot be read is refused with a message naming the reason.
+    bool openTextFile(const QString& path);
+    // Keeps the text as it stands in Reader.json now, when it differs from the text kept, rather
+    // than when the window is closed; a message says when the file cannot be written.
+    void keepText();
     // Analyses the text as it stands, as Analyse does.
     void analyse() { onAnalyseClicked(); }
 

@@ -50,7 +50,7 @@ bool isCurrentCopy(const QString& user, const QString& installed) {
 
 } // namespace
 
-QString openDataFolder(const QString& programFolder) {
+QString openDataFolder(const QString& programFolder, const LockWaiting& waiting) {
     QString current = QDir::currentPath();
     const QString installed = installedDataFolder(programFolder);
     if (holdsDatabases(current) || !holdsDatabases(installed)) {
@@ -58,7 +58,7 @@ QString openDataFolder(const QString& programFolder) {
     }
     QString user = userDataFolder();
     if (!isCurrentCopy(user, installed)) {
-        const DataFolderLock lock(user);
+        const DataFolderLock lock(user, DataFolderLock::kDefaultWait, waiting);
         // Another program may have filled the folder while this one waited for the lock.
         if (!isCurrentCopy(user, installed)) {
             refreshDatabases(installed, user, Transfer::Copy);

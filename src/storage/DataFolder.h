@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/DataFolderLock.h"
+
 #include <QString>
 
 namespace kelvara {
@@ -21,9 +23,10 @@ bool holdsDatabases(const QString& folder);
 //   is used; it is filled from the installed copy on the first start, and refreshed from it
 //   (saved words kept, see refreshDatabases) whenever the two stamps differ, as after an upgrade,
 //   or a copied file is cut short or lacks its tables. The refresh holds the folder's lock, so
-//   programs started at once wait for the first, which leaves the folder current.
+//   programs started at once wait for the first, which leaves the folder current; `waiting` is told
+//   while this one waits.
 // - Otherwise the working directory stays, and a missing file is reported when it is opened.
 // A failed copy is a DatabaseError.
-QString openDataFolder(const QString& programFolder);
+QString openDataFolder(const QString& programFolder, const LockWaiting& waiting = {});
 
 } // namespace kelvara

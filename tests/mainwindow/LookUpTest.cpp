@@ -2,6 +2,7 @@
 // looked up in the popup (closed by Escape or by another window), a text file read, the option
 // "Look up selected words" kept between runs, the search history offered as completions, and
 // English typed for a meaning search as it stands.
+#include "core/WordLength.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowTexts.h"
 #include "mainwindow/SearchHistory.h"
@@ -40,6 +41,7 @@ private slots:
 
     void aWordIsShownInThePopupWithItsEntries();
     void escapeOrAnotherWindowClosesThePopup();
+    void aWordLongerThanAnyPaliWordIsRefused();
     void aTextFileIsReadAndAnalysed();
     void theLookUpOptionIsKeptBetweenRuns();
     void searchesAreOfferedAsCompletionsInLaterRuns();
@@ -112,6 +114,18 @@ void LookUpTest::escapeOrAnotherWindowClosesThePopup() {
     window().activateWindow();
     QTRY_VERIFY(!popup->isVisible());
     QVERIFY(window().isVisible());
+}
+
+void LookUpTest::aWordLongerThanAnyPaliWordIsRefused() {
+    // As `kelvara WORD` or another program may give it: the longest word is looked up, one letter
+    // more is refused before anything is read.
+    window().show();
+    window().lookUpWord(QString(kMaxWordLength + 1, u'a'));
+    QVERIFY(window().wordPopup() == nullptr);
+    QCOMPARE(m_sink->messages, (Messages{{texts::kWordTooLongText, texts::kWordTooLongTitle}}));
+    window().lookUpWord(QString(kMaxWordLength, u'a'));
+    QVERIFY(window().wordPopup() != nullptr);
+    QCOMPARE(m_sink->messages.size(), 1);
 }
 
 void LookUpTest::aTextFileIsReadAndAnalysed() {
