@@ -109,44 +109,46 @@ TEST(ValueFitting, SixteenAndThirtyTwoBitLimits) {
 
 namespace {
 
-// Opens of one file on a thread share a connection while a ReusedConnections lives, each statement
-// prepared once and bound again; the file is never held between statements, and everything is
-// closed when the outermost one goes.
-TEST_F(DatabaseTest, ReusedConnectionsShareOneConnectionAndHoldNoLock) {
+// Opens of one file on a thread share a connection while a ReusedConnections lives, nested ones
+// included, and the connection is closed when the outermost one goes.
+TEST_F(DatabaseTest, ReusedConnectionsShareOneConnectionUntilTheOutermostGoes) {
+    const QString scratch = QStringLiteral("select x from Scratch");
+    {
+        const ReusedConnections reuse;
+        {
+            const Database first(kAncillaryFile, folder());
+            first.execute(QStringLiteral("create temp table Scratch (x)"));
+        }
+        const ReusedConnections nested;
+        // A temporary table lives only on the connection that made it.
+        const Database second(kAncillaryFile, folder());
+        EXPECT_NO_THROW(second.query(scratch));
+    }
+    const Database alone(kAncillaryFile, folder());
+    EXPECT_THROW(alone.query(scratch), DatabaseError);
+}
+
+// A kept statement is prepared once and bound again for each run, and holds no read of the file
+// between runs: another program may write in between.
+TEST_F(DatabaseTest, KeptStatementsAreBoundAgainAndHoldNoLock) {
     {
         const Database writer(kAncillaryFile, folder());
         writer.execute(QStringLiteral("insert into SavedWord (SavedWordID, Pali, Defn) values (1, 'a', 1), "
                                       "(2, 'b', 1), (3, 'c', 2)"));
     }
     const QString countSql = QStringLiteral("select count(*) from SavedWord where Defn = ?");
-    {
-        const ReusedConnections reuse;
-        {
-            const Database first(kAncillaryFile, folder());
-            first.execute(QStringLiteral("create temp table Scratch (x)"));
-            EXPECT_EQ(first.query(countSql, {1})[0][0].toInt(), 2);
-        }
-        const ReusedConnections nested;
-        const Database second(kAncillaryFile, folder());
-        // A temporary table lives only on the connection that made it.
-        EXPECT_NO_THROW(second.query(QStringLiteral("select x from Scratch")));
-        // The same statement, bound again, answers for its new values.
-        EXPECT_EQ(second.query(countSql, {2})[0][0].toInt(), 1);
-        EXPECT_EQ(second.query(countSql, {3})[0][0].toInt(), 0);
-        EXPECT_EQ(second.query(QStringLiteral("select Pali from SavedWord order by Pali")).count(), 3);
-        // Another program may write between two statements of a kept connection.
-        qputenv("KELVARA_BUSY_TIMEOUT_MS", "0");
-        Database other = Database::create(m_dir.filePath(kAncillaryFile));
-        EXPECT_NO_THROW(other.inTransaction([&] {
-            other.execute(
-                QStringLiteral("insert into SavedWord (SavedWordID, Pali, Defn) values (4, 'd', 3)"));
-        }));
-        qunsetenv("KELVARA_BUSY_TIMEOUT_MS");
-        EXPECT_EQ(second.query(countSql, {3})[0][0].toInt(), 1);
-    }
-    // Outside any ReusedConnections every open is a connection of its own, and the kept one is gone.
-    const Database alone(kAncillaryFile, folder());
-    EXPECT_THROW(alone.query(QStringLiteral("select x from Scratch")), DatabaseError);
+    const ReusedConnections reuse;
+    const Database kept(kAncillaryFile, folder());
+    EXPECT_EQ(kept.query(countSql, {1})[0][0].toInt(), 2);
+    EXPECT_EQ(kept.query(countSql, {2})[0][0].toInt(), 1);
+    EXPECT_EQ(kept.query(QStringLiteral("select Pali from SavedWord order by Pali")).count(), 3);
+    qputenv("KELVARA_BUSY_TIMEOUT_MS", "0");
+    Database other = Database::create(m_dir.filePath(kAncillaryFile));
+    qunsetenv("KELVARA_BUSY_TIMEOUT_MS");
+    EXPECT_NO_THROW(other.inTransaction([&] {
+        other.execute(QStringLiteral("insert into SavedWord (SavedWordID, Pali, Defn) values (4, 'd', 3)"));
+    }));
+    EXPECT_EQ(kept.query(countSql, {3})[0][0].toInt(), 1);
 }
 
 } // namespace
