@@ -29,20 +29,24 @@ inline const QString kMeaningTooLongText =
 inline const QString kMeaningTooLongTitle = QStringLiteral("Text too long");
 } // namespace texts
 
-// The refusal of a word longer than kMaxWordLength; nothing for any other word.
-inline Messages wordLengthRefusal(const QString& word) {
-    if (word.size() <= kMaxWordLength) {
+// The refusal `text` then `title` of a text longer than `limit`; nothing for any other text.
+inline Messages lengthRefusal(const QString& text, qsizetype limit, const QString& refusal,
+                              const QString& title) {
+    if (text.size() <= limit) {
         return {};
     }
-    return {Message::refusal(texts::kWordTooLongText, texts::kWordTooLongTitle)};
+    return {Message::refusal(refusal, title)};
+}
+
+// The refusal of a word longer than kMaxWordLength; nothing for any other word.
+inline Messages wordLengthRefusal(const QString& word) {
+    return lengthRefusal(word, kMaxWordLength, texts::kWordTooLongText, texts::kWordTooLongTitle);
 }
 
 // The refusal of English for the search by meaning longer than kMaxMeaningSearchLength.
 inline Messages meaningLengthRefusal(const QString& text) {
-    if (text.size() <= kMaxMeaningSearchLength) {
-        return {};
-    }
-    return {Message::refusal(texts::kMeaningTooLongText, texts::kMeaningTooLongTitle)};
+    return lengthRefusal(text, kMaxMeaningSearchLength, texts::kMeaningTooLongText,
+                         texts::kMeaningTooLongTitle);
 }
 
 } // namespace kelvara

@@ -26,11 +26,6 @@ bool isNumberField(int field) {
     return field == DictionaryEntry::Defn || field == DictionaryEntry::BaseDefn;
 }
 
-// C0 and C1 control characters and DEL: none is part of a stored text.
-bool isControl(char16_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
 QString codePoint(char32_t c) {
     return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
 }
@@ -356,7 +351,8 @@ std::optional<QString> controlCharacter(QStringView line, const LineReader& read
             continue;
         }
         for (qsizetype i = item.begin; i < item.end; ++i) {
-            if (isControl(line[i].unicode())) {
+            // C0 and C1 control characters and DEL: none is part of a stored text.
+            if (line[i].category() == QChar::Other_Control) {
                 return texts::kProblemControl.arg(DictionaryEntry::fieldName(field),
                                                   codePoint(line[i].unicode()));
             }

@@ -214,22 +214,22 @@ void Database::executeMany(const QString& sql, const QVector<QVariantList>& para
 }
 
 bool Database::hasSchemaObject(const QString& type, const QString& name) const {
+    const auto lookUp = [&] {
+        return !query(QStringLiteral(
+                          "select name from sqlite_master where type = ? and name = ? collate nocase"),
+                      {type, name})
+                    .isEmpty();
+    };
+    if (m_owned) {
+        return lookUp();
+    }
     // A kept connection's answers are kept too: nothing that changes a schema runs while it is kept.
     const QString key = m_connection + u'\n' + type + u'\n' + name.toLower();
-    if (!m_owned) {
-        const auto known = t_reused.schemaObjects.constFind(key);
-        if (known != t_reused.schemaObjects.cend()) {
-            return *known;
-        }
+    auto known = t_reused.schemaObjects.constFind(key);
+    if (known == t_reused.schemaObjects.cend()) {
+        known = t_reused.schemaObjects.insert(key, lookUp());
     }
-    const bool found =
-        !query(QStringLiteral("select name from sqlite_master where type = ? and name = ? collate nocase"),
-               {type, name})
-             .isEmpty();
-    if (!m_owned) {
-        t_reused.schemaObjects.insert(key, found);
-    }
-    return found;
+    return *known;
 }
 
 bool Database::hasTable(const QString& table) const {
