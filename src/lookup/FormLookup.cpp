@@ -2,6 +2,7 @@
 
 #include "lookup/InflectionCandidates.h"
 #include "lookup/LookupTexts.h"
+#include "lookup/ReadingRank.h"
 #include "pali/PaliOrder.h"
 #include "pali/PaliText.h"
 #include "storage/Database.h"
@@ -19,6 +20,8 @@ const QString kAttestedFormTable = QStringLiteral("AttestedForm");
 const QString kInflectedEntryTable = QStringLiteral("InflectedEntry");
 const QString kHeadwordCountTable = QStringLiteral("HeadwordCount");
 const QString kPlainFormTable = QStringLiteral("PlainForm");
+const QString kFormShareTable = QStringLiteral("FormShare");
+const QString kEntryShareTable = QStringLiteral("EntryShare");
 
 QVariantList asParams(const QStringList& values) {
     return QVariantList(values.cbegin(), values.cend());
@@ -101,7 +104,8 @@ FormLookupResult FormLookup::lookup(const QString& form, bool ignoreAccents) {
     }
     const Database dictionary = m_files.dictionary();
     QSet<QString> listed;
-    for (const QString& spelling : spellings(dictionary, form, ignoreAccents)) {
+    const QStringList forms = spellings(dictionary, form, ignoreAccents);
+    for (const QString& spelling : forms) {
         for (FormOf& row : lookupSpelling(dictionary, *m_tables, ancillary, spelling, result.messages)) {
             const QString key = keyOf(row.entry);
             if (!listed.contains(key)) {
@@ -112,6 +116,10 @@ FormLookupResult FormLookup::lookup(const QString& form, bool ignoreAccents) {
     }
     addCanonCounts(dictionary, result.rows);
     rank(result.rows);
+    if (addShares(dictionary, forms, result.rows)) {
+        rankByReadings(result.rows);
+        result.doubtful = doubtfulAlternative(result.rows);
+    }
     return result;
 }
 
@@ -352,6 +360,42 @@ void FormLookup::addCanonCounts(const Database& dictionary, QVector<FormOf>& row
         row.canonCount = counts.value(pali);
         row.headwordCount = headwordCounts.value(pali, row.canonCount);
     }
+}
+
+// The estimate of the readings: each row's share of the occurrences of `forms` and its entry's own
+// occurrences. False when the dictionary has no estimate.
+bool FormLookup::addShares(const Database& dictionary, const QStringList& forms, QVector<FormOf>& rows) {
+    if (!dictionary.hasTable(kFormShareTable) || !dictionary.hasTable(kEntryShareTable)) {
+        return false;
+    }
+    if (rows.isEmpty()) {
+        return true;
+    }
+    QHash<QString, double> shares;
+    const Rows shared = dictionary.query(
+        QStringLiteral("select Pali, Defn, sum(Share) from FormShare where Form in (%1) group by Pali, Defn")
+            .arg(placeholders(forms.size())),
+        asParams(forms));
+    for (const QVector<QVariant>& row : shared.values) {
+        shares.insert(entryKey(row[0].toString(), toInt16(row[1], QStringLiteral("Defn"))), row[2].toDouble());
+    }
+    QStringList words;
+    for (const FormOf& row : rows) {
+        words.append(row.entry[DictionaryEntry::Pali].toString());
+    }
+    words.removeDuplicates();
+    QHash<QString, double> priors;
+    const Rows entries = dictionary.query(
+        QStringLiteral("select Pali, Defn, Share from EntryShare where Pali in (%1)").arg(placeholders(words.size())),
+        asParams(words));
+    for (const QVector<QVariant>& row : entries.values) {
+        priors.insert(entryKey(row[0].toString(), toInt16(row[1], QStringLiteral("Defn"))), row[2].toDouble());
+    }
+    for (FormOf& row : rows) {
+        row.share = shares.value(keyOf(row.entry));
+        row.prior = priors.value(keyOf(row.entry));
+    }
+    return true;
 }
 
 namespace {

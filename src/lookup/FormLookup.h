@@ -21,17 +21,24 @@ struct FormOf {
     qint64 canonCount = 0;     // occurrences of the entry's Pali in the Canon
     qint64 headwordCount = -1; // occurrences of all the forms of the entry's Pali; -1: not known
     int indexOrder = -1;       // the entry's place among those the form index gives; -1: none
+    // Estimated from the Canon where the dictionary has the estimate (table FormShare): how many of
+    // the form's occurrences are this entry's, and how often the entry occurs in all its forms.
+    double share = 0.0;
+    double prior = 0.0;
 
     // The places' names, each once; "headword" or "attested form" for an entry found without one.
     QStringList placeNames() const;
 };
 
 struct FormLookupResult {
-    // Each entry once. A form of the form index: its headwords, the one most often met in the Canon
-    // first, each headword's entries in the index's order. Otherwise: headwords first, then
-    // attested entries, then by Canon count.
+    // Each entry once. Where the dictionary holds the estimate of the readings, the likeliest first
+    // (rankByReadings). Otherwise, a form of the form index: its headwords, the one most often met
+    // in the Canon first, each headword's entries in the index's order; any other form: headwords
+    // first, then attested entries, then by Canon count.
     QVector<FormOf> rows;
     Messages messages;
+    // The first row of a second reading nearly as likely as the first (doubtfulAlternative); -1: none.
+    int doubtful = -1;
 };
 
 // The inflected-form lookup: every dictionary entry of which a form (CSX+) is a form. Two sources:
@@ -69,6 +76,7 @@ private:
                                    Messages& messages) const;
     static QStringList spellings(const Database& dictionary, const QString& form, bool ignoreAccents);
     void addCanonCounts(const Database& dictionary, QVector<FormOf>& rows) const;
+    static bool addShares(const Database& dictionary, const QStringList& forms, QVector<FormOf>& rows);
     static void rank(QVector<FormOf>& rows);
 
     DataFiles m_files;

@@ -22,6 +22,9 @@ ColumnLayout integer(const char* name) {
 ColumnLayout nullableInteger(const char* name) {
     return {QLatin1StringView(name).toString(), true, true};
 }
+ColumnLayout real(const char* name) {
+    return {QLatin1StringView(name).toString(), false, false, true};
+}
 
 // The twelve columns of one dictionary entry, shared by PaliDictionary and SavedWord.
 QVector<ColumnLayout> entryColumns() {
@@ -82,7 +85,10 @@ QVector<TableLayout> buildTables() {
 // starting the right one). InflectedEntry: the entries that are themselves an inflected form of
 // another headword (DPD's "!" stems: taṃ, hotu, bhikkhave). HeadwordCount: for each headword of
 // the form index, how often its forms occur in the Canon, all together. PlainForm: each form of
-// the index under its spelling without accents.
+// the index under its spelling without accents. FormShare: for each form of the Canon, how many of
+// its occurrences each of its readings is estimated to have (an entry, and the place in its
+// paradigm: the declined list, or the finite list and person; neither for a form read whole or only
+// linked by the index). EntryShare: each entry's estimated occurrences, all its forms together.
 QVector<TableLayout> buildAddedTables() {
     return {
         {kDictionaryFile, QStringLiteral("AttestedForm"), {text("Form"), text("Pali"), integer("Defn")}},
@@ -93,6 +99,11 @@ QVector<TableLayout> buildAddedTables() {
         {kDictionaryFile, QStringLiteral("InflectedEntry"), {text("Pali"), integer("Defn")}},
         {kDictionaryFile, QStringLiteral("HeadwordCount"), {text("Pali"), integer("Count")}},
         {kDictionaryFile, QStringLiteral("PlainForm"), {text("Plain"), text("Form")}},
+        {kDictionaryFile,
+         QStringLiteral("FormShare"),
+         {text("Form"), text("Pali"), integer("Defn"), nullableInteger("List"), nullableInteger("Person"),
+          real("Share")}},
+        {kDictionaryFile, QStringLiteral("EntryShare"), {text("Pali"), integer("Defn"), real("Share")}},
     };
 }
 
@@ -117,6 +128,9 @@ constexpr IndexLayout kIndexes[] = {
     {"InflectedEntry", "InflectedEntry_Pali", "Pali, Defn"},
     {"HeadwordCount", "HeadwordCount_Pali", "Pali"},
     {"PlainForm", "PlainForm_Plain", "Plain"},
+    {"FormShare", "FormShare_Form", "Form"},
+    {"FormShare", "FormShare_Entry", "Pali, Defn"},
+    {"EntryShare", "EntryShare_Pali", "Pali, Defn"},
     {"CanonWord", "CanonWord_PaliWord", "PaliWord"},
     {"InflectInfo", "InflectInfo_InflectInfo", "InflectInfo"},
     {"NounInflection", "NounInflection_Group", "InflectNounGroup, CaseID, CaseSeq"},
@@ -176,8 +190,10 @@ QVector<QString> ancillaryReadOnlyTables() {
 QString createTableStatement(const TableLayout& table) {
     QStringList columns;
     for (const ColumnLayout& column : table.columns) {
-        QString definition =
-            column.name + (column.integer ? QStringLiteral(" INTEGER") : QStringLiteral(" TEXT"));
+        const QString type = column.integer ? QStringLiteral(" INTEGER")
+                             : column.real  ? QStringLiteral(" REAL")
+                                            : QStringLiteral(" TEXT");
+        QString definition = column.name + type;
         if (table.name == QLatin1StringView("SavedWord") && column.name == QLatin1StringView("SavedWordID")) {
             // The identifier keys the row; rows then come back in identifier order.
             definition += QStringLiteral(" PRIMARY KEY");

@@ -13,6 +13,7 @@ struct ColumnLayout {
     QString name;
     bool integer = false;
     bool nullable = false;
+    bool real = false; // a number with a fraction (REAL); integer is then false
 };
 
 // One table with its columns in their fixed order (the order of SavedWord and CanonWordFound is

@@ -41,6 +41,10 @@ inline const QStringList kUsageColumns{QStringLiteral("PaliWord"),  QStringLiter
 // A form's total in the Canon as the declension and conjugation screens show it beside the form
 // (%1: the total with thousands separators).
 inline const QString kCanonTotal = QStringLiteral("%1 in the Canon");
+// A form's estimated occurrences in one place beside its total: "about 40 here of 13,287 in the Canon".
+inline const QString kAboutHere = QStringLiteral("about %1 here");
+inline const QString kNoneHere = QStringLiteral("none here");
+inline const QString kOfInTheCanon = QStringLiteral(" of %1 in the Canon");
 
 // The line that says what the chart counted: the word, then its total (or the spellings the sandhi
 // check found and their total).

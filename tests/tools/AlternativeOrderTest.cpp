@@ -1,5 +1,7 @@
 // The builder's numbering of a place's alternatives by their use in the Canon.
 #include "builder/AlternativeOrder.h"
+#include "builder/FormReadings.h"
+#include "builder/ReadingShares.h"
 #include "storage/Schema.h"
 
 #include <gtest/gtest.h>
@@ -125,11 +127,16 @@ Tables nounTables() {
     return tables;
 }
 
+// The order by use, with the shares the builder estimates from the same tables.
+AlternativeOrderReport orderByUse(Tables& tables) {
+    return orderAlternativesByUse(tables, estimateReadingShares(collectFormReadings(tables)));
+}
+
 } // namespace
 
 TEST(AlternativeOrder, EndingsAreNumberedByTheirUseOverTheWordsThatTakeThem) {
     Tables tables = nounTables();
-    const AlternativeOrderReport report = orderAlternativesByUse(tables);
+    const AlternativeOrderReport report = orderByUse(tables);
     const struct {
         const char* what;
         QString subgroup;
@@ -195,7 +202,7 @@ TEST(AlternativeOrder, IrregularFormsAreNumberedByTheirOwnUseWithinTheirPlace) {
         canon(QStringLiteral("so"), 15085),   canon(QStringLiteral("sa"), 451),
         canon(QStringLiteral("taü"), 13860),  canon(QStringLiteral("agamaüsu"), 40),
         canon(QStringLiteral("agacchuü"), 3), canon(QStringLiteral("gacchissanti"), 20)};
-    orderAlternativesByUse(tables);
+    orderByUse(tables);
     const TableLayout& nouns = tableLayout(QStringLiteral("IrregularNoun"));
     const auto nounPlaceOf = [&](int caseId) {
         return inOrder(tables, nouns.name, "CaseSeq", "Inflected", [&](const QVariantList& r) {
@@ -235,7 +242,7 @@ TEST(AlternativeOrder, VerbEndingsCountTheStemsOfTheirOwnCode) {
     tables[QStringLiteral("CanonWord")] = {canon(QStringLiteral("agamàsi"), 9),
                                            canon(QStringLiteral("agami"), 2),
                                            canon(QStringLiteral("desi"), 5)};
-    orderAlternativesByUse(tables);
+    orderByUse(tables);
     const TableLayout& layout = tableLayout(QStringLiteral("verbInflection"));
     const auto place = [&](const QString& code) {
         return inOrder(tables, layout.name, "InflectSeq", "Inflection", [&](const QVariantList& r) {

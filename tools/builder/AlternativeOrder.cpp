@@ -29,7 +29,7 @@ QString countedWord(const QString& form) {
 // The places of `rows` (rows sharing the values of `keyColumns`) with more than one alternative get
 // the numbers 1, 2, … in `seqColumn` by descending `countOf`, earlier numbers first among equals.
 void numberByUse(QVector<QVariantList>& rows, const QVector<int>& keyColumns, int seqColumn,
-                 const std::function<qint64(const QVariantList&)>& countOf, AlternativeOrderReport& report) {
+                 const std::function<double(const QVariantList&)>& countOf, AlternativeOrderReport& report) {
     QHash<QString, QVector<qsizetype>> places;
     QVector<QString> order;
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -47,7 +47,7 @@ void numberByUse(QVector<QVariantList>& rows, const QVector<int>& keyColumns, in
         if (members.size() < 2) {
             continue;
         }
-        QVector<qint64> counts;
+        QVector<double> counts;
         counts.reserve(members.size());
         for (const qsizetype i : members) {
             counts.append(countOf(rows[i]));
@@ -125,14 +125,20 @@ EndingUsers endingUsers(const QMap<QString, QVector<QVariantList>>& tables) {
     return users;
 }
 
-// How often an ending occurs with the stems that take it.
-qint64 endingCount(const QSet<QString>& stems, const QString& ending,
-                   const QHash<QString, qint64>& occurrences) {
-    qint64 total = 0;
+// How often an ending occurs in its place with the stems that take it.
+double endingCount(const QSet<QString>& stems, const QString& ending, int list, int person,
+                   const ReadingShares& shares) {
+    double total = 0;
     for (const QString& stem : stems) {
-        total += occurrences.value(countedWord(formWithEnding(stem, ending)));
+        total += shares.placeShares.value(placeShareKey(countedWord(formWithEnding(stem, ending)), list, person));
     }
     return total;
+}
+
+int listOf(const QVariant& value) {
+    bool ok = false;
+    const int list = value.toInt(&ok);
+    return value.isNull() || !ok ? -1 : list;
 }
 
 QVector<int> columnsOf(const TableLayout& table, std::initializer_list<const char*> names) {
@@ -158,51 +164,69 @@ QHash<QString, qint64> canonOccurrences(const QVector<QVariantList>& canonWords)
     return occurrences;
 }
 
-AlternativeOrderReport orderAlternativesByUse(QMap<QString, QVector<QVariantList>>& tables) {
-    const QHash<QString, qint64> occurrences = canonOccurrences(tables.value(QStringLiteral("CanonWord")));
+AlternativeOrderReport orderAlternativesByUse(QMap<QString, QVector<QVariantList>>& tables,
+                                              const ReadingShares& shares) {
     const EndingUsers users = endingUsers(tables);
     AlternativeOrderReport report;
 
     const TableLayout& nouns = tableLayout(QStringLiteral("NounInflection"));
     const int subgroup = nouns.columnIndex(QStringLiteral("InflectNounGroup"));
     const int nounEnding = nouns.columnIndex(QStringLiteral("Inflection"));
+    const int caseId = nouns.columnIndex(QStringLiteral("CaseID"));
     numberByUse(
         tables[nouns.name], columnsOf(nouns, {"InflectNounGroup", "CaseID"}),
         nouns.columnIndex(QStringLiteral("CaseSeq")),
         [&](const QVariantList& row) {
             return endingCount(users.nounSubgroups.value(row[subgroup].toString()),
-                               row[nounEnding].toString(), occurrences);
+                               row[nounEnding].toString(), listOf(row[caseId]), -1, shares);
         },
         report);
 
     const TableLayout& verbs = tableLayout(QStringLiteral("verbInflection"));
     const int code = verbs.columnIndex(QStringLiteral("VerbInflectInfo"));
     const int verbEnding = verbs.columnIndex(QStringLiteral("Inflection"));
+    const int tense = verbs.columnIndex(QStringLiteral("TenseCode"));
+    const int person = verbs.columnIndex(QStringLiteral("PersonCode"));
     numberByUse(
         tables[verbs.name], columnsOf(verbs, {"VerbInflectInfo", "TenseCode", "PersonCode"}),
         verbs.columnIndex(QStringLiteral("InflectSeq")),
         [&](const QVariantList& row) {
             return endingCount(users.verbCodes.value(row[code].toString()), row[verbEnding].toString(),
-                               occurrences);
+                               listOf(row[tense]), listOf(row[person]), shares);
         },
         report);
 
     const TableLayout& irregularNouns = tableLayout(QStringLiteral("IrregularNoun"));
     const int inflected = irregularNouns.columnIndex(QStringLiteral("Inflected"));
+    const int base = irregularNouns.columnIndex(QStringLiteral("baseWord"));
+    const int baseDefn = irregularNouns.columnIndex(QStringLiteral("BaseDefn"));
+    const int irregularCase = irregularNouns.columnIndex(QStringLiteral("CaseID"));
     numberByUse(
         tables[irregularNouns.name], columnsOf(irregularNouns, {"baseWord", "BaseDefn", "CaseID"}),
         irregularNouns.columnIndex(QStringLiteral("CaseSeq")),
-        [&](const QVariantList& row) { return occurrences.value(countedWord(row[inflected].toString())); },
+        [&](const QVariantList& row) {
+            return shares.entryPlaceShares.value(entryPlaceShareKey(countedWord(row[inflected].toString()),
+                                                                    row[base].toString(), row[baseDefn].toLongLong(),
+                                                                    listOf(row[irregularCase])));
+        },
         report);
 
     const TableLayout& irregularVerbs = tableLayout(QStringLiteral("IrregularVerb"));
     const int form = irregularVerbs.columnIndex(QStringLiteral("InflectedForm"));
+    const int current = irregularVerbs.columnIndex(QStringLiteral("CurrentVerbForm"));
+    const int currentDefn = irregularVerbs.columnIndex(QStringLiteral("CurrentVerbFormDefn"));
+    const int insertTense = irregularVerbs.columnIndex(QStringLiteral("InsertTense"));
+    const int persCode = irregularVerbs.columnIndex(QStringLiteral("PersCode"));
     numberByUse(
         tables[irregularVerbs.name],
         columnsOf(irregularVerbs, {"BaseVerb", "BaseVerbDefn", "CurrentVerbForm", "CurrentVerbFormDefn",
                                    "InsertTense", "PersCode"}),
         irregularVerbs.columnIndex(QStringLiteral("PersSeq")),
-        [&](const QVariantList& row) { return occurrences.value(countedWord(row[form].toString())); },
+        [&](const QVariantList& row) {
+            return shares.entryPlaceShares.value(
+                entryPlaceShareKey(countedWord(row[form].toString()), row[current].toString(),
+                                   row[currentDefn].toLongLong(), listOf(row[insertTense]), listOf(row[persCode])));
+        },
         report);
     return report;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "builder/ReadingShares.h"
+
 #include <QHash>
 #include <QMap>
 #include <QString>
@@ -20,11 +22,15 @@ struct AlternativeOrderReport {
 
 // Numbers the alternatives of every place of the inflection tables (CaseSeq of NounInflection and
 // IrregularNoun, InflectSeq of verbInflection, PersSeq of IrregularVerb) by how often they occur in
-// the Canon, the commonest first, so that a screen's first form is the one a reader meets most. An
-// ending counts the occurrences of every form it makes with the stems of the regular entries that
-// use it (PaliDictionary with InflectInfo); an irregular form counts its own. Alternatives that
-// occur equally often keep their order. `tables` holds the rows of those tables by table name, with
-// CanonWord, in the columns of their layouts; the rows stay where they are, only the numbers change.
-AlternativeOrderReport orderAlternativesByUse(QMap<QString, QVector<QVariantList>>& tables);
+// the Canon in that place, the commonest first, so that a screen's first form is the one a reader
+// meets most. A form's occurrences count for a place by the share `shares` gives that place, not
+// whole: dhammā is mostly a nominative plural, and counts little for the instrumental singular. An
+// ending counts the shares of every form it makes in its place with the stems of the regular
+// entries that use it (PaliDictionary with InflectInfo); an irregular form counts its entry's
+// share. Alternatives with equal shares keep their order. `tables` holds the rows of those tables
+// by table name in the columns of their layouts; the rows stay where they are, only the numbers
+// change.
+AlternativeOrderReport orderAlternativesByUse(QMap<QString, QVector<QVariantList>>& tables,
+                                              const ReadingShares& shares);
 
 } // namespace kelvara

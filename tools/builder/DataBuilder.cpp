@@ -2,6 +2,8 @@
 
 #include "builder/AlternativeOrder.h"
 #include "builder/FormIndexTables.h"
+#include "builder/FormReadings.h"
+#include "builder/ReadingShares.h"
 #include "builder/SandhiRules.h"
 #include "builder/TsvTable.h"
 #include "dpd/DpdImport.h"
@@ -26,7 +28,7 @@ namespace {
 
 // Raised whenever the layout of the built files or the way rows are derived changes, so that an
 // older build is redone.
-constexpr int kBuildFormat = 10;
+constexpr int kBuildFormat = 11;
 const QString kAttestedFormTable = QStringLiteral("AttestedForm");
 const QString kSandhiRuleTable = QStringLiteral("SandhiRule");
 
@@ -291,7 +293,13 @@ BuildReport DataBuilder::build() {
     if (!m_options.dpdDir.isEmpty()) {
         importDictionary(sources, report);
     }
-    const AlternativeOrderReport ordered = orderAlternativesByUse(sources);
+    ReadingShares shares = estimateReadingShares(collectFormReadings(sources));
+    for (const QString& line : shares.summary) {
+        say(line);
+    }
+    const AlternativeOrderReport ordered = orderAlternativesByUse(sources, shares);
+    sources[QStringLiteral("FormShare")] = std::move(shares.formShares);
+    sources[QStringLiteral("EntryShare")] = std::move(shares.entryShares);
     say(QStringLiteral("Alternatives ordered by use in the Canon: %1 places hold more than one form, %2 "
                        "of them changed order")
             .arg(ordered.places)
