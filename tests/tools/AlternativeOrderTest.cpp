@@ -198,6 +198,13 @@ TEST(AlternativeOrder, IrregularFormsAreNumberedByTheirOwnUseWithinTheirPlace) {
     tables[QStringLiteral("IrregularVerb")] = {
         verb(2, 1, 1, QStringLiteral("agacchuü")), verb(2, 1, 2, QStringLiteral("agamaüsu")),
         verb(3, 1, 1, QStringLiteral("gacchissanti")), verb(3, 1, 2, QStringLiteral("gamissanti"))};
+    // The entries the irregular rows belong to: a form counts for the entry it is a form of.
+    tables[QStringLiteral("PaliDictionary")] = {
+        entry(QStringLiteral("ta"), QStringLiteral("N"), QStringLiteral("ta pron"), QString(), QStringLiteral("N")),
+        row(QStringLiteral("PaliDictionary"), {{"Pali", QStringLiteral("agacchi")},
+                                               {"Defn", 0},
+                                               {"InflectGroup", QStringLiteral("V")},
+                                               {"Regular", QStringLiteral("N")}})};
     tables[QStringLiteral("CanonWord")] = {
         canon(QStringLiteral("so"), 15085),   canon(QStringLiteral("sa"), 451),
         canon(QStringLiteral("taü"), 13860),  canon(QStringLiteral("agamaüsu"), 40),
@@ -251,4 +258,35 @@ TEST(AlternativeOrder, VerbEndingsCountTheStemsOfTheirOwnCode) {
     };
     EXPECT_EQ(place(QStringLiteral("ac.past.a")), (QStringList{QStringLiteral("àsi"), QStringLiteral("i")}));
     EXPECT_EQ(place(QStringLiteral("ac.past.e")), (QStringList{QStringLiteral("i"), QStringLiteral("àsi")}));
+}
+
+// A spelling's occurrences count for a place by their share there: dhammā is read far more often as
+// the nominative plural, which the pronoun's own forms show, so at the instrumental singular the
+// rarer dhammena comes first.
+TEST(AlternativeOrder, APlaceCountsTheShareOfASpellingNotItsTotal) {
+    Tables tables;
+    tables[QStringLiteral("InflectInfo")] = {row(QStringLiteral("InflectInfo"),
+                                                 {{"InflectGroup", QStringLiteral("N")},
+                                                  {"InflectInfo", QStringLiteral("a masc")},
+                                                  {"InflectInfoDesc", QStringLiteral("a masc")},
+                                                  {"NounMascSubGroup", QStringLiteral("xa")}})};
+    tables[QStringLiteral("PaliDictionary")] = {
+        entry(QStringLiteral("dhamma"), QStringLiteral("N"), QStringLiteral("a masc"), QStringLiteral("dhamm")),
+        entry(QStringLiteral("ta"), QStringLiteral("N"), QStringLiteral("ta pron"), QString(), QStringLiteral("N"))};
+    tables[QStringLiteral("NounInflection")] = {
+        ending(QStringLiteral("xa"), 3, 1, QStringLiteral("à")), ending(QStringLiteral("xa"), 3, 2, QStringLiteral("ena")),
+        ending(QStringLiteral("xa"), 8, 1, QStringLiteral("à"))};
+    // The pronoun spells its instrumental singular and nominative plural apart.
+    const auto pronoun = [](const QString& form, int caseId) {
+        return row(QStringLiteral("IrregularNoun"), {{"baseWord", QStringLiteral("ta")},
+                                                     {"BaseDefn", 1},
+                                                     {"Inflected", form},
+                                                     {"CaseID", caseId},
+                                                     {"CaseSeq", 1}});
+    };
+    tables[QStringLiteral("IrregularNoun")] = {pronoun(QStringLiteral("tena"), 3), pronoun(QStringLiteral("te"), 8)};
+    tables[QStringLiteral("CanonWord")] = {canon(QStringLiteral("dhammà"), 13287), canon(QStringLiteral("dhammena"), 1074),
+                                           canon(QStringLiteral("tena"), 700), canon(QStringLiteral("te"), 13000)};
+    orderByUse(tables);
+    EXPECT_EQ(nounPlace(tables, QStringLiteral("xa"), 3), (QStringList{QStringLiteral("ena"), QStringLiteral("à")}));
 }

@@ -65,6 +65,7 @@ private:
         return it == m_tables.cend() ? none : *it;
     }
     void add(const QString& form, const FormReading& reading);
+    int alternative(const QString& place, const QString& ending);
     double joinedWordsCount(const QString& grammar) const;
     int formSlot(const QString& word);
 
@@ -79,6 +80,7 @@ private:
     QVector<int> m_regularNominals;          // entries declined by the tables of endings
     QVector<int> m_regularVerbs;             // entries conjugated by the tables of endings
     QHash<int, QStringList> m_entryFields;   // entry → InflectGroup, InflectInfo, FuncStem
+    QHash<QString, int> m_alternatives;
 };
 
 int ReadingCollector::formSlot(const QString& word) {
@@ -109,6 +111,18 @@ double ReadingCollector::joinedWordsCount(const QString& grammar) const {
         product *= static_cast<double>(m_occurrences.value(part.trimmed().toLower()) + 1);
     }
     return product;
+}
+
+int ReadingCollector::alternative(const QString& place, const QString& ending) {
+    const QString key = place + u'\t' + ending;
+    const auto it = m_alternatives.constFind(key);
+    if (it != m_alternatives.cend()) {
+        return *it;
+    }
+    const int id = static_cast<int>(m_result.alternatives.size());
+    m_result.alternatives.append(key);
+    m_alternatives.insert(key, id);
+    return id;
 }
 
 void ReadingCollector::add(const QString& form, const FormReading& reading) {
@@ -205,7 +219,8 @@ void ReadingCollector::addDeclined() {
                 }
                 done.insert(code);
                 for (const auto& [list, text] : endingsOf.value(code)) {
-                    add(formWithEnding(fields[2], text), {entry, ReadingKind::Declined, list, -1});
+                    add(formWithEnding(fields[2], text),
+                        {entry, ReadingKind::Declined, list, -1, alternative(code + u' ' + QString::number(list), text)});
                 }
             }
         }
@@ -245,8 +260,11 @@ void ReadingCollector::addConjugated() {
             rows += endingsOf.value(QString(fields[1]).replace(QLatin1StringView(".pres."), QLatin1StringView(".impv.")));
         }
         for (const QVariantList* row : rows) {
+            const int list = intOr((*row)[tense], -1);
+            const int personCode = intOr((*row)[person], -1);
+            const QString place = (*row)[code].toString() + u' ' + QString::number(list) + u' ' + QString::number(personCode);
             add(formWithEnding(fields[2], (*row)[ending].toString()),
-                {entry, ReadingKind::Conjugated, intOr((*row)[tense], -1), intOr((*row)[person], -1)});
+                {entry, ReadingKind::Conjugated, list, personCode, alternative(place, (*row)[ending].toString())});
         }
     }
 }

@@ -30,6 +30,9 @@ struct FormReading {
     ReadingKind kind = ReadingKind::Whole;
     int list = -1;   // declension: the declined list (CaseID); conjugation: the finite list, -1 unknown
     int person = -1; // conjugation: the person code
+    // A form of the tables of endings: which of its place's alternative endings made it
+    // (FormReadings::alternatives: "subgroup or code, place\tending"); -1 for a whole form.
+    int alternative = -1;
 };
 
 // Every form of the Canon with the readings the dictionary allows it, as the inflected-form lookup
@@ -41,6 +44,7 @@ struct FormReadings {
     QVector<QString> forms;                // each form of the Canon that has a reading
     QVector<qint64> counts;                // its occurrences, parallel to forms
     QVector<QVector<FormReading>> readings; // parallel to forms
+    QVector<QString> alternatives;
 };
 
 // Collects the readings of every form of CanonWord from `tables` (the builder's rows by table name:

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace kelvara {
@@ -76,6 +77,16 @@ private:
     QHash<QString, int> m_groups;
 };
 
+// The alternative ending of a place of the tables, chosen among the place's endings: dhammena, not
+// dhammā, is the instrumental singular a reader meets.
+void addAlternative(QVector<int>& factors, const FormReading& reading, const FormReadings& readings,
+                    FactorNumbers& numbers) {
+    if (reading.alternative >= 0) {
+        const QString& key = readings.alternatives[reading.alternative];
+        factors.append(numbers.factor(QStringLiteral("ending ") + key.section(u'\t', 0, 0), key.section(u'\t', 1)));
+    }
+}
+
 QVector<int> factorsOf(const FormReading& reading, const ReadingEntry& entry, FactorNumbers& numbers) {
     const QString& wordClass = entry.wordClass;
     const QString kindGroup = QStringLiteral("kind ") + wordClass;
@@ -108,7 +119,9 @@ Model numberFactors(const FormReadings& readings) {
     model.oneClass.fill(true, readings.forms.size());
     for (qsizetype f = 0; f < readings.forms.size(); ++f) {
         for (const FormReading& reading : readings.readings[f]) {
-            model.factorsOf[f].append(factorsOf(reading, readings.entries[reading.entry], numbers));
+            QVector<int> factors = factorsOf(reading, readings.entries[reading.entry], numbers);
+            addAlternative(factors, reading, readings, numbers);
+            model.factorsOf[f].append(factors);
             model.oneClass[f] = model.oneClass[f] && readings.entries[reading.entry].wordClass ==
                                                          readings.entries[readings.readings[f].first().entry].wordClass;
         }
@@ -149,15 +162,20 @@ void recount(Model& model, const FormReadings& readings, const QVector<QVector<d
             }
         }
     }
-    QVector<double> classSum(model.classPrior.size(), 0.0);
-    QVector<int> classEntries(model.classPrior.size(), 0);
+    QVector<QVector<double>> classWeights(model.classPrior.size());
+    QSet<int> seen;
     for (qsizetype e = 0; e < model.senseOf.size(); ++e) {
         const int senses = model.senseOf[e];
-        classSum[model.entryClass[e]] += model.sensesWeight[senses] / model.sensesSize[senses];
-        ++classEntries[model.entryClass[e]];
+        if (!seen.contains(senses)) {
+            seen.insert(senses);
+            classWeights[model.entryClass[e]].append(model.sensesWeight[senses]);
+        }
     }
     for (qsizetype c = 0; c < model.classPrior.size(); ++c) {
-        model.classPrior[c] = kEntryPrior + (classEntries[c] == 0 ? 0.0 : classSum[c] / classEntries[c]);
+        const QVector<double>& weights = classWeights[c];
+        const double typical =
+            weights.isEmpty() ? 0.0 : std::accumulate(weights.cbegin(), weights.cend(), 0.0) / static_cast<double>(weights.size());
+        model.classPrior[c] = kEntryPrior + typical;
     }
     std::fill(model.groupTotal.begin(), model.groupTotal.end(), 0.0);
     for (qsizetype p = 0; p < model.factorCount.size(); ++p) {
