@@ -9,6 +9,9 @@
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
 #include "storage/Database.h"
+#include "usage/PlaceShares.h"
+
+#include <algorithm>
 
 namespace kelvara {
 
@@ -97,7 +100,9 @@ void NounDeclension::append(const QVariant& caseId, const QString& form) {
 Messages NounDeclension::fillDeclension(const QString& groupCode) {
     clearDeclension();
     if (m_regular != QLatin1StringView("Y")) {
-        return fillIrregular();
+        Messages messages = fillIrregular();
+        orderByShares();
+        return messages;
     }
     const Database db = m_files.ancillary();
     for (int start = 0; start + 2 <= groupCode.size() && start < 6; start += 2) {
@@ -114,7 +119,24 @@ Messages NounDeclension::fillDeclension(const QString& groupCode) {
             append(row[0], formWithEnding(m_funcStem, ending));
         }
     }
+    orderByShares();
     return {};
+}
+
+// The alternatives of each place in the order of this entry's use of them, as the estimate of the
+// Canon's readings shares them (the tables' order is the order over every word of the pattern);
+// equal shares, and a dictionary without the estimate, keep the tables' order.
+void NounDeclension::orderByShares() {
+    const std::optional<PlaceShares> shares = PlaceShares::read(m_files, m_pali, m_defn);
+    if (!shares) {
+        return;
+    }
+    for (int list = 0; list < kDeclinedListCount; ++list) {
+        QStringList& forms = m_lists[static_cast<size_t>(list)];
+        std::stable_sort(forms.begin(), forms.end(), [&](const QString& a, const QString& b) {
+            return shares->at(a, list) > shares->at(b, list);
+        });
+    }
 }
 
 Messages NounDeclension::fillIrregular() {

@@ -60,6 +60,7 @@ private:
     Messages loadRoles();
     Messages fillDeclension(const QString& groupCode);
     Messages fillIrregular();
+    void orderByShares();
     void clearDeclension();
     void append(const QVariant& caseId, const QString& form);
 

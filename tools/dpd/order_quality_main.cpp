@@ -1,10 +1,12 @@
 // How often the declension screen shows a place's commonest form first: over every place that
 // holds more than one form, of every role of every nominal entry (InflectGroup N or P), whether
-// the first form occurs in the Canon at least as often as each other form of that place. Reported
-// for the most frequent nominal entries of group N (nouns, adjectives, pronouns; ranked by the
-// Canon occurrences of all the forms of their screen) and for all of them. Run it in a folder with
-// databases built with --dpd:
-//   kelvara-order-quality [--top N] [--worst N]
+// the first form occurs in that place at least as often as each other form of that place. A form
+// counts what the builder's estimate gives this entry in this place (table FormShare), or, with
+// --spelling or without the table, its whole count in the Canon. Reported for the most frequent
+// nominal entries of group N (nouns, adjectives, pronouns; ranked by the Canon occurrences of all
+// the forms of their screen) and for all of them. Run it in a folder with databases built with
+// --dpd:
+//   kelvara-order-quality [--top N] [--worst N] [--spelling]
 #include "core/DictionaryEntry.h"
 #include "inflection/NounDeclension.h"
 #include "pali/PaliText.h"
@@ -20,6 +22,8 @@
 #include <QSet>
 #include <QTextStream>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 using namespace kelvara;
 
@@ -54,23 +58,40 @@ struct Tally {
     }
 };
 
+// The estimate's share of each form in each declined list, by "pali\tdefn\tform\tlist".
+using PlaceCounts = QHash<QString, double>;
+
+QString placeKey(const QString& pali, const QVariant& defn, const QString& form, int list) {
+    return pali + u'\t' + defn.toString() + u'\t' + form + u'\t' + QString::number(list);
+}
+
 EntryOrder measureEntry(const DataFiles& files, const DictionaryEntry& entry,
-                        const QHash<QString, qint64>& occurrences) {
+                        const QHash<QString, qint64>& occurrences, const PlaceCounts* shares) {
     EntryOrder result;
     result.pali = toDisplay(entry[DictionaryEntry::Pali].toString());
-    const auto countOf = [&](const QString& form) {
+    const auto totalOf = [&](const QString& form) {
         return occurrences.value(UsageWordState::derive(form).word);
+    };
+    int currentList = 0;
+    const auto countOf = [&](const QString& form) -> qint64 {
+        if (shares == nullptr) {
+            return totalOf(form);
+        }
+        return std::llround(shares->value(placeKey(entry[DictionaryEntry::Pali].toString(), entry[DictionaryEntry::Defn],
+                                                   UsageWordState::derive(form).word, currentList)));
     };
     NounDeclension declension(files);
     declension.load(entry);
     QSet<QString> seen;
     for (int role = 0; role < declension.roles().size(); ++role) {
         declension.chooseRole(role);
-        for (const QStringList& list : declension.declinedLists()) {
+        for (int listIndex = 0; listIndex < static_cast<int>(declension.declinedLists().size()); ++listIndex) {
+            const QStringList& list = declension.declinedLists()[static_cast<size_t>(listIndex)];
+            currentList = listIndex;
             for (const QString& form : list) {
                 if (!seen.contains(form)) {
                     seen.insert(form);
-                    result.occurrences += countOf(form);
+                    result.occurrences += totalOf(form);
                 }
             }
             if (list.size() < 2) {
@@ -125,6 +146,17 @@ int main(int argc, char* argv[]) {
         for (const QVector<QVariant>& row : counts.values) {
             occurrences.insert(row[0].toString(), row[1].toLongLong());
         }
+        std::optional<PlaceCounts> shares;
+        if (!app.arguments().contains(QStringLiteral("--spelling")) &&
+            files.dictionary().hasTable(QStringLiteral("FormShare"))) {
+            shares.emplace();
+            const Rows shared = files.dictionary().query(
+                QStringLiteral("select Pali, Defn, Form, List, Share from FormShare where List is not null and Person is null"));
+            for (const QVector<QVariant>& row : shared.values) {
+                (*shares)[placeKey(row[0].toString(), row[1], row[2].toString(), row[3].toInt())] += row[4].toDouble();
+            }
+        }
+        out << "counted: " << (shares ? "each form's share in its place" : "each spelling's whole count") << '\n';
         const Rows rows = files.dictionary().query(
             kEntrySelect + QStringLiteral("where InflectGroup in ('N', 'P') and InflectInfo is not null "
                                           "and InflectInfo not in ('Indeterm', 'ref')"));
@@ -133,7 +165,7 @@ int main(int argc, char* argv[]) {
         Tally participles;
         for (int r = 0; r < rows.count(); ++r) {
             const DictionaryEntry entry = DictionaryEntry::fromRow(rows, r);
-            EntryOrder measured = measureEntry(files, entry, occurrences);
+            EntryOrder measured = measureEntry(files, entry, occurrences, shares ? &*shares : nullptr);
             all.add(measured);
             if (entry[DictionaryEntry::InflectGroup].toString() == QLatin1StringView("N")) {
                 nouns.append(std::move(measured));
