@@ -95,6 +95,9 @@ FormLookupResult FormLookup::lookup(const QString& form, bool ignoreAccents) {
     if (form.isEmpty()) {
         return result;
     }
+    // The engines that place the form in each candidate open the files again: they reuse this
+    // lookup's connections, which only read.
+    const ReusedConnections reused;
     // One connection to each file for the whole lookup; Ancillary.mdb is opened first when the
     // tables of endings are still to be read.
     std::optional<Database> ancillary;
