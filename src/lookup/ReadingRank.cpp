@@ -73,10 +73,18 @@ void rankByReadings(QVector<FormOf>& rows) {
         if (group != 0) {
             return group < 0;
         }
-        // Senses the forms cannot tell apart have equal shares, and keep the dictionary's order;
-        // those the estimate does tell apart (ceva as ca + eva before ce + eva) go by their share.
-        if (!nearlyEqual(a.share, b.share)) {
+        // Sandhi entries of one spelling are told apart by the words they join (ceva as ca + eva
+        // before ce + eva); the senses of any other class have the same forms, and keep the order of
+        // the form index (the DPD's), then the dictionary's.
+        if (partOfSpeech(a.entry[DictionaryEntry::Grammar].toString()) == QLatin1StringView("sandhi") &&
+            !nearlyEqual(a.share, b.share)) {
             return a.share > b.share;
+        }
+        if ((a.indexOrder < 0) != (b.indexOrder < 0)) {
+            return a.indexOrder >= 0;
+        }
+        if (a.indexOrder != b.indexOrder) {
+            return a.indexOrder < b.indexOrder;
         }
         return a.entry[DictionaryEntry::Defn].toInt() < b.entry[DictionaryEntry::Defn].toInt();
     });
