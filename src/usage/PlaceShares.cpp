@@ -4,6 +4,7 @@
 #include "storage/Database.h"
 #include "usage/UsageTexts.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <cmath>
 
@@ -29,6 +30,9 @@ QString placeKey(const QString& form, int list, int person) {
 } // namespace
 
 std::optional<PlaceShares> PlaceShares::read(const DataFiles& files, const QString& pali, int defn) {
+    if (!QFileInfo(files.path(kDictionaryFile)).isFile()) {
+        return std::nullopt;
+    }
     const Database dictionary = files.dictionary();
     if (!dictionary.hasTable(kFormShareTable)) {
         return std::nullopt;

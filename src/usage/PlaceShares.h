@@ -14,8 +14,8 @@ class DataFiles;
 // them; a rare form's parentheses are ignored.
 class PlaceShares {
 public:
-    // The shares of the entry `pali`, `defn`; std::nullopt when Dictionary.mdb has no FormShare
-    // table (a dictionary built without the estimate).
+    // The shares of the entry `pali`, `defn`; std::nullopt when there is no Dictionary.mdb, or it
+    // has no FormShare table (a dictionary built without the estimate).
     static std::optional<PlaceShares> read(const DataFiles& files, const QString& pali, int defn);
 
     // The share of `form` in the declined list `list` (CaseID), or in the finite list `list` and
