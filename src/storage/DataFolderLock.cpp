@@ -2,6 +2,7 @@
 
 #include "storage/DatabaseError.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,8 @@ namespace {
 constexpr std::chrono::milliseconds kPoll{100};
 // A wait shorter than this (another start copying a small data folder) is not worth a word.
 constexpr std::chrono::milliseconds kTellAfter{500};
+// How long a lock file that names no holder may be a live holder's that has not written its line yet.
+constexpr std::chrono::milliseconds kNewLockFile{2000};
 
 QString lockPath(const QString& folder) {
     if (!QDir().mkpath(folder)) {
@@ -62,6 +65,12 @@ bool removeUnopenable(const QString& path) {
            QFile::remove(path);
 }
 
+// Whether the file at `path` was written within kNewLockFile (or is dated in the future).
+bool isNewFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && info.lastModified().msecsTo(QDateTime::currentDateTime()) < kNewLockFile.count();
+}
+
 } // namespace
 
 DataFolderLock::DataFolderLock(const QString& folder, std::chrono::milliseconds wait,
@@ -84,10 +93,10 @@ DataFolderLock::DataFolderLock(const QString& folder, std::chrono::milliseconds 
         }
         LockHolder holder{{}, 0, where};
         QString host;
-        // A file that names no holder is what a power cut leaves. A live holder writes its line as it
-        // makes the file and holds the file's system lock meanwhile: removeStaleLockFile takes that
-        // lock before it removes the file, so such a holder keeps it.
-        if (!m_lock.getLockInfo(&holder.process, &host, &holder.application) &&
+        // A file that names no holder is what a power cut leaves. A live holder makes the file
+        // empty and writes its line a moment later, without a system lock in between: a file
+        // younger than kNewLockFile may be such a holder's, and is waited for instead.
+        if (!m_lock.getLockInfo(&holder.process, &host, &holder.application) && !isNewFile(path) &&
             (m_lock.removeStaleLockFile() || removeUnopenable(path))) {
             continue;
         }

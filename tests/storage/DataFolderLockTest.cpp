@@ -4,9 +4,11 @@
 #include "storage/DataFolderLock.h"
 #include "storage/DatabaseError.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -26,6 +28,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A file as a power cut leaves it: written some time before the next start.
+void writeOldFile(const QString& path, const QByteArray& bytes) {
+    writeFile(path, bytes);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
 }
 
 struct LeftBehind {
@@ -114,10 +124,10 @@ LockHolder waitInVain(const QString& folder, std::chrono::milliseconds wait, qin
 
 TEST(DataFolderLockTest, WhatAPowerCutOrAStrayFolderLeavesIsTakenOverAtOnce) {
     const LeftBehind cases[] = {
-        {"an empty lock file", [](const QString& path) { writeFile(path, {}); }},
+        {"an empty lock file", [](const QString& path) { writeOldFile(path, {}); }},
         {"a lock file of zero bytes written",
-         [](const QString& path) { writeFile(path, QByteArray(64, '\0')); }},
-        {"a lock file of other text", [](const QString& path) { writeFile(path, "not a lock\n"); }},
+         [](const QString& path) { writeOldFile(path, QByteArray(64, '\0')); }},
+        {"a lock file of other text", [](const QString& path) { writeOldFile(path, "not a lock\n"); }},
         {"an empty folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
     };
     for (const LeftBehind& left : cases) {
@@ -165,4 +175,18 @@ TEST(DataFolderLockTest, AStartWaitingForALiveHolderIsToldWhoHoldsIt) {
 
     holder.end();
     EXPECT_NO_THROW(DataFolderLock(folder.path(), std::chrono::seconds(5)));
+}
+
+// A live holder makes its lock file empty and writes its line a moment later: a start that finds
+// the file empty just then waits, and takes the file only once it is old enough to be a power cut's.
+TEST(DataFolderLockTest, AnEmptyLockFileJustMadeIsWaitedFor) {
+    QTemporaryDir folder;
+    writeFile(lockIn(folder), {});
+    qint64 firstTold = -1;
+    waitInVain(folder.path(), std::chrono::milliseconds(800), firstTold);
+    EXPECT_TRUE(QFileInfo::exists(lockIn(folder))) << "a holder's new lock file was removed";
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_NO_THROW(DataFolderLock(folder.path(), std::chrono::seconds(10)));
+    EXPECT_LT(timer.elapsed(), 5000);
 }
