@@ -380,7 +380,8 @@ bool FormLookup::addShares(const Database& dictionary, const QStringList& forms,
             .arg(placeholders(forms.size())),
         asParams(forms));
     for (const QVector<QVariant>& row : shared.values) {
-        shares.insert(entryKey(row[0].toString(), toInt16(row[1], QStringLiteral("Defn"))), row[2].toDouble());
+        shares.insert(entryKey(row[0].toString(), toInt16(row[1], QStringLiteral("Defn"))),
+                      row[2].toDouble());
     }
     QStringList words;
     for (const FormOf& row : rows) {
@@ -388,11 +389,13 @@ bool FormLookup::addShares(const Database& dictionary, const QStringList& forms,
     }
     words.removeDuplicates();
     QHash<QString, double> priors;
-    const Rows entries = dictionary.query(
-        QStringLiteral("select Pali, Defn, Share from EntryShare where Pali in (%1)").arg(placeholders(words.size())),
-        asParams(words));
+    const Rows entries =
+        dictionary.query(QStringLiteral("select Pali, Defn, Share from EntryShare where Pali in (%1)")
+                             .arg(placeholders(words.size())),
+                         asParams(words));
     for (const QVector<QVariant>& row : entries.values) {
-        priors.insert(entryKey(row[0].toString(), toInt16(row[1], QStringLiteral("Defn"))), row[2].toDouble());
+        priors.insert(entryKey(row[0].toString(), toInt16(row[1], QStringLiteral("Defn"))),
+                      row[2].toDouble());
     }
     for (FormOf& row : rows) {
         row.share = shares.value(keyOf(row.entry));

@@ -38,7 +38,8 @@ std::optional<PlaceShares> PlaceShares::read(const DataFiles& files, const QStri
         return std::nullopt;
     }
     const Rows rows = dictionary.query(
-        QStringLiteral("select Form, List, Person, Share from FormShare where Pali = ? and Defn = ?"), {pali, defn});
+        QStringLiteral("select Form, List, Person, Share from FormShare where Pali = ? and Defn = ?"),
+        {pali, defn});
     PlaceShares shares;
     for (const QVector<QVariant>& row : rows.values) {
         const QString form = row[0].toString();

@@ -38,7 +38,8 @@ QStringList ranked(QVector<FormOf> rows) {
     rankByReadings(rows);
     QStringList keys;
     for (const FormOf& row : rows) {
-        keys.append(row.entry[DictionaryEntry::Pali].toString() + u' ' + row.entry[DictionaryEntry::Defn].toString());
+        keys.append(row.entry[DictionaryEntry::Pali].toString() + u' ' +
+                    row.entry[DictionaryEntry::Defn].toString());
     }
     return keys;
 }
@@ -108,19 +109,19 @@ TEST(ReadingRank, ADoubtfulSecondReadingIsNamed) {
         int expected;
     } cases[] = {
         {"another headword with more than half the first's share",
-         rowsOf({{"ta", 1, "pron", "that; they", 9000}, {"tumha", 1, "pron", "you", 5000}}),
-         1},
-        {"another headword far behind", rowsOf({{"ta", 1, "pron", "they", 9000}, {"tumha", 1, "pron", "you", 2000}}), -1},
+         rowsOf({{"ta", 1, "pron", "that; they", 9000}, {"tumha", 1, "pron", "you", 5000}}), 1},
+        {"another headword far behind",
+         rowsOf({{"ta", 1, "pron", "they", 9000}, {"tumha", 1, "pron", "you", 2000}}), -1},
         {"another sense of the same class is no second reading",
-         rowsOf({{"dhamma", 1, "masc", "nature", 500}, {"dhamma", 2, "masc", "quality", 500}}),
-         -1},
+         rowsOf({{"dhamma", 1, "masc", "nature", 500}, {"dhamma", 2, "masc", "quality", 500}}), -1},
         {"another word class of the same headword counts, summed over its senses",
          rowsOf({{"sati", 1, "fem", "memory", 300},
                  {"sati", 2, "fem", "mindfulness", 300},
                  {"sati", 3, "prp", "when there is", 200},
                  {"sati", 4, "prp", "when it exists", 200}}),
          2},
-        {"a grammar entry is never the doubt", rowsOf({{"và", 1, "ind", "or", 10}, {"va", 5, "letter", "(gram) letter v", 10}}), -1},
+        {"a grammar entry is never the doubt",
+         rowsOf({{"và", 1, "ind", "or", 10}, {"va", 5, "letter", "(gram) letter v", 10}}), -1},
         {"nothing estimated", rowsOf({{"a", 1, "ind", "x", 0}, {"b", 1, "ind", "y", 0}}), -1},
     };
     for (const auto& c : cases) {

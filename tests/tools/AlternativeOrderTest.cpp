@@ -200,7 +200,8 @@ TEST(AlternativeOrder, IrregularFormsAreNumberedByTheirOwnUseWithinTheirPlace) {
         verb(3, 1, 1, QStringLiteral("gacchissanti")), verb(3, 1, 2, QStringLiteral("gamissanti"))};
     // The entries the irregular rows belong to: a form counts for the entry it is a form of.
     tables[QStringLiteral("PaliDictionary")] = {
-        entry(QStringLiteral("ta"), QStringLiteral("N"), QStringLiteral("ta pron"), QString(), QStringLiteral("N")),
+        entry(QStringLiteral("ta"), QStringLiteral("N"), QStringLiteral("ta pron"), QString(),
+              QStringLiteral("N")),
         row(QStringLiteral("PaliDictionary"), {{"Pali", QStringLiteral("agacchi")},
                                                {"Defn", 0},
                                                {"InflectGroup", QStringLiteral("V")},
@@ -265,17 +266,19 @@ TEST(AlternativeOrder, VerbEndingsCountTheStemsOfTheirOwnCode) {
 // rarer dhammena comes first.
 TEST(AlternativeOrder, APlaceCountsTheShareOfASpellingNotItsTotal) {
     Tables tables;
-    tables[QStringLiteral("InflectInfo")] = {row(QStringLiteral("InflectInfo"),
-                                                 {{"InflectGroup", QStringLiteral("N")},
-                                                  {"InflectInfo", QStringLiteral("a masc")},
-                                                  {"InflectInfoDesc", QStringLiteral("a masc")},
-                                                  {"NounMascSubGroup", QStringLiteral("xa")}})};
-    tables[QStringLiteral("PaliDictionary")] = {
-        entry(QStringLiteral("dhamma"), QStringLiteral("N"), QStringLiteral("a masc"), QStringLiteral("dhamm")),
-        entry(QStringLiteral("ta"), QStringLiteral("N"), QStringLiteral("ta pron"), QString(), QStringLiteral("N"))};
-    tables[QStringLiteral("NounInflection")] = {
-        ending(QStringLiteral("xa"), 3, 1, QStringLiteral("à")), ending(QStringLiteral("xa"), 3, 2, QStringLiteral("ena")),
-        ending(QStringLiteral("xa"), 8, 1, QStringLiteral("à"))};
+    tables[QStringLiteral("InflectInfo")] = {
+        row(QStringLiteral("InflectInfo"), {{"InflectGroup", QStringLiteral("N")},
+                                            {"InflectInfo", QStringLiteral("a masc")},
+                                            {"InflectInfoDesc", QStringLiteral("a masc")},
+                                            {"NounMascSubGroup", QStringLiteral("xa")}})};
+    tables[QStringLiteral("PaliDictionary")] = {entry(QStringLiteral("dhamma"), QStringLiteral("N"),
+                                                      QStringLiteral("a masc"), QStringLiteral("dhamm")),
+                                                entry(QStringLiteral("ta"), QStringLiteral("N"),
+                                                      QStringLiteral("ta pron"), QString(),
+                                                      QStringLiteral("N"))};
+    tables[QStringLiteral("NounInflection")] = {ending(QStringLiteral("xa"), 3, 1, QStringLiteral("à")),
+                                                ending(QStringLiteral("xa"), 3, 2, QStringLiteral("ena")),
+                                                ending(QStringLiteral("xa"), 8, 1, QStringLiteral("à"))};
     // The pronoun spells its instrumental singular and nominative plural apart.
     const auto pronoun = [](const QString& form, int caseId) {
         return row(QStringLiteral("IrregularNoun"), {{"baseWord", QStringLiteral("ta")},
@@ -284,9 +287,12 @@ TEST(AlternativeOrder, APlaceCountsTheShareOfASpellingNotItsTotal) {
                                                      {"CaseID", caseId},
                                                      {"CaseSeq", 1}});
     };
-    tables[QStringLiteral("IrregularNoun")] = {pronoun(QStringLiteral("tena"), 3), pronoun(QStringLiteral("te"), 8)};
-    tables[QStringLiteral("CanonWord")] = {canon(QStringLiteral("dhammà"), 13287), canon(QStringLiteral("dhammena"), 1074),
-                                           canon(QStringLiteral("tena"), 700), canon(QStringLiteral("te"), 13000)};
+    tables[QStringLiteral("IrregularNoun")] = {pronoun(QStringLiteral("tena"), 3),
+                                               pronoun(QStringLiteral("te"), 8)};
+    tables[QStringLiteral("CanonWord")] = {
+        canon(QStringLiteral("dhammà"), 13287), canon(QStringLiteral("dhammena"), 1074),
+        canon(QStringLiteral("tena"), 700), canon(QStringLiteral("te"), 13000)};
     orderByUse(tables);
-    EXPECT_EQ(nounPlace(tables, QStringLiteral("xa"), 3), (QStringList{QStringLiteral("ena"), QStringLiteral("à")}));
+    EXPECT_EQ(nounPlace(tables, QStringLiteral("xa"), 3),
+              (QStringList{QStringLiteral("ena"), QStringLiteral("à")}));
 }

@@ -1,5 +1,5 @@
-#include "builder/FormReadings.h"
 #include "builder/ReadingShares.h"
+#include "builder/FormReadings.h"
 #include "storage/Schema.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,8 @@ QVariantList row(const QString& table, std::initializer_list<std::pair<const cha
 }
 
 QVariantList entry(const QString& pali, int defn, const QString& grammar, const QString& meaning,
-                   const QString& code = QString(), const QString& stem = QString(), const QString& regular = "Y") {
+                   const QString& code = QString(), const QString& stem = QString(),
+                   const QString& regular = "Y") {
     const bool declined = !code.isEmpty() || regular != QLatin1StringView("Y");
     return row(QStringLiteral("PaliDictionary"),
                {{"Pali", pali},
@@ -36,8 +37,9 @@ QVariantList entry(const QString& pali, int defn, const QString& grammar, const 
 }
 
 QVariantList irregular(const QString& base, const QString& form, int caseId) {
-    return row(QStringLiteral("IrregularNoun"),
-               {{"baseWord", base}, {"BaseDefn", 1}, {"Inflected", form}, {"CaseID", caseId}, {"CaseSeq", 1}});
+    return row(
+        QStringLiteral("IrregularNoun"),
+        {{"baseWord", base}, {"BaseDefn", 1}, {"Inflected", form}, {"CaseID", caseId}, {"CaseSeq", 1}});
 }
 
 QVariantList canon(const QString& word, qint64 count) {
@@ -48,18 +50,20 @@ QVariantList canon(const QString& word, qint64 count) {
 // ena, ablative singular and nominative plural both ā, locative e.
 Tables aStemTables() {
     Tables tables;
-    tables[QStringLiteral("InflectInfo")] = {row(QStringLiteral("InflectInfo"),
-                                                 {{"InflectGroup", QStringLiteral("N")},
-                                                  {"InflectInfo", QStringLiteral("a masc")},
-                                                  {"InflectInfoDesc", QStringLiteral("a masc")},
-                                                  {"NounMascSubGroup", QStringLiteral("xa")}})};
+    tables[QStringLiteral("InflectInfo")] = {
+        row(QStringLiteral("InflectInfo"), {{"InflectGroup", QStringLiteral("N")},
+                                            {"InflectInfo", QStringLiteral("a masc")},
+                                            {"InflectInfoDesc", QStringLiteral("a masc")},
+                                            {"NounMascSubGroup", QStringLiteral("xa")}})};
     const auto ending = [](int caseId, const QString& text) {
-        return row(QStringLiteral("NounInflection"),
-                   {{"InflectNounGroup", QStringLiteral("xa")}, {"CaseID", caseId}, {"CaseSeq", 1}, {"Inflection", text}});
+        return row(QStringLiteral("NounInflection"), {{"InflectNounGroup", QStringLiteral("xa")},
+                                                      {"CaseID", caseId},
+                                                      {"CaseSeq", 1},
+                                                      {"Inflection", text}});
     };
-    tables[QStringLiteral("NounInflection")] = {ending(0, QStringLiteral("o")), ending(2, QStringLiteral("aü")),
-                                                ending(3, QStringLiteral("ena")), ending(5, QStringLiteral("à")),
-                                                ending(7, QStringLiteral("e")), ending(8, QStringLiteral("à"))};
+    tables[QStringLiteral("NounInflection")] = {
+        ending(0, QStringLiteral("o")), ending(2, QStringLiteral("aü")), ending(3, QStringLiteral("ena")),
+        ending(5, QStringLiteral("à")), ending(7, QStringLiteral("e")),  ending(8, QStringLiteral("à"))};
     return tables;
 }
 
@@ -68,8 +72,8 @@ QMap<QString, double> sharesOf(const ReadingShares& shares, const QString& form)
     QMap<QString, double> found;
     for (const QVariantList& r : shares.formShares) {
         if (r[0].toString() == form) {
-            found[r[1].toString() + u' ' + r[2].toString() + u' ' + (r[3].isNull() ? QStringLiteral("-") : r[3].toString())] +=
-                r[5].toDouble();
+            found[r[1].toString() + u' ' + r[2].toString() + u' ' +
+                  (r[3].isNull() ? QStringLiteral("-") : r[3].toString())] += r[5].toDouble();
         }
     }
     return found;
@@ -82,14 +86,15 @@ QMap<QString, double> sharesOf(const ReadingShares& shares, const QString& form)
 TEST(ReadingShares, ASpellingOfTwoPlacesIsSharedAsOtherWordsUseThem) {
     Tables tables = aStemTables();
     tables[QStringLiteral("PaliDictionary")] = {
-        entry(QStringLiteral("dhamma"), 1, QStringLiteral("masc"), QStringLiteral("nature"), QStringLiteral("a masc"),
-              QStringLiteral("dhamm")),
+        entry(QStringLiteral("dhamma"), 1, QStringLiteral("masc"), QStringLiteral("nature"),
+              QStringLiteral("a masc"), QStringLiteral("dhamm")),
         entry(QStringLiteral("ta"), 1, QStringLiteral("masc"), QStringLiteral("that"), QString(), QString(),
               QStringLiteral("N"))};
     tables[QStringLiteral("IrregularNoun")] = {irregular(QStringLiteral("ta"), QStringLiteral("te"), 8),
                                                irregular(QStringLiteral("ta"), QStringLiteral("tasmà"), 5)};
-    tables[QStringLiteral("CanonWord")] = {canon(QStringLiteral("te"), 3000), canon(QStringLiteral("tasmà"), 1000),
-                                           canon(QStringLiteral("dhammà"), 400), canon(QStringLiteral("dhammo"), 500)};
+    tables[QStringLiteral("CanonWord")] = {
+        canon(QStringLiteral("te"), 3000), canon(QStringLiteral("tasmà"), 1000),
+        canon(QStringLiteral("dhammà"), 400), canon(QStringLiteral("dhammo"), 500)};
     const ReadingShares shares = estimateReadingShares(collectFormReadings(tables));
     const QMap<QString, double> dhamma = sharesOf(shares, QStringLiteral("dhammà"));
     EXPECT_NEAR(dhamma.value(QStringLiteral("dhamma 1 8")), 300.0, 3.0);
@@ -108,15 +113,16 @@ TEST(ReadingShares, ASpellingOfTwoPlacesIsSharedAsOtherWordsUseThem) {
 TEST(ReadingShares, AnAmbiguousFormGoesToTheWordItsOtherFormsMakeLikely) {
     Tables tables = aStemTables();
     tables[QStringLiteral("PaliDictionary")] = {
-        entry(QStringLiteral("kàya"), 1, QStringLiteral("masc"), QStringLiteral("body"), QStringLiteral("a masc"),
-              QStringLiteral("kày")),
+        entry(QStringLiteral("kàya"), 1, QStringLiteral("masc"), QStringLiteral("body"),
+              QStringLiteral("a masc"), QStringLiteral("kày")),
         entry(QStringLiteral("ka"), 1, QStringLiteral("pron"), QStringLiteral("who?"), QString(), QString(),
               QStringLiteral("N"))};
     // The pronoun's rare feminine locative happens to be spelt like the noun's accusative.
     tables[QStringLiteral("IrregularNoun")] = {irregular(QStringLiteral("ka"), QStringLiteral("ko"), 0),
                                                irregular(QStringLiteral("ka"), QStringLiteral("kàyaü"), 39)};
-    tables[QStringLiteral("CanonWord")] = {canon(QStringLiteral("kàyo"), 900), canon(QStringLiteral("kàyena"), 1000),
-                                           canon(QStringLiteral("kàyaü"), 1200), canon(QStringLiteral("ko"), 5000)};
+    tables[QStringLiteral("CanonWord")] = {
+        canon(QStringLiteral("kàyo"), 900), canon(QStringLiteral("kàyena"), 1000),
+        canon(QStringLiteral("kàyaü"), 1200), canon(QStringLiteral("ko"), 5000)};
     const ReadingShares shares = estimateReadingShares(collectFormReadings(tables));
     const QMap<QString, double> kayam = sharesOf(shares, QStringLiteral("kàyaü"));
     EXPECT_GT(kayam.value(QStringLiteral("kàya 1 2")), 0.9 * 1200);
@@ -133,16 +139,20 @@ TEST(ReadingShares, GrammarEntriesAndLinksGiveWayToOrdinaryReadings) {
         entry(QStringLiteral("và"), 1, QStringLiteral("ind"), QStringLiteral("or")),
         entry(QStringLiteral("và"), 4, QStringLiteral("ind"), QStringLiteral("(gram) or; optionally")),
         entry(QStringLiteral("kha"), 1, QStringLiteral("letter"), QStringLiteral("(gram) letter kh")),
-        entry(QStringLiteral("satova"), 1, QStringLiteral("sandhi, sato+eva"), QStringLiteral("just mindful")),
+        entry(QStringLiteral("satova"), 1, QStringLiteral("sandhi, sato+eva"),
+              QStringLiteral("just mindful")),
         entry(QStringLiteral("sa"), 1, QStringLiteral("pron"), QStringLiteral("own"))};
     const auto attested = [](const QString& form, const QString& pali, int defn) {
         return QVariantList{form, pali, defn};
     };
     tables[QStringLiteral("AttestedForm")] = {
-        attested(QStringLiteral("và"), QStringLiteral("va"), 5), attested(QStringLiteral("và"), QStringLiteral("và"), 1),
-        attested(QStringLiteral("và"), QStringLiteral("và"), 4), attested(QStringLiteral("satova"), QStringLiteral("sa"), 1),
+        attested(QStringLiteral("và"), QStringLiteral("va"), 5),
+        attested(QStringLiteral("và"), QStringLiteral("và"), 1),
+        attested(QStringLiteral("và"), QStringLiteral("và"), 4),
+        attested(QStringLiteral("satova"), QStringLiteral("sa"), 1),
         attested(QStringLiteral("satova"), QStringLiteral("satova"), 1)};
-    tables[QStringLiteral("CanonWord")] = {canon(QStringLiteral("và"), 32891), canon(QStringLiteral("kha"), 40),
+    tables[QStringLiteral("CanonWord")] = {canon(QStringLiteral("và"), 32891),
+                                           canon(QStringLiteral("kha"), 40),
                                            canon(QStringLiteral("satova"), 30)};
     const ReadingShares shares = estimateReadingShares(collectFormReadings(tables));
     const struct {

@@ -30,7 +30,8 @@ TEST(RightEntryQuality, TheFirstEntryIsOneATeacherAccepts) {
     }
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
-    DataBuilder(BuildOptions{QDir(kSourceDir).filePath(QStringLiteral("data")), QString(), out.path(), dpd}).build();
+    DataBuilder(BuildOptions{QDir(kSourceDir).filePath(QStringLiteral("data")), QString(), out.path(), dpd})
+        .build();
     const DataFiles files{QDir(out.path())};
     const struct {
         const char* file;

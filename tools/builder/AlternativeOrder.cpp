@@ -130,7 +130,8 @@ double endingCount(const QSet<QString>& stems, const QString& ending, int list, 
                    const ReadingShares& shares) {
     double total = 0;
     for (const QString& stem : stems) {
-        total += shares.placeShares.value(placeShareKey(countedWord(formWithEnding(stem, ending)), list, person));
+        total +=
+            shares.placeShares.value(placeShareKey(countedWord(formWithEnding(stem, ending)), list, person));
     }
     return total;
 }
@@ -205,9 +206,9 @@ AlternativeOrderReport orderAlternativesByUse(QMap<QString, QVector<QVariantList
         tables[irregularNouns.name], columnsOf(irregularNouns, {"baseWord", "BaseDefn", "CaseID"}),
         irregularNouns.columnIndex(QStringLiteral("CaseSeq")),
         [&](const QVariantList& row) {
-            return shares.entryPlaceShares.value(entryPlaceShareKey(countedWord(row[inflected].toString()),
-                                                                    row[base].toString(), row[baseDefn].toLongLong(),
-                                                                    listOf(row[irregularCase])));
+            return shares.entryPlaceShares.value(
+                entryPlaceShareKey(countedWord(row[inflected].toString()), row[base].toString(),
+                                   row[baseDefn].toLongLong(), listOf(row[irregularCase])));
         },
         report);
 
@@ -223,9 +224,9 @@ AlternativeOrderReport orderAlternativesByUse(QMap<QString, QVector<QVariantList
                                    "InsertTense", "PersCode"}),
         irregularVerbs.columnIndex(QStringLiteral("PersSeq")),
         [&](const QVariantList& row) {
-            return shares.entryPlaceShares.value(
-                entryPlaceShareKey(countedWord(row[form].toString()), row[current].toString(),
-                                   row[currentDefn].toLongLong(), listOf(row[insertTense]), listOf(row[persCode])));
+            return shares.entryPlaceShares.value(entryPlaceShareKey(
+                countedWord(row[form].toString()), row[current].toString(), row[currentDefn].toLongLong(),
+                listOf(row[insertTense]), listOf(row[persCode])));
         },
         report);
     return report;

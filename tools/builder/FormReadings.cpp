@@ -41,7 +41,8 @@ class ReadingCollector {
 public:
     ReadingCollector(const QMap<QString, QVector<QVariantList>>& tables, FormReadings& result)
         : m_tables(tables), m_result(result) {
-        const QHash<QString, qint64> occurrences = canonOccurrences(tables.value(QStringLiteral("CanonWord")));
+        const QHash<QString, qint64> occurrences =
+            canonOccurrences(tables.value(QStringLiteral("CanonWord")));
         for (auto it = occurrences.cbegin(); it != occurrences.cend(); ++it) {
             if (it.value() > 0) {
                 m_formIndex.insert(it.key(), -1);
@@ -73,13 +74,13 @@ private:
     FormReadings& m_result;
     QHash<QString, int> m_formIndex; // counted form → its slot in m_result, -1 before its first reading
     QHash<QString, qint64> m_occurrences;
-    QHash<QString, int> m_entryIndex;        // "pali\tdefn" → entry
-    QHash<QString, QVector<int>> m_byPali;   // pali → its entries
-    QHash<QString, QSet<int>> m_attested;    // form → the entries the texts' index names
-    QSet<int> m_inflectedEntries;            // entries that are an inflected form of another headword
-    QVector<int> m_regularNominals;          // entries declined by the tables of endings
-    QVector<int> m_regularVerbs;             // entries conjugated by the tables of endings
-    QHash<int, QStringList> m_entryFields;   // entry → InflectGroup, InflectInfo, FuncStem
+    QHash<QString, int> m_entryIndex;      // "pali\tdefn" → entry
+    QHash<QString, QVector<int>> m_byPali; // pali → its entries
+    QHash<QString, QSet<int>> m_attested;  // form → the entries the texts' index names
+    QSet<int> m_inflectedEntries;          // entries that are an inflected form of another headword
+    QVector<int> m_regularNominals;        // entries declined by the tables of endings
+    QVector<int> m_regularVerbs;           // entries conjugated by the tables of endings
+    QHash<int, QStringList> m_entryFields; // entry → InflectGroup, InflectInfo, FuncStem
     QHash<QString, int> m_alternatives;
 };
 
@@ -220,7 +221,8 @@ void ReadingCollector::addDeclined() {
                 done.insert(code);
                 for (const auto& [list, text] : endingsOf.value(code)) {
                     add(formWithEnding(fields[2], text),
-                        {entry, ReadingKind::Declined, list, -1, alternative(code + u' ' + QString::number(list), text)});
+                        {entry, ReadingKind::Declined, list, -1,
+                         alternative(code + u' ' + QString::number(list), text)});
                 }
             }
         }
@@ -257,14 +259,17 @@ void ReadingCollector::addConjugated() {
         // conjugation screen derives it.
         QVector<const QVariantList*> rows = endingsOf.value(fields[1]);
         if (fields[1].contains(QLatin1StringView(".pres."))) {
-            rows += endingsOf.value(QString(fields[1]).replace(QLatin1StringView(".pres."), QLatin1StringView(".impv.")));
+            rows += endingsOf.value(
+                QString(fields[1]).replace(QLatin1StringView(".pres."), QLatin1StringView(".impv.")));
         }
         for (const QVariantList* row : rows) {
             const int list = intOr((*row)[tense], -1);
             const int personCode = intOr((*row)[person], -1);
-            const QString place = (*row)[code].toString() + u' ' + QString::number(list) + u' ' + QString::number(personCode);
+            const QString place =
+                (*row)[code].toString() + u' ' + QString::number(list) + u' ' + QString::number(personCode);
             add(formWithEnding(fields[2], (*row)[ending].toString()),
-                {entry, ReadingKind::Conjugated, list, personCode, alternative(place, (*row)[ending].toString())});
+                {entry, ReadingKind::Conjugated, list, personCode,
+                 alternative(place, (*row)[ending].toString())});
         }
     }
 }
@@ -344,9 +349,9 @@ void ReadingCollector::keepListedReadings() {
             }
             return attested != m_attested.cend() && !attested->contains(reading.entry);
         });
-        const bool ordinary = std::any_of(readings.cbegin(), readings.cend(), [&](const FormReading& reading) {
-            return !m_result.entries[reading.entry].grammar;
-        });
+        const bool ordinary =
+            std::any_of(readings.cbegin(), readings.cend(),
+                        [&](const FormReading& reading) { return !m_result.entries[reading.entry].grammar; });
         if (ordinary) {
             readings.removeIf(
                 [&](const FormReading& reading) { return m_result.entries[reading.entry].grammar; });

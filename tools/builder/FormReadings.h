@@ -14,9 +14,8 @@ struct ReadingEntry {
     qint64 defn = 0;
     QString wordClass; // the DPD part of speech, "name" added for a proper name
     bool grammar = false;
-    int ownList = -1;    // a verb form: the finite list of its own tense (active), -1 none
-    double joins = 0.0;  // a sandhi entry: how likely the words it joins are to meet; else 0
-
+    int ownList = -1;   // a verb form: the finite list of its own tense (active), -1 none
+    double joins = 0.0; // a sandhi entry: how likely the words it joins are to meet; else 0
 };
 
 // What kind of place a reading stands in: a declined list, a conjugated person, the headword itself
@@ -41,8 +40,8 @@ struct FormReading {
 // names without a place counting as linked.
 struct FormReadings {
     QVector<ReadingEntry> entries;
-    QVector<QString> forms;                // each form of the Canon that has a reading
-    QVector<qint64> counts;                // its occurrences, parallel to forms
+    QVector<QString> forms;                 // each form of the Canon that has a reading
+    QVector<qint64> counts;                 // its occurrences, parallel to forms
     QVector<QVector<FormReading>> readings; // parallel to forms
     QVector<QString> alternatives;
 };

@@ -28,12 +28,12 @@ struct Model {
     // Per form: all its readings are of one word class. Only these count for the factors, so that
     // a class is not credited with the places of another's words it happens to spell alike.
     QVector<bool> oneClass;
-    QVector<int> groupOf;                      // factor → its group
+    QVector<int> groupOf; // factor → its group
     // The senses of one headword in one word class have the same forms, so the forms cannot tell
     // them apart: they are weighed together, and share what they are credited with equally.
-    QVector<int> senseOf;          // entry → its senses' number
-    QVector<int> sensesSize;       // senses' number → how many entries
-    QVector<double> sensesWeight;  // senses' number → their shares, all forms together
+    QVector<int> senseOf;         // entry → its senses' number
+    QVector<int> sensesSize;      // senses' number → how many entries
+    QVector<double> sensesWeight; // senses' number → their shares, all forms together
     QVector<int> entryClass;
     QVector<double> classPrior;
     QVector<double> factorCount;
@@ -43,7 +43,8 @@ struct Model {
     // shared), with the mean of its class for what those cannot tell.
     double weight(int entry, double own, const QVector<int>& factors) const {
         const int senses = senseOf[entry];
-        double value = std::max(sensesWeight[senses] - own, 0.0) / sensesSize[senses] + classPrior[entryClass[entry]];
+        double value =
+            std::max(sensesWeight[senses] - own, 0.0) / sensesSize[senses] + classPrior[entryClass[entry]];
         for (const int factor : factors) {
             value *= factorCount[factor] / groupTotal[groupOf[factor]];
         }
@@ -83,7 +84,8 @@ void addAlternative(QVector<int>& factors, const FormReading& reading, const For
                     FactorNumbers& numbers) {
     if (reading.alternative >= 0) {
         const QString& key = readings.alternatives[reading.alternative];
-        factors.append(numbers.factor(QStringLiteral("ending ") + key.section(u'\t', 0, 0), key.section(u'\t', 1)));
+        factors.append(
+            numbers.factor(QStringLiteral("ending ") + key.section(u'\t', 0, 0), key.section(u'\t', 1)));
     }
 }
 
@@ -122,8 +124,9 @@ Model numberFactors(const FormReadings& readings) {
             QVector<int> factors = factorsOf(reading, readings.entries[reading.entry], numbers);
             addAlternative(factors, reading, readings, numbers);
             model.factorsOf[f].append(factors);
-            model.oneClass[f] = model.oneClass[f] && readings.entries[reading.entry].wordClass ==
-                                                         readings.entries[readings.readings[f].first().entry].wordClass;
+            model.oneClass[f] =
+                model.oneClass[f] && readings.entries[reading.entry].wordClass ==
+                                         readings.entries[readings.readings[f].first().entry].wordClass;
         }
     }
     QHash<QString, int> classes;
@@ -173,8 +176,9 @@ void recount(Model& model, const FormReadings& readings, const QVector<QVector<d
     }
     for (qsizetype c = 0; c < model.classPrior.size(); ++c) {
         const QVector<double>& weights = classWeights[c];
-        const double typical =
-            weights.isEmpty() ? 0.0 : std::accumulate(weights.cbegin(), weights.cend(), 0.0) / static_cast<double>(weights.size());
+        const double typical = weights.isEmpty() ? 0.0
+                                                 : std::accumulate(weights.cbegin(), weights.cend(), 0.0) /
+                                                       static_cast<double>(weights.size());
         model.classPrior[c] = kEntryPrior + typical;
     }
     std::fill(model.groupTotal.begin(), model.groupTotal.end(), 0.0);
@@ -192,7 +196,8 @@ QVector<QVector<double>> unambiguousShares(const Model& model, const FormReading
         const bool one = std::all_of(forms.cbegin(), forms.cend(), [&](const FormReading& reading) {
             return model.senseOf[reading.entry] == model.senseOf[forms.first().entry];
         });
-        const double each = one ? static_cast<double>(readings.counts[f]) / static_cast<double>(forms.size()) : 0.0;
+        const double each =
+            one ? static_cast<double>(readings.counts[f]) / static_cast<double>(forms.size()) : 0.0;
         shares[f].fill(each, forms.size());
     }
     return shares;
@@ -202,7 +207,7 @@ void shareByWeight(const Model& model, const FormReadings& readings, QVector<QVe
     for (qsizetype f = 0; f < readings.forms.size(); ++f) {
         const QVector<FormReading>& forms = readings.readings[f];
         QHash<int, double> own; // by senses' number
-        double joins = 0.0; // the largest count of joined words among the form's sandhi entries
+        double joins = 0.0;     // the largest count of joined words among the form's sandhi entries
         for (qsizetype r = 0; r < forms.size(); ++r) {
             own[model.senseOf[forms[r].entry]] += shares[f][r];
             joins = std::max(joins, readings.entries[forms[r].entry].joins);
@@ -212,8 +217,9 @@ void shareByWeight(const Model& model, const FormReadings& readings, QVector<QVe
             // Sandhi entries of one spelling are weighed against each other by the words they join.
             const ReadingEntry& entry = readings.entries[forms[r].entry];
             const double joined = entry.joins > 0.0 ? entry.joins / joins : 1.0;
-            shares[f][r] =
-                model.weight(forms[r].entry, own.value(model.senseOf[forms[r].entry]), model.factorsOf[f][r]) * joined;
+            shares[f][r] = model.weight(forms[r].entry, own.value(model.senseOf[forms[r].entry]),
+                                        model.factorsOf[f][r]) *
+                           joined;
             total += shares[f][r];
         }
         for (double& share : shares[f]) {
@@ -256,7 +262,8 @@ ReadingShares estimateReadingShares(const FormReadings& readings, int rounds) {
             entries.insert(reading.entry);
             entryTotals[reading.entry] += share;
             const QVariant none(QMetaType(QMetaType::LongLong));
-            const bool placed = reading.kind == ReadingKind::Declined || reading.kind == ReadingKind::Conjugated;
+            const bool placed =
+                reading.kind == ReadingKind::Declined || reading.kind == ReadingKind::Conjugated;
             const QVariant list = placed && reading.list >= 0 ? QVariant(qlonglong{reading.list}) : none;
             const QVariant person =
                 reading.kind == ReadingKind::Conjugated ? QVariant(qlonglong{reading.person}) : none;
@@ -275,12 +282,13 @@ ReadingShares estimateReadingShares(const FormReadings& readings, int rounds) {
             result.entryShares.append({readings.entries[e].pali, readings.entries[e].defn, entryTotals[e]});
         }
     }
-    result.summary.append(QStringLiteral("Readings of the Canon's forms: %1 forms with %2 readings, %3 of the "
-                                         "forms with more than one entry, shared in %4 rounds")
-                              .arg(readings.forms.size())
-                              .arg(result.formShares.size())
-                              .arg(ambiguous)
-                              .arg(rounds));
+    result.summary.append(
+        QStringLiteral("Readings of the Canon's forms: %1 forms with %2 readings, %3 of the "
+                       "forms with more than one entry, shared in %4 rounds")
+            .arg(readings.forms.size())
+            .arg(result.formShares.size())
+            .arg(ambiguous)
+            .arg(rounds));
     return result;
 }
 

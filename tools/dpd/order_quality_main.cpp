@@ -77,15 +77,17 @@ EntryOrder measureEntry(const DataFiles& files, const DictionaryEntry& entry,
         if (shares == nullptr) {
             return totalOf(form);
         }
-        return std::llround(shares->value(placeKey(entry[DictionaryEntry::Pali].toString(), entry[DictionaryEntry::Defn],
-                                                   UsageWordState::derive(form).word, currentList)));
+        return std::llround(
+            shares->value(placeKey(entry[DictionaryEntry::Pali].toString(), entry[DictionaryEntry::Defn],
+                                   UsageWordState::derive(form).word, currentList)));
     };
     NounDeclension declension(files);
     declension.load(entry);
     QSet<QString> seen;
     for (int role = 0; role < declension.roles().size(); ++role) {
         declension.chooseRole(role);
-        for (int listIndex = 0; listIndex < static_cast<int>(declension.declinedLists().size()); ++listIndex) {
+        for (int listIndex = 0; listIndex < static_cast<int>(declension.declinedLists().size());
+             ++listIndex) {
             const QStringList& list = declension.declinedLists()[static_cast<size_t>(listIndex)];
             currentList = listIndex;
             for (const QString& form : list) {
@@ -150,13 +152,16 @@ int main(int argc, char* argv[]) {
         if (!app.arguments().contains(QStringLiteral("--spelling")) &&
             files.dictionary().hasTable(QStringLiteral("FormShare"))) {
             shares.emplace();
-            const Rows shared = files.dictionary().query(
-                QStringLiteral("select Pali, Defn, Form, List, Share from FormShare where List is not null and Person is null"));
+            const Rows shared =
+                files.dictionary().query(QStringLiteral("select Pali, Defn, Form, List, Share from FormShare "
+                                                        "where List is not null and Person is null"));
             for (const QVector<QVariant>& row : shared.values) {
-                (*shares)[placeKey(row[0].toString(), row[1], row[2].toString(), row[3].toInt())] += row[4].toDouble();
+                (*shares)[placeKey(row[0].toString(), row[1], row[2].toString(), row[3].toInt())] +=
+                    row[4].toDouble();
             }
         }
-        out << "counted: " << (shares ? "each form's share in its place" : "each spelling's whole count") << '\n';
+        out << "counted: " << (shares ? "each form's share in its place" : "each spelling's whole count")
+            << '\n';
         const Rows rows = files.dictionary().query(
             kEntrySelect + QStringLiteral("where InflectGroup in ('N', 'P') and InflectInfo is not null "
                                           "and InflectInfo not in ('Indeterm', 'ref')"));

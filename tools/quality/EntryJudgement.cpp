@@ -52,23 +52,26 @@ EntryJudgementResult judgeFirstEntries(const DataFiles& files, const QVector<Jud
         ++result.forms;
         result.occurrences += form.count;
         if (found.rows.isEmpty()) {
-            result.wrong.append(QStringLiteral("%1 (%2): nothing found").arg(toDisplay(form.form)).arg(form.count));
+            result.wrong.append(
+                QStringLiteral("%1 (%2): nothing found").arg(toDisplay(form.form)).arg(form.count));
             continue;
         }
         const DictionaryEntry& first = found.rows.first().entry;
         const QString pali = first[DictionaryEntry::Pali].toString();
         const QString defn = first[DictionaryEntry::Defn].toString();
-        if (form.accepted.contains(pali + u'\t' + defn) || form.accepted.contains(pali + QStringLiteral("\t*"))) {
+        if (form.accepted.contains(pali + u'\t' + defn) ||
+            form.accepted.contains(pali + QStringLiteral("\t*"))) {
             ++result.right;
             result.rightOccurrences += form.count;
         } else {
             QStringList accepted(form.accepted.cbegin(), form.accepted.cend());
             accepted.sort();
-            result.wrong.append(QStringLiteral("%1 (%2): first %3 %4, accepted %5")
-                                    .arg(toDisplay(form.form))
-                                    .arg(form.count)
-                                    .arg(toDisplay(pali), defn, toDisplay(accepted.join(QStringLiteral(", ")))
-                                                                    .replace(u'\t', u' ')));
+            result.wrong.append(
+                QStringLiteral("%1 (%2): first %3 %4, accepted %5")
+                    .arg(toDisplay(form.form))
+                    .arg(form.count)
+                    .arg(toDisplay(pali), defn,
+                         toDisplay(accepted.join(QStringLiteral(", "))).replace(u'\t', u' ')));
         }
     }
     return result;

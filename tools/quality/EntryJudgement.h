@@ -31,8 +31,9 @@ struct EntryJudgementResult {
 
     double formShare() const { return forms == 0 ? 0.0 : 100.0 * right / forms; }
     double occurrenceShare() const {
-        return occurrences == 0 ? 0.0
-                                : 100.0 * static_cast<double>(rightOccurrences) / static_cast<double>(occurrences);
+        return occurrences == 0
+                   ? 0.0
+                   : 100.0 * static_cast<double>(rightOccurrences) / static_cast<double>(occurrences);
     }
 };
 

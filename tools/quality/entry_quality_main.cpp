@@ -25,10 +25,10 @@ int main(int argc, char* argv[]) {
         const DataFiles data(QDir::current());
         for (const QString& path : files) {
             const EntryJudgementResult result = judgeFirstEntries(data, readJudgedForms(path));
-            out << path << ": first entry accepted for " << result.right << " of " << result.forms << " forms ("
-                << QString::number(result.formShare(), 'f', 1) << " %), " << result.rightOccurrences << " of "
-                << result.occurrences << " occurrences (" << QString::number(result.occurrenceShare(), 'f', 1)
-                << " %)\n";
+            out << path << ": first entry accepted for " << result.right << " of " << result.forms
+                << " forms (" << QString::number(result.formShare(), 'f', 1) << " %), "
+                << result.rightOccurrences << " of " << result.occurrences << " occurrences ("
+                << QString::number(result.occurrenceShare(), 'f', 1) << " %)\n";
             for (const QString& line : result.wrong) {
                 out << "  " << line << '\n';
             }
