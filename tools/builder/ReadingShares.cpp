@@ -262,7 +262,7 @@ ReadingShares estimateReadingShares(const FormReadings& readings, int rounds) {
             const double share = shares[f][r];
             entries.insert(reading.entry);
             entryTotals[reading.entry] += share;
-            const QVariant none(QMetaType(QMetaType::LongLong));
+            const QVariant none{QMetaType(QMetaType::LongLong)};
             const bool placed =
                 reading.kind == ReadingKind::Declined || reading.kind == ReadingKind::Conjugated;
             const QVariant list = placed && reading.list >= 0 ? QVariant(qlonglong{reading.list}) : none;
