@@ -2,6 +2,7 @@
 #include "cli/CliInput.h"
 #include "cli/Command.h"
 #include "cli/FormOfOutput.h"
+#include "lookup/DoubtfulReading.h"
 #include "lookup/FormLookup.h"
 
 #include <QJsonArray>
@@ -22,7 +23,12 @@ void runFormOf(const Invocation& invocation, CliOutput& out) {
     }
     out.setText(QStringLiteral("form"), form);
     out.set(QStringLiteral("rows"), formOfArray(out, found.rows));
+    out.set(QStringLiteral("doubtful"), doubtfulValue(found));
     out.addTable(lines);
+    // A second reading nearly as likely as the first is named under the rows, not left to be found.
+    if (const FormOf* alternative = doubtfulEntry(found)) {
+        out.addLine(doubtfulLine(out, *alternative));
+    }
     out.addLine(found.rows.size() == 1 ? QStringLiteral("1 entry")
                                        : QStringLiteral("%1 entries").arg(found.rows.size()));
     out.addMessages(found.messages);

@@ -2,6 +2,7 @@
 #include "cli/CliInput.h"
 #include "cli/Command.h"
 #include "cli/FormOfOutput.h"
+#include "lookup/DoubtfulReading.h"
 #include "reader/PassageFile.h"
 #include "reader/ReaderTexts.h"
 #include "reader/TextReader.h"
@@ -14,27 +15,69 @@ namespace kelvara::cli {
 
 namespace {
 
-// The entries of each piece form met so far: a text's splits share their pieces (ca, eva, iti).
-using PieceEntries = QHash<QString, QJsonArray>;
+// What the reader prints of one looked-up form: its entries, the doubtful reading among them (the
+// row's index and the entry, or null) and the line naming it (empty when the first stands alone).
+struct LookedUp {
+    QJsonArray entries;
+    QJsonValue doubtful;
+    QJsonValue alternative;
+    QString doubtLine;
+
+    LookedUp(const CliOutput& out, const FormLookupResult& found)
+        : entries(formOfArray(out, found.rows)), doubtful(doubtfulValue(found)),
+          alternative(alternativeValue(out, doubtfulEntry(found))) {
+        if (const FormOf* entry = doubtfulEntry(found)) {
+            doubtLine = doubtfulLine(out, *entry);
+        }
+    }
+
+    // The keys of a word or piece object that carry the lookup.
+    void addTo(QJsonObject& object) const {
+        object.insert(QStringLiteral("entries"), entries);
+        object.insert(QStringLiteral("doubtful"), doubtful);
+        object.insert(QStringLiteral("alternative"), alternative);
+    }
+};
+
+// The lookups of the piece forms met so far: a text's splits share their pieces (ca, eva, iti).
+using PieceEntries = QHash<QString, LookedUp>;
+
+const LookedUp& pieceLookup(const CliOutput& out, WordAnalyser& analyser, const QString& form,
+                            PieceEntries& known) {
+    auto found = known.constFind(form);
+    if (found == known.cend()) {
+        found = known.insert(form, LookedUp(out, analyser.entries(form)));
+    }
+    return *found;
+}
 
 // The words of one split as JSON: each piece's form, the rule joining it to the piece before
-// (null for the first piece and a plain joint) and its entries.
+// (null for the first piece and a plain joint), its entries and its doubtful reading.
 QJsonArray piecesArray(const CliOutput& out, WordAnalyser& analyser, const Split& split,
                        PieceEntries& known) {
     QJsonArray pieces;
     for (const SplitPiece& piece : split.pieces) {
-        auto entries = known.constFind(piece.form);
-        if (entries == known.cend()) {
-            entries = known.insert(piece.form, formOfArray(out, analyser.entries(piece.form).rows));
-        }
         QJsonObject object;
         object.insert(QStringLiteral("form"), out.shown(piece.form));
         object.insert(QStringLiteral("rule"),
                       piece.rule == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(piece.rule));
-        object.insert(QStringLiteral("entries"), *entries);
+        pieceLookup(out, analyser, piece.form, known).addTo(object);
         pieces.append(object);
     }
     return pieces;
+}
+
+// The doubtful readings of a split's pieces for the text table: "te: or tumha 1 (pron) — you", one
+// for each piece that has one.
+QString splitDoubts(const CliOutput& out, WordAnalyser& analyser, const Split& split, PieceEntries& known) {
+    QStringList doubts;
+    for (const SplitPiece& piece : split.pieces) {
+        const LookedUp& found = pieceLookup(out, analyser, piece.form, known);
+        if (!found.doubtLine.isEmpty()) {
+            doubts.append(QStringLiteral("%1: %2").arg(out.shown(piece.form), found.doubtLine));
+        }
+    }
+    return doubts.join(QStringLiteral(" | "));
 }
 
 QString splitLine(const CliOutput& out, const Split& split) {
@@ -100,31 +143,33 @@ PassageText readPassageArgument(const QString& arg) {
     return passageFromFile(fileArgument(arg));
 }
 
-// What `read` prints of one distinct form: its pieces (a split) or its entries, and the gloss of
-// the text table. Worked out once per form: a text repeats its words many times over.
+// What `read` prints of one distinct form: its pieces (a split) or its entries with their doubtful
+// reading, the gloss of the text table, and the doubtful readings named beside it. Worked out once
+// per form: a text repeats its words many times over.
 struct ReadForm {
     QString kind;
-    QString key; // "pieces" or "entries"
-    QJsonArray found;
+    QJsonObject fields; // "pieces", or "entries", "doubtful" and "alternative"
     QString gloss;
+    QString doubts;
 };
 
 ReadForm readForm(const CliOutput& out, WordAnalyser& analyser, const QString& form,
                   const WordAnalysis& found, PieceEntries& pieces) {
-    ReadForm result{kindName(found.kind), QString(), {}, QString()};
+    ReadForm result{kindName(found.kind), {}, QString(), QString()};
     if (found.kind == WordKind::Split) {
-        result.key = QStringLiteral("pieces");
-        result.found = piecesArray(out, analyser, found.splits.first(), pieces);
+        result.fields.insert(QStringLiteral("pieces"), piecesArray(out, analyser, found.splits.first(), pieces));
         result.gloss = splitLine(out, found.splits.first());
+        result.doubts = splitDoubts(out, analyser, found.splits.first(), pieces);
         return result;
     }
     const FormLookupResult entries =
         found.kind == WordKind::Form ? analyser.entries(form) : FormLookupResult();
-    result.key = QStringLiteral("entries");
-    result.found = formOfArray(out, entries.rows);
+    const LookedUp lookedUp(out, entries);
+    lookedUp.addTo(result.fields);
     if (!entries.rows.isEmpty()) {
         result.gloss = out.cell(entries.rows.first().entry[DictionaryEntry::Pali]);
     }
+    result.doubts = lookedUp.doubtLine;
     return result;
 }
 
@@ -151,9 +196,16 @@ void runRead(const Invocation& invocation, CliOutput& out) {
         object.insert(QStringLiteral("text"), word.text);
         object.insert(QStringLiteral("form"), out.shown(word.form));
         object.insert(QStringLiteral("kind"), known->kind);
-        object.insert(known->key, known->found);
+        for (auto field = known->fields.constBegin(); field != known->fields.constEnd(); ++field) {
+            object.insert(field.key(), field.value());
+        }
         words.append(object);
-        lines.append({word.text, known->kind, known->gloss});
+        // A doubtful reading is named in a fourth column; the other lines keep their three.
+        QStringList line{word.text, known->kind, known->gloss};
+        if (!known->doubts.isEmpty()) {
+            line.append(known->doubts);
+        }
+        lines.append(line);
     }
     out.set(QStringLiteral("words"), words);
     out.addTable(lines);

@@ -29,6 +29,11 @@ inline const QString kAttestedUnavailable =
                    "tables give were looked for.");
 inline const QString kAttestedUnavailableTitle = QStringLiteral("Attested forms unavailable");
 
+// A second reading of a form nearly as likely as the first, named wherever the first is given as
+// the answer: %1 its Pali, %2 its number, %3 its part of speech, %4 its meaning.
+inline const QString kDoubtfulReading = QStringLiteral("or %1 %2 (%3) \u2014 %4");
+inline const QString kDoubtfulReadingNoClass = QStringLiteral("or %1 %2 \u2014 %3");
+
 // The search by meaning: the message for a dictionary without the index of its meanings' words,
 // and the refusal of a text that holds no word.
 inline const QString kMeaningUnavailable =

@@ -1,6 +1,7 @@
 #include "reader/GlossExport.h"
 
 #include "pali/PaliText.h"
+#include "reader/ReaderTexts.h"
 
 #include <QSet>
 
@@ -17,6 +18,42 @@ QStringList cells(const GlossLine& line) {
     return {line.word, line.split, line.headword, line.meaning};
 }
 
+// The entry chosen for a piece's form among its entries, or nullptr.
+const FormOf* chosenEntry(const AnalysedPiece& piece, const QHash<QString, EntryChoice>& choices) {
+    const auto choice = choices.constFind(piece.piece.form);
+    if (choice != choices.cend()) {
+        for (const FormOf& row : piece.entries) {
+            if (choice->matches(row.entry)) {
+                return &row;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A piece's headword and short meaning as the gloss gives them. A piece glossed by its first ranked
+// entry names a doubtful reading beside it: "ta (or: tumha)", "that (or: you)"; the headword is
+// named once when both readings are of it. A chosen entry is the reader's answer, and stands alone.
+std::pair<QString, QString> glossOfPiece(const AnalysedPiece& piece, const QHash<QString, EntryChoice>& choices) {
+    const FormOf* entry = glossEntry(piece, choices);
+    if (entry == nullptr) {
+        return {kNoEntry, kNoEntry};
+    }
+    const QString pali = entry->entry[DictionaryEntry::Pali].toString();
+    QString headword = toDisplay(pali);
+    QString meaning = shortMeaning(entry->entry[DictionaryEntry::Meaning].toString());
+    const FormOf* alternative = chosenEntry(piece, choices) == nullptr ? piece.alternative() : nullptr;
+    if (alternative != nullptr) {
+        const QString otherPali = alternative->entry[DictionaryEntry::Pali].toString();
+        if (otherPali != pali) {
+            headword = texts::kGlossAlternative.arg(headword, toDisplay(otherPali));
+        }
+        meaning = texts::kGlossAlternative.arg(
+            meaning, shortMeaning(alternative->entry[DictionaryEntry::Meaning].toString()));
+    }
+    return {headword, meaning};
+}
+
 GlossLine glossOf(const PassageWord& word, const FormReading& reading,
                   const QHash<QString, EntryChoice>& choices) {
     GlossLine line{word.text, QString(), QString(), QString()};
@@ -25,9 +62,9 @@ GlossLine glossOf(const PassageWord& word, const FormReading& reading,
     QStringList meanings;
     for (const AnalysedPiece& piece : reading.pieces) {
         pieces.append(toDisplay(piece.piece.form));
-        const FormOf* entry = glossEntry(piece, choices);
-        headwords.append(entry ? toDisplay(entry->entry[DictionaryEntry::Pali].toString()) : kNoEntry);
-        meanings.append(entry ? shortMeaning(entry->entry[DictionaryEntry::Meaning].toString()) : kNoEntry);
+        const auto [headword, meaning] = glossOfPiece(piece, choices);
+        headwords.append(headword);
+        meanings.append(meaning);
     }
     if (reading.analysis.kind == WordKind::Split) {
         line.split = pieces.join(kPieceJoint);
@@ -62,15 +99,8 @@ const FormOf* glossEntry(const AnalysedPiece& piece, const QHash<QString, EntryC
     if (piece.entries.isEmpty()) {
         return nullptr;
     }
-    const auto choice = choices.constFind(piece.piece.form);
-    if (choice != choices.cend()) {
-        for (const FormOf& row : piece.entries) {
-            if (choice->matches(row.entry)) {
-                return &row;
-            }
-        }
-    }
-    return &piece.entries.first();
+    const FormOf* chosen = chosenEntry(piece, choices);
+    return chosen != nullptr ? chosen : &piece.entries.first();
 }
 
 QVector<GlossLine> glossLines(const PassageReading& reading, const QHash<QString, EntryChoice>& choices) {

@@ -14,7 +14,9 @@ namespace kelvara {
 // One word of a passage as the gloss gives it, every text in Unicode: the word as written; for a
 // split word its pieces ("ārammaṇa + paccayena", else empty); the headword of each piece; and
 // each headword's short meaning. The pieces of a split are joined with " + " in every column, a
-// piece without an entry shown as "?"; an unknown word has only its first column.
+// piece without an entry shown as "?"; an unknown word has only its first column. A piece glossed
+// by its first ranked entry whose lookup found a close second reading names that reading too:
+// "ta (or: tumha)" and "that (or: you)" (the headword once when both readings are of it).
 struct GlossLine {
     QString word;
     QString split;

@@ -1,10 +1,17 @@
 #include "reader/PassageReading.h"
 
 #include "reader/PassageWords.h"
+#include "storage/Database.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace kelvara {
+
+bool FormReading::doubtful() const {
+    return std::any_of(pieces.cbegin(), pieces.cend(),
+                       [](const AnalysedPiece& piece) { return piece.alternative() != nullptr; });
+}
 
 const FormReading& PassageReading::readingOf(const PassageWord& word) const {
     static const FormReading kNotRead;
@@ -29,6 +36,11 @@ int PassageReading::count(WordKind kind) const {
         std::count_if(words.cbegin(), words.cend(), [this, kind](const PassageWord& word) {
             return readingOf(word).analysis.kind == kind;
         }));
+}
+
+int PassageReading::countDoubtful() const {
+    return static_cast<int>(std::count_if(words.cbegin(), words.cend(),
+                                          [this](const PassageWord& word) { return readingOf(word).doubtful(); }));
 }
 
 namespace {
@@ -57,7 +69,9 @@ QVector<AnalysedPiece> piecesWithEntries(const QString& form, const WordAnalysis
                                          FormLookup& lookup) {
     QVector<AnalysedPiece> pieces = pieceForms(form, analysis);
     for (AnalysedPiece& piece : pieces) {
-        piece.entries = lookup.lookup(withoutJointMarks(piece.piece.form)).rows;
+        FormLookupResult found = lookup.lookup(withoutJointMarks(piece.piece.form));
+        piece.entries = std::move(found.rows);
+        piece.doubtful = found.doubtful;
     }
     return pieces;
 }
@@ -77,14 +91,42 @@ PassageReading readPassageKinds(const QString& text, WordAnalyser& analyser,
     return reading;
 }
 
+bool readEntries(PassageReading& reading, FormLookup& lookup, const std::atomic_bool* cancel,
+                 const std::function<void(int done, int total)>& progress) {
+    QStringList forms;
+    QSet<QString> listed;
+    for (const PassageWord& word : std::as_const(reading.words)) {
+        const auto found = reading.forms.constFind(word.form);
+        if (found != reading.forms.cend() && !found->entriesRead && !listed.contains(word.form)) {
+            listed.insert(word.form);
+            forms.append(word.form);
+        }
+    }
+    // A batch of reads: the connections stay open from one form to the next.
+    const ReusedConnections reuse;
+    const int total = static_cast<int>(forms.size());
+    const int stride = std::max(1, total / 100);
+    int done = 0;
+    for (const QString& form : std::as_const(forms)) {
+        if (cancel != nullptr && cancel->load()) {
+            return false;
+        }
+        FormReading& found = reading.forms[form];
+        found.pieces = piecesWithEntries(form, found.analysis, lookup);
+        found.entriesRead = true;
+        ++done;
+        if (progress && (done % stride == 0 || done == total)) {
+            progress(done, total);
+        }
+    }
+    return true;
+}
+
 PassageReading readPassageWithEntries(const QString& text, WordAnalyser& analyser,
                                       const std::function<void(int done, int total)>& progress,
                                       const std::atomic_bool* cancel) {
-    PassageReading reading;
-    reading.text = text;
-    reading.splitLimited = !analyser.lexicon().hasFormIndex() || !analyser.lexicon().hasRules();
     // Both stages count each distinct form once: the analysis first, then the entries.
-    PassageAnalysis analysis = readPassage(
+    PassageReading reading = readPassageKinds(
         text, analyser,
         [&progress](int done, int total) {
             if (progress) {
@@ -92,29 +134,16 @@ PassageReading readPassageWithEntries(const QString& text, WordAnalyser& analyse
             }
         },
         cancel);
-    reading.words = std::move(analysis.words);
-    if (analysis.cancelled) {
-        reading.cancelled = true;
-        return reading;
+    if (!reading.cancelled) {
+        reading.cancelled = !readEntries(reading, analyser.lookup(), cancel, [&progress](int done, int total) {
+            if (progress) {
+                progress(total + done, 2 * total);
+            }
+        });
     }
-    const int total = static_cast<int>(analysis.analyses.size());
-    const int stride = std::max(1, total / 100);
-    int done = 0;
-    for (const PassageWord& word : std::as_const(reading.words)) {
-        if (reading.forms.contains(word.form)) {
-            continue;
-        }
-        if (cancel != nullptr && cancel->load()) {
-            reading.cancelled = true;
-            return reading;
-        }
-        const WordAnalysis found = analysis.analyses.value(word.form);
-        reading.forms.insert(word.form,
-                             {found, piecesWithEntries(word.form, found, analyser.lookup()), true});
-        ++done;
-        if (progress && (done % stride == 0 || done == total)) {
-            progress(total + done, 2 * total);
-        }
+    // A reading stopped holds only the forms read with their entries.
+    if (reading.cancelled) {
+        reading.forms.removeIf([](const auto& form) { return !form.value().entriesRead; });
     }
     return reading;
 }

@@ -16,6 +16,10 @@ struct FormReading {
     WordAnalysis analysis;
     QVector<AnalysedPiece> pieces;
     bool entriesRead = false; // the pieces carry their entries; else only their forms
+
+    // Whether the first entry of a piece has a second reading nearly as likely (known once the
+    // entries are read).
+    bool doubtful() const;
 };
 
 // The pieces of a form with their entries, as `analysis` reads it (FormLookup of each piece).
@@ -37,6 +41,8 @@ struct PassageReading {
     int wordAt(qsizetype position) const;
     // How many words of the text (each time it occurs) are of `kind`.
     int count(WordKind kind) const;
+    // How many words of the text (each time it occurs) are doubtful (FormReading::doubtful).
+    int countDoubtful() const;
 };
 
 // Reads `text` as far as the marks of its words go: readPassage, each form's pieces named but
@@ -45,6 +51,13 @@ struct PassageReading {
 PassageReading readPassageKinds(const QString& text, WordAnalyser& analyser,
                                 const std::function<void(int done, int total)>& progress = {},
                                 const std::atomic_bool* cancel = nullptr);
+
+// Looks up the entries of the pieces of each form of `reading` not yet read, in the order the text
+// first has them. A `cancel` flag set from another thread stops it between two forms; it returns
+// whether every form was read. `progress`, when set, is told how many forms are done of those to
+// read, at most every 1 % of them.
+bool readEntries(PassageReading& reading, FormLookup& lookup, const std::atomic_bool* cancel = nullptr,
+                 const std::function<void(int done, int total)>& progress = {});
 
 // Reads `text`: readPassage, then the entries of each distinct form once. `progress` (when set)
 // is told how far both stages are (each counts every distinct form once, the total being both); a

@@ -1,5 +1,6 @@
 #include "reader/ReadSession.h"
 
+#include "lookup/DoubtfulReading.h"
 #include "lookup/LookupTexts.h"
 #include "pali/PaliText.h"
 #include "reader/GlossExport.h"
@@ -7,6 +8,7 @@
 #include "saved/SavedListExport.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
+#include "storage/Database.h"
 #include "storage/FileWrite.h"
 
 #include <QDir>
@@ -57,6 +59,16 @@ void ReadSession::clearReading() {
     setReading(nullptr);
 }
 
+void ReadSession::setEntriesRead(std::shared_ptr<const PassageReading> reading) {
+    if (!m_reading || !reading || reading->text != m_reading->text) {
+        return;
+    }
+    // The same words in the same places: the shown word's index holds, and its entries, looked up
+    // the same way, are those the grid already shows.
+    m_reading = std::move(reading);
+    m_lookedUp.clear();
+}
+
 bool ReadSession::showWordAt(qsizetype position) {
     const int word = m_reading ? m_reading->wordAt(position) : -1;
     if (word == m_shownWord) {
@@ -86,6 +98,23 @@ QString ReadSession::shownPieces() const {
         pieces.append(toDisplay(piece.piece.form));
     }
     return pieces.join(QStringLiteral(" + "));
+}
+
+QStringList ReadSession::shownDoubts() const {
+    const FormReading* reading = shownReading();
+    if (reading == nullptr) {
+        return {};
+    }
+    QStringList doubts;
+    for (const AnalysedPiece& piece : piecesOf(shownWord()->form, *reading)) {
+        if (const FormOf* alternative = piece.alternative()) {
+            const QString line = doubtfulReadingText(alternative->entry, toDisplay);
+            doubts.append(reading->analysis.kind == WordKind::Split
+                              ? texts::kPieceDoubt.arg(toDisplay(piece.piece.form), line)
+                              : line);
+        }
+    }
+    return doubts;
 }
 
 void ReadSession::fillEntries() {
@@ -125,6 +154,8 @@ const QVector<AnalysedPiece>& ReadSession::piecesOf(const QString& form, const F
 }
 
 PassageReading ReadSession::readingWithEntries() const {
+    // A batch of reads: the connections stay open from one form to the next.
+    const ReusedConnections reuse;
     PassageReading full = *m_reading;
     for (auto it = full.forms.begin(); it != full.forms.end(); ++it) {
         if (!it->entriesRead) {

@@ -39,6 +39,9 @@ public:
     // text changes. Either way no word is shown any more.
     void setReading(std::shared_ptr<const PassageReading> reading);
     void clearReading();
+    // The reading set, now with the entries of every form (read after it, on the worker): the word
+    // shown and its entries stay as they are. Ignored unless it is a reading of the same text.
+    void setEntriesRead(std::shared_ptr<const PassageReading> reading);
     const PassageReading* reading() const { return m_reading.get(); }
 
     // Shows the word at UTF-16 position `position` of the text (none when the reading has no word
@@ -50,6 +53,11 @@ public:
     // The pieces of the shown word in Unicode: "ārammaṇa + paccayena" for a split, the form itself
     // for a form, empty for an unknown word.
     QString shownPieces() const;
+
+    // The second readings nearly as likely as the first that the shown word's lookups found, one a
+    // piece that has one: "or tumha 1 (pron) — you", for a split word with its piece before it
+    // ("te: or tumha 1 (pron) — you"). Empty when every first entry stands alone.
+    QStringList shownDoubts() const;
 
     // The entries of the shown word, piece by piece, each piece's in the lookup's ranked order: the
     // columns Piece (its form) and FormOf (the places of the form in the entry's inflection), then

@@ -19,5 +19,8 @@ inline const QString kPassageUnreadable = QStringLiteral("Cannot read %1: %2");
 inline const QString kSplitUnavailable =
     QStringLiteral("This dictionary has no form index or sandhi rules; words are split into headwords only.");
 inline const QString kSplitUnavailableTitle = QStringLiteral("Splitting limited");
+// The gloss of a word whose first entry has a close second reading: %1 the first's headword or
+// meaning, %2 the second's.
+inline const QString kGlossAlternative = QStringLiteral("%1 (or: %2)");
 
 } // namespace kelvara::texts

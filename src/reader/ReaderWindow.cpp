@@ -143,6 +143,8 @@ QTextEdit* ReaderWindow::buildLegend() {
         cursor.insertText(name, PassageEdit::markFormat(kind));
         cursor.insertText(texts::kMarkMeaningSeparator + meaning + QStringLiteral("     "), plain);
     }
+    cursor.insertText(texts::kDoubtfulMark, PassageEdit::markFormat(WordKind::Form, true));
+    cursor.insertText(texts::kMarkMeaningSeparator + texts::kDoubtfulMeaning, plain);
     m_legend->setFixedHeight(m_legend->fontMetrics().height() * 2);
     return m_legend;
 }
@@ -153,6 +155,7 @@ void ReaderWindow::startWorker() {
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connectGuarded(m_worker, &PassageWorker::progressed, this, &ReaderWindow::onProgress);
     connectGuarded(m_worker, &PassageWorker::readingDone, this, &ReaderWindow::onReadingDone);
+    connectGuarded(m_worker, &PassageWorker::entriesRead, this, &ReaderWindow::onEntriesRead);
     connectGuarded(m_worker, &PassageWorker::readingFailed, this, &ReaderWindow::onReadingFailed);
     m_thread.setObjectName(QStringLiteral("Reader"));
     m_thread.start();
@@ -198,6 +201,7 @@ void ReaderWindow::onAnalyseClicked() {
         showMessage(Message::refusal(checked.error, texts::kNotAnalysedTitle));
         return;
     }
+    stopReadingEntries();
     m_cancel = std::make_shared<std::atomic_bool>(false);
     const quint64 run = ++m_run;
     setAnalysing(true);
@@ -219,6 +223,12 @@ bool ReaderWindow::stopAnalysis() {
     ++m_run;
     setAnalysing(false);
     return true;
+}
+
+void ReaderWindow::stopReadingEntries() {
+    if (m_cancel && !m_analysing) {
+        m_cancel->store(true);
+    }
 }
 
 void ReaderWindow::onCancelClicked() {
@@ -263,12 +273,28 @@ void ReaderWindow::onReadingDone(quint64 run, const std::shared_ptr<const Passag
     Q_EMIT analysisEnded(AnalysisOutcome::Applied);
 }
 
+void ReaderWindow::onEntriesRead(quint64 run, const std::shared_ptr<const PassageReading>& reading) {
+    // The entries of a reading no longer shown (the text changed, or another analysis began) are
+    // dropped.
+    const PassageReading* shown = m_session.reading();
+    if (run != m_run || m_analysing || shown == nullptr || shown->text != reading->text) {
+        return;
+    }
+    m_session.setEntriesRead(reading);
+    m_passageEdit->showMarks(*reading);
+    showReadingStatus();
+    Q_EMIT doubtsMarked();
+}
+
 void ReaderWindow::showReadingStatus() {
     const PassageReading& reading = *m_session.reading();
     QString status = texts::kStatusDone.arg(reading.words.size())
                          .arg(reading.count(WordKind::Form))
                          .arg(reading.count(WordKind::Split))
                          .arg(reading.count(WordKind::Unknown));
+    if (const int doubtful = reading.countDoubtful(); doubtful > 0) {
+        status += (doubtful == 1 ? texts::kDoubtfulNoteOne : texts::kDoubtfulNoteMany).arg(doubtful);
+    }
     if (reading.splitLimited) {
         status += texts::kSplitLimitedNote;
     }
@@ -286,6 +312,7 @@ void ReaderWindow::onReadingFailed(quint64 run, const std::exception_ptr& error)
 
 void ReaderWindow::onTextChanged() {
     const bool wasRead = m_session.reading() != nullptr;
+    stopReadingEntries();
     const bool wasAnalysing = stopAnalysis();
     if (wasRead) {
         m_session.clearReading();

@@ -58,6 +58,9 @@ public:
 Q_SIGNALS:
     // The worker ended an analysis the window asked for.
     void analysisEnded(kelvara::ReaderWindow::AnalysisOutcome outcome);
+    // After an analysis applied, the worker read the entries of every word, and the words whose
+    // first entry is in doubt are marked.
+    void doubtsMarked();
 
 protected:
     // The file Open reads: the platform's open dialog; the empty text when the user cancels.
@@ -84,10 +87,13 @@ private:
     void onChoiceChanged();
     void onProgress(quint64 run, int done, int total);
     void onReadingDone(quint64 run, const std::shared_ptr<const PassageReading>& reading);
+    void onEntriesRead(quint64 run, const std::shared_ptr<const PassageReading>& reading);
     void onReadingFailed(quint64 run, const std::exception_ptr& error);
 
     // Stops the analysis under way, if any: its result will be discarded. Returns whether one was.
     bool stopAnalysis();
+    // Stops the reading of the entries that follows an analysis applied, if it is still under way.
+    void stopReadingEntries();
     void setAnalysing(bool analysing);
     void showReadingStatus();
 
@@ -108,6 +114,7 @@ private:
     PassageWorker* m_worker = nullptr; // lives on m_thread, deleted when it ends
     // Each analysis asked for gets the next number; a reply for any other is not applied.
     quint64 m_run = 0;
+    // Stops the worker's run: the analysis, then the entries it reads after.
     std::shared_ptr<std::atomic_bool> m_cancel;
     bool m_analysing = false;
     bool m_workerReady = false; // the worker has read the lexicon

@@ -15,6 +15,8 @@ namespace {
 const QColor kFoundColour(0x00, 0x64, 0x00);
 const QColor kSplitColour(0x00, 0x40, 0xc0);
 const QColor kUnknownColour(0xc0, 0x00, 0x00);
+// The pale tint behind a word in doubt: light enough to leave the mark's colour as it is.
+const QColor kDoubtTint(0xff, 0xee, 0xc2);
 
 } // namespace
 
@@ -23,8 +25,11 @@ PassageEdit::PassageEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
 }
 
-QTextCharFormat PassageEdit::markFormat(WordKind kind) {
+QTextCharFormat PassageEdit::markFormat(WordKind kind, bool doubtful) {
     QTextCharFormat format;
+    if (doubtful) {
+        format.setBackground(kDoubtTint);
+    }
     switch (kind) {
     case WordKind::Form:
         format.setForeground(kFoundColour);
@@ -47,15 +52,19 @@ QTextCharFormat PassageEdit::markFormat(WordKind kind) {
 }
 
 void PassageEdit::showMarks(const PassageReading& reading) {
-    const std::array<QTextCharFormat, 3> formats{markFormat(WordKind::Form), markFormat(WordKind::Split),
-                                                 markFormat(WordKind::Unknown)};
+    // By kind, then plain or in doubt.
+    std::array<std::array<QTextCharFormat, 2>, 3> formats;
+    for (const WordKind kind : {WordKind::Form, WordKind::Split, WordKind::Unknown}) {
+        formats[static_cast<size_t>(kind)] = {markFormat(kind), markFormat(kind, true)};
+    }
     QList<QTextEdit::ExtraSelection> marks;
     marks.reserve(reading.words.size());
     for (const PassageWord& word : reading.words) {
         QTextCursor cursor(document());
         cursor.setPosition(static_cast<int>(word.start));
         cursor.setPosition(static_cast<int>(word.start + word.length), QTextCursor::KeepAnchor);
-        marks.append({cursor, formats[static_cast<size_t>(reading.readingOf(word).analysis.kind)]});
+        const FormReading& form = reading.readingOf(word);
+        marks.append({cursor, formats[static_cast<size_t>(form.analysis.kind)][form.doubtful() ? 1 : 0]});
     }
     setExtraSelections(marks);
 }

@@ -17,10 +17,12 @@ public:
     explicit PassageEdit(QWidget* parent = nullptr);
 
     // The mark of a word of each kind: a colour and a second cue (an underline style, and bold for
-    // an unknown word), so that the kinds are told apart without seeing colours.
-    static QTextCharFormat markFormat(WordKind kind);
+    // an unknown word), so that the kinds are told apart without seeing colours. A word whose
+    // first entry has a second reading nearly as likely is tinted besides.
+    static QTextCharFormat markFormat(WordKind kind, bool doubtful = false);
 
-    // Marks every word of `reading`, which must be a reading of the text as it stands.
+    // Marks every word of `reading`, which must be a reading of the text as it stands; the words in
+    // doubt once the reading has their entries.
     void showMarks(const PassageReading& reading);
     void clearMarks();
 

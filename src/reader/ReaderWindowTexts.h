@@ -29,6 +29,9 @@ inline const QString kFoundMeaning = QStringLiteral("a form the dictionary knows
 inline const QString kSplitMeaning = QStringLiteral("cut into known words (compound or sandhi)");
 inline const QString kUnknownMeaning = QStringLiteral("not found");
 inline const QString kMarkMeaningSeparator = QStringLiteral(": ");
+// The tint of a word whose first entry has a second reading nearly as likely, in the legend.
+inline const QString kDoubtfulMark = QStringLiteral("tinted");
+inline const QString kDoubtfulMeaning = QStringLiteral("another reading nearly as likely (the panel names it)");
 
 // The status line under the text.
 inline const QString kStatusNotAnalysed =
@@ -40,6 +43,10 @@ inline const QString kStatusDone = QStringLiteral("%1 words: %2 found, %3 split,
 inline const QString kStatusCancelled = QStringLiteral("The analysis was cancelled.");
 inline const QString kStatusTextChanged =
     QStringLiteral("The text has changed since it was analysed; press Analyse again.");
+// Added to the status once the entries of every word are read: %1 the words in doubt.
+inline const QString kDoubtfulNoteOne = QStringLiteral(" %1 is tinted: another reading is nearly as likely.");
+inline const QString kDoubtfulNoteMany =
+    QStringLiteral(" %1 are tinted: another reading is nearly as likely.");
 inline const QString kSplitLimitedNote = QStringLiteral(
     " This dictionary has no form index or sandhi rules, so words are split into headwords only.");
 
@@ -47,6 +54,8 @@ inline const QString kSplitLimitedNote = QStringLiteral(
 inline const QString kWordGroup = QStringLiteral("Word");
 inline const QString kNoWordShown = QStringLiteral("Analyse the text, then click a word to see its entries.");
 inline const QString kPieceHeading = QStringLiteral("Piece");
+// The doubtful reading of one piece of a split word: %1 the piece, %2 "or …" (kDoubtfulReading).
+inline const QString kPieceDoubt = QStringLiteral("%1: %2");
 
 // Messages.
 inline const QString kOpenFailedTitle = QStringLiteral("Text not opened");

@@ -70,6 +70,11 @@ WordPanel::WordPanel(ReadSession& session, SavedWordList& savedWords, QWidget* p
                                  this);
     m_entriesGrid->setObjectName(QStringLiteral("dgdEntries"));
     layout->addWidget(m_entriesGrid, 1);
+    // Shown only for a word whose first entry has a close second reading.
+    m_doubtLabel = makeWordLabel(QStringLiteral("lblDoubt"), kPaliResultsGridPointSize, this);
+    m_doubtLabel->setWordWrap(true);
+    m_doubtLabel->setVisible(false);
+    layout->addWidget(m_doubtLabel);
 
     auto* buttons = new QHBoxLayout;
     m_inflectButton = makeCommandButton(texts::kInflectButton, QStringLiteral("cmdInflect"), this);
@@ -94,6 +99,9 @@ void WordPanel::refresh() {
     m_wordLabel->setText(word ? word->text : QString());
     m_kindLabel->setText(reading ? kindName(reading->analysis.kind) : texts::kNoWordShown);
     m_piecesLabel->setText(m_session.shownPieces());
+    const QStringList doubts = m_session.shownDoubts();
+    m_doubtLabel->setText(doubts.join(u'\n'));
+    m_doubtLabel->setVisible(!doubts.isEmpty());
     m_filling = true;
     m_entriesGrid->clearSelection();
     if (const int chosen = m_session.chosenRow(); chosen >= 0) {

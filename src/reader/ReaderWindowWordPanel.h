@@ -13,8 +13,9 @@ class DataGrid;
 class ReadSession;
 class SavedWordList;
 
-// The Read window's panel for the word under the caret: the word, its kind, its pieces, and the
-// entries of each piece in the engine's ranked order. Inflect, Save Word and Check Usage act on
+// The Read window's panel for the word under the caret: the word, its kind, its pieces, the
+// entries of each piece in the engine's ranked order, and under them the second reading nearly as
+// likely as the first ("or tumha 1 (pron) — you") of each piece whose lookup has one. Inflect, Save Word and Check Usage act on
 // the entry row the user selects, as on the results screen; the row selected becomes the entry
 // chosen for that piece.
 class WordPanel : public QGroupBox {
@@ -44,6 +45,7 @@ private:
     QLabel* m_kindLabel = nullptr;
     QLabel* m_piecesLabel = nullptr;
     DataGrid* m_entriesGrid = nullptr;
+    QLabel* m_doubtLabel = nullptr;
     QPushButton* m_inflectButton = nullptr;
     QPushButton* m_saveWordButton = nullptr;
     QPushButton* m_checkUsageButton = nullptr;

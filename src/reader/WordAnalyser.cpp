@@ -1,8 +1,13 @@
 #include "reader/WordAnalyser.h"
 
+#include "lookup/DoubtfulReading.h"
 #include "reader/PassageWords.h"
 
 namespace kelvara {
+
+const FormOf* AnalysedPiece::alternative() const {
+    return doubtfulEntry(entries, doubtful);
+}
 
 WordAnalyser::WordAnalyser(const DataFiles& files, std::shared_ptr<const Lexicon> lexicon)
     : m_lexicon(std::move(lexicon)), m_splitter(*m_lexicon), m_lookup(files) {}
@@ -42,7 +47,8 @@ FormLookupResult WordAnalyser::entries(const QString& form) {
 QVector<AnalysedPiece> WordAnalyser::pieces(const Split& split) {
     QVector<AnalysedPiece> result;
     for (const SplitPiece& piece : split.pieces) {
-        result.append({piece, m_lookup.lookup(piece.form).rows});
+        FormLookupResult found = m_lookup.lookup(piece.form);
+        result.append({piece, std::move(found.rows), found.doubtful});
     }
     return result;
 }

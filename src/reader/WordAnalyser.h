@@ -19,10 +19,15 @@ struct WordAnalysis {
     QVector<Split> splits; // for a split word, the best ways to cut it, the first first
 };
 
-// One piece of a split, with the entries it is a form of.
+// One piece of a split, with the entries it is a form of, and which of them begins a second
+// reading nearly as likely as the first (the lookup's FormLookupResult::doubtful; -1: none).
 struct AnalysedPiece {
     SplitPiece piece;
     QVector<FormOf> entries;
+    int doubtful = -1;
+
+    // The entry of the doubtful reading, or nullptr when the first entry stands alone.
+    const FormOf* alternative() const;
 };
 
 // Analyses words of a data folder: a form of the form index or a headword (from the lexicon); else

@@ -37,7 +37,7 @@ TEST_F(FormOfCommand, ListsEachEntryWithItsFieldsAndPlaces) {
     EXPECT_EQ(noun.value(u"places"_s).toArray(),
               (QJsonArray{u"Masculine Dat. Sg"_s, u"Masculine Gen. Sg"_s}));
     EXPECT_EQ(noun.value(u"attested"_s), QJsonValue(false));
-    EXPECT_EQ(noun.size(), 14); // the twelve fields, places and attested
+    EXPECT_EQ(noun.size(), 15); // the twelve fields, places, attested and share
     EXPECT_EQ(messagesOf(result),
               messageList({{texts::kAttestedUnavailableTitle, texts::kAttestedUnavailable}}));
 }

@@ -51,7 +51,7 @@ TEST_F(ReaderCommands, SplitGivesTheRankedSplitsWithRulesAndEntries) {
     EXPECT_EQ(entries[0].toObject().value(u"Pali"_s).toString(), u"ānanda"_s);
     EXPECT_EQ(entries[0].toObject().value(u"Meaning"_s).toString(), u"Ānanda"_s);
     EXPECT_TRUE(entries[0].toObject().value(u"places"_s).isArray());
-    EXPECT_EQ(entries[0].toObject().size(), 14);
+    EXPECT_EQ(entries[0].toObject().size(), 15); // the twelve fields, places, attested and share
 }
 
 TEST_F(ReaderCommands, SplitInTextModeGivesOneSplitALine) {

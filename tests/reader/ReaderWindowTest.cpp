@@ -13,6 +13,7 @@
 #include "reader/ReaderTexts.h"
 #include "reader/ReaderWindowPassageEdit.h"
 #include "reader/ReaderWindowTexts.h"
+#include "reader/WordPopup.h"
 #include "saved/SavedTexts.h"
 #include "saved/SavedWordList.h"
 #include "storage/Database.h"
@@ -21,6 +22,7 @@
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
 #include "support/ModalDialog.h"
+#include "support/ReaderFixture.h"
 #include "support/RecordingMessageSink.h"
 #include "support/SampleData.h"
 #include "usage/UsageDialog.h"
@@ -120,6 +122,8 @@ private slots:
     void databaseFailureOnTheWorkerIsReported();
     void clickedWordShowsItsPiecesAndEntries_data();
     void clickedWordShowsItsPiecesAndEntries();
+    void wordsInDoubtAreTintedAndTheirSecondReadingNamed_data();
+    void wordsInDoubtAreTintedAndTheirSecondReadingNamed();
     void inflectOpensTheScreenAtTheWordsForm_data();
     void inflectOpensTheScreenAtTheWordsForm();
     void saveWordAddsTheSelectedEntry();
@@ -271,6 +275,7 @@ void ReaderWindowTest::completedAnalysisMarksEachKind() {
     QCOMPARE(legendMarks.value(texts::kFoundKind), foundMark);
     QCOMPARE(legendMarks.value(texts::kSplitKind), splitMark);
     QCOMPARE(legendMarks.value(texts::kUnknownKind), unknownMark);
+    QCOMPARE(legendMarks.value(texts::kDoubtfulMark), PassageEdit::markFormat(WordKind::Form, true));
     QVERIFY2(legend.text().startsWith(u"found: a form the dictionary knows"_s), qPrintable(legend.text()));
 
     QCOMPARE(status(), texts::kStatusDone.arg(6).arg(4).arg(1).arg(1) + texts::kSplitLimitedNote);
@@ -443,6 +448,58 @@ void ReaderWindowTest::clickedWordShowsItsPiecesAndEntries() {
     QTest::mouseClick(passage().viewport(), Qt::LeftButton, {}, passage().cursorRect(end).center());
     QCOMPARE(control<QLabel>(*m_dialog, u"lblWord"_s)->text(), QString());
     QCOMPARE(model->rowCount(), 0);
+}
+
+void ReaderWindowTest::wordsInDoubtAreTintedAndTheirSecondReadingNamed_data() {
+    QTest::addColumn<bool>("shares");
+    // Te, kusalote (kusalo + te), no, sati, xyzqw: the line under the entries for each, empty when
+    // it is hidden.
+    QTest::addColumn<QStringList>("doubts");
+    const QString orTumha = u"or tumha 1 (pron) \u2014 you; to you"_s;
+    QTest::newRow("with the estimate")
+        << true
+        << QStringList{orTumha, u"te: "_s + orTumha, QString(), u"or sati 2 (prp) \u2014 when there is"_s, QString()};
+    QTest::newRow("without the estimate") << false << QStringList(5);
+}
+
+void ReaderWindowTest::wordsInDoubtAreTintedAndTheirSecondReadingNamed() {
+    QFETCH(bool, shares);
+    QFETCH(QStringList, doubts);
+    m_folder = std::make_unique<FixtureFolder>();
+    createDoubtFixture(*m_folder, shares ? ReadingShares::Present : ReadingShares::Absent);
+    m_savedWords = std::make_unique<SavedWordList>(m_folder->files());
+    open();
+    const QStringList words{u"Te"_s, u"kusalote"_s, u"no"_s, u"sati"_s, u"xyzqw"_s};
+    QSignalSpy marked(m_dialog.get(), &ReaderWindow::doubtsMarked);
+    analyse(words.join(u' ') + u'.');
+    QTRY_COMPARE_WITH_TIMEOUT(marked.count(), 1, kWaitMs);
+
+    // A word in doubt keeps its kind's mark, with a tint behind it.
+    const auto found = marks();
+    QCOMPARE(found.size(), words.size());
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QTextCharFormat& format = found[i].second;
+        const WordKind kind = i == 1 ? WordKind::Split : i == 4 ? WordKind::Unknown : WordKind::Form;
+        QCOMPARE(format.underlineStyle(), PassageEdit::markFormat(kind).underlineStyle());
+        QCOMPARE(format.foreground(), PassageEdit::markFormat(kind).foreground());
+        QCOMPARE(format.hasProperty(QTextFormat::BackgroundBrush), !doubts[i].isEmpty());
+        QCOMPARE(format, PassageEdit::markFormat(kind, !doubts[i].isEmpty()));
+    }
+    const QString done = texts::kStatusDone.arg(5).arg(3).arg(1).arg(1);
+    QCOMPARE(status(), shares ? done + texts::kDoubtfulNoteMany.arg(3) : done);
+
+    // The panel names the second reading under the entries, the popup the same.
+    const QLabel* doubt = control<QLabel>(*m_dialog, u"lblDoubt"_s);
+    WordPopup popup(m_folder->files(), *m_savedWords, nullptr);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        clickWord(words[i]);
+        QCOMPARE(doubt->text(), doubts[i]);
+        QCOMPARE(doubt->isVisibleTo(m_dialog.get()), !doubts[i].isEmpty());
+        popup.showWord(words[i], QPoint(20, 20));
+        const QLabel* popupDoubt = control<QLabel>(popup, u"lblDoubt"_s);
+        QCOMPARE(popupDoubt->text(), doubts[i]);
+        QCOMPARE(popupDoubt->isVisibleTo(&popup), !doubts[i].isEmpty());
+    }
 }
 
 void ReaderWindowTest::inflectOpensTheScreenAtTheWordsForm_data() {

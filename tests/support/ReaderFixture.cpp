@@ -74,4 +74,67 @@ void createReaderFixture(const FixtureFolder& folder) {
     createIndexes(db, kDictionaryFile);
 }
 
+namespace {
+
+struct SharedReading {
+    QString form; // Unicode
+    QString pali; // Unicode
+    int defn;
+    QString grammar;
+    QString meaning;
+    double share; // of the form's occurrences
+};
+
+const SharedReading kSharedReadings[] = {
+    {u"te"_s, u"ta"_s, 1, u"pron"_s, u"that; he"_s, 60},
+    {u"te"_s, u"tumha"_s, 1, u"pron"_s, u"you; to you"_s, 40.04},
+    {u"no"_s, u"no"_s, 1, u"ind"_s, u"not"_s, 90},
+    {u"no"_s, u"amha"_s, 1, u"pron"_s, u"us"_s, 20.25},
+    {u"sati"_s, u"sati"_s, 1, u"fem"_s, u"mindfulness; awareness"_s, 50},
+    {u"sati"_s, u"sati"_s, 2, u"prp, loc sg of santa"_s, u"when there is"_s, 47.96},
+    {u"sati"_s, u"sati"_s, 3, u"fem"_s, u"memory"_s, 40},
+};
+
+} // namespace
+
+void createDoubtFixture(const FixtureFolder& folder, ReadingShares shares) {
+    createReaderFixture(folder);
+    QVector<DictionaryEntry> entries;
+    QVector<QVariantList> attested;
+    QVector<QVariantList> formShares;
+    QVector<QVariantList> entryShares;
+    QHash<QString, double> formTotals;
+    for (const SharedReading& reading : kSharedReadings) {
+        const QString form = fromDisplay(reading.form);
+        const QString pali = fromDisplay(reading.pali);
+        entries.append(dictionaryEntry({.pali = pali,
+                                        .defn = reading.defn,
+                                        .grammar = reading.grammar,
+                                        .meaning = reading.meaning,
+                                        .source = u"test"_s,
+                                        .group = reading.grammar == u"ind"_s ? u"I"_s : u"N"_s,
+                                        .regular = u"Y"_s}));
+        attested.append({form, pali, reading.defn});
+        formShares.append({form, pali, reading.defn, QVariant(), QVariant(), reading.share});
+        // Each entry's own occurrences: its share of this form, and as many again in other forms.
+        entryShares.append({pali, reading.defn, 2 * reading.share});
+        formTotals[form] += reading.share;
+    }
+    folder.addEntries(entries);
+    QVector<QVariantList> canon;
+    for (auto total = formTotals.cbegin(); total != formTotals.cend(); ++total) {
+        canon.append({total.key(), qRound64(total.value()), 0, 0, 0, 0, 0, 0});
+    }
+    folder.addRows(kDictionaryFile, {{u"AttestedForm"_s, attested}});
+    folder.addRows(kCanonWordFile, {{u"CanonWord"_s, canon}});
+    if (shares == ReadingShares::Present) {
+        const Database db = folder.files().dictionary();
+        for (const char* table : {"FormShare", "EntryShare"}) {
+            db.execute(createTableStatement(tableLayout(QString::fromLatin1(table))));
+        }
+        folder.addRows(kDictionaryFile, {{u"FormShare"_s, formShares}, {u"EntryShare"_s, entryShares}});
+        createIndexes(db, kDictionaryFile);
+    }
+}
+
 } // namespace kelvara::test

@@ -221,7 +221,8 @@ void ScreenshotSession::takeAll() {
     save(help, QStringLiteral("help"));
 }
 
-// The Read window: a passage of the Satipaṭṭhāna Sutta analysed, the split word assasāmī’ti chosen.
+// The Read window: a passage of the Satipaṭṭhāna Sutta analysed, its words in doubt tinted, the split
+// word assasāmī’ti chosen.
 void ScreenshotSession::takeReading(MainWindow& main) {
     ReaderWindow reader(main.files(), main.savedWords(), &main);
     auto* passage = reader.findChild<QPlainTextEdit*>(QStringLiteral("txtPassage"));
@@ -231,17 +232,24 @@ void ScreenshotSession::takeReading(MainWindow& main) {
         "satipaṭṭhānā.\n\nSo satova assasati, satova passasati. Dīghaṃ vā assasanto ‘dīghaṃ assasāmī’ti "
         "pajānāti, dīghaṃ vā passasanto ‘dīghaṃ passasāmī’ti pajānāti.");
     passage->setPlainText(text);
+    // The marks, then the tint of the words in doubt once the worker has read every word's entries.
     QEventLoop loop;
     bool applied = false;
-    QObject::connect(&reader, &ReaderWindow::analysisEnded, &loop,
-                     [&](ReaderWindow::AnalysisOutcome outcome) {
-                         applied = outcome == ReaderWindow::AnalysisOutcome::Applied;
-                         loop.quit();
-                     });
+    bool marked = false;
+    QObject::connect(&reader, &ReaderWindow::analysisEnded, &loop, [&](ReaderWindow::AnalysisOutcome outcome) {
+        applied = outcome == ReaderWindow::AnalysisOutcome::Applied;
+        if (!applied) {
+            loop.quit();
+        }
+    });
+    QObject::connect(&reader, &ReaderWindow::doubtsMarked, &loop, [&] {
+        marked = true;
+        loop.quit();
+    });
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     reader.findChild<QPushButton*>(QStringLiteral("cmdAnalyse"))->click();
     loop.exec();
-    if (!applied) {
+    if (!applied || !marked) {
         throw std::runtime_error("The Read window did not analyse its passage");
     }
     QTextCursor cursor = passage->textCursor();
