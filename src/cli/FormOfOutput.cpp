@@ -35,14 +35,16 @@ QJsonValue alternativeValue(const CliOutput& out, const FormOf* alternative) {
         return QJsonValue::Null;
     }
     QJsonObject object;
-    for (const DictionaryEntry::Field field : {DictionaryEntry::Pali, DictionaryEntry::Defn, DictionaryEntry::Meaning}) {
+    for (const DictionaryEntry::Field field :
+         {DictionaryEntry::Pali, DictionaryEntry::Defn, DictionaryEntry::Meaning}) {
         object.insert(DictionaryEntry::fieldName(field), out.value(alternative->entry[field]));
     }
     return object;
 }
 
 QString doubtfulLine(const CliOutput& out, const FormOf& alternative) {
-    return doubtfulReadingText(alternative.entry, [&out](const QString& stored) { return out.shown(stored); });
+    return doubtfulReadingText(alternative.entry,
+                               [&out](const QString& stored) { return out.shown(stored); });
 }
 
 } // namespace kelvara::cli

@@ -157,7 +157,8 @@ ReadForm readForm(const CliOutput& out, WordAnalyser& analyser, const QString& f
                   const WordAnalysis& found, PieceEntries& pieces) {
     ReadForm result{kindName(found.kind), {}, QString(), QString()};
     if (found.kind == WordKind::Split) {
-        result.fields.insert(QStringLiteral("pieces"), piecesArray(out, analyser, found.splits.first(), pieces));
+        result.fields.insert(QStringLiteral("pieces"),
+                             piecesArray(out, analyser, found.splits.first(), pieces));
         result.gloss = splitLine(out, found.splits.first());
         result.doubts = splitDoubts(out, analyser, found.splits.first(), pieces);
         return result;

@@ -9,7 +9,8 @@ const FormOf* doubtfulEntry(const QVector<FormOf>& rows, int doubtful) {
     return doubtful >= 0 && doubtful < rows.size() ? &rows[doubtful] : nullptr;
 }
 
-QString doubtfulReadingText(const DictionaryEntry& entry, const std::function<QString(const QString&)>& shown) {
+QString doubtfulReadingText(const DictionaryEntry& entry,
+                            const std::function<QString(const QString&)>& shown) {
     const QString pali = shown(entry[DictionaryEntry::Pali].toString());
     const QString defn = entry[DictionaryEntry::Defn].toString();
     const QString meaning = shown(entry[DictionaryEntry::Meaning].toString());

@@ -18,6 +18,7 @@ inline const FormOf* doubtfulEntry(const FormLookupResult& found) {
 // The line that names a doubtful reading beside the first answer: "or tumha 1 (pron) — you", the
 // entry's Pali, number, part of speech (left out when its Grammar is empty) and meaning. `shown`
 // maps a stored text to the letters the caller prints (Unicode, or CSX+ as stored).
-QString doubtfulReadingText(const DictionaryEntry& entry, const std::function<QString(const QString&)>& shown);
+QString doubtfulReadingText(const DictionaryEntry& entry,
+                            const std::function<QString(const QString&)>& shown);
 
 } // namespace kelvara

@@ -34,7 +34,8 @@ const FormOf* chosenEntry(const AnalysedPiece& piece, const QHash<QString, Entry
 // A piece's headword and short meaning as the gloss gives them. A piece glossed by its first ranked
 // entry names a doubtful reading beside it: "ta (or: tumha)", "that (or: you)"; the headword is
 // named once when both readings are of it. A chosen entry is the reader's answer, and stands alone.
-std::pair<QString, QString> glossOfPiece(const AnalysedPiece& piece, const QHash<QString, EntryChoice>& choices) {
+std::pair<QString, QString> glossOfPiece(const AnalysedPiece& piece,
+                                         const QHash<QString, EntryChoice>& choices) {
     const FormOf* entry = glossEntry(piece, choices);
     if (entry == nullptr) {
         return {kNoEntry, kNoEntry};

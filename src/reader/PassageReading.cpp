@@ -39,8 +39,9 @@ int PassageReading::count(WordKind kind) const {
 }
 
 int PassageReading::countDoubtful() const {
-    return static_cast<int>(std::count_if(words.cbegin(), words.cend(),
-                                          [this](const PassageWord& word) { return readingOf(word).doubtful(); }));
+    return static_cast<int>(std::count_if(words.cbegin(), words.cend(), [this](const PassageWord& word) {
+        return readingOf(word).doubtful();
+    }));
 }
 
 namespace {
@@ -135,11 +136,12 @@ PassageReading readPassageWithEntries(const QString& text, WordAnalyser& analyse
         },
         cancel);
     if (!reading.cancelled) {
-        reading.cancelled = !readEntries(reading, analyser.lookup(), cancel, [&progress](int done, int total) {
-            if (progress) {
-                progress(total + done, 2 * total);
-            }
-        });
+        reading.cancelled =
+            !readEntries(reading, analyser.lookup(), cancel, [&progress](int done, int total) {
+                if (progress) {
+                    progress(total + done, 2 * total);
+                }
+            });
     }
     // A reading stopped holds only the forms read with their entries.
     if (reading.cancelled) {

@@ -31,7 +31,8 @@ inline const QString kUnknownMeaning = QStringLiteral("not found");
 inline const QString kMarkMeaningSeparator = QStringLiteral(": ");
 // The tint of a word whose first entry has a second reading nearly as likely, in the legend.
 inline const QString kDoubtfulMark = QStringLiteral("tinted");
-inline const QString kDoubtfulMeaning = QStringLiteral("another reading nearly as likely (the panel names it)");
+inline const QString kDoubtfulMeaning =
+    QStringLiteral("another reading nearly as likely (the panel names it)");
 
 // The status line under the text.
 inline const QString kStatusNotAnalysed =

@@ -61,49 +61,48 @@ TEST_P(DoubtfulFormOf, NamesASecondReadingNearlyAsLikelyAsTheFirst) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DoubtfulFormOf,
-    ::testing::Values(
-        // Another headword nearly as likely; the shares to one decimal.
-        FormOfCase{{"AnotherHeadword"},
-                   ReadingShares::Present,
-                   u"te"_s,
-                   {u"ta 1"_s, u"tumha 1"_s},
-                   {60, 40},
-                   1,
-                   kOrTumha},
-        // Another class of the same headword, after the two senses of the first class.
-        FormOfCase{{"AnotherClassOfTheHeadword"},
-                   ReadingShares::Present,
-                   u"sati"_s,
-                   {u"sati 1"_s, u"sati 3"_s, u"sati 2"_s},
-                   {50, 40, 48},
-                   2,
-                   kOrSati2},
-        // A second reading under half the first's stays a row only.
-        FormOfCase{{"ClearFirstReading"},
-                   ReadingShares::Present,
-                   u"no"_s,
-                   {u"no 1"_s, u"amha 1"_s},
-                   {90, 20.3},
-                   QJsonValue::Null,
-                   {}},
-        // Without FormShare and EntryShare nothing is doubtful and nothing has a share.
-        FormOfCase{{"NoEstimateForTwoHeadwords"},
-                   ReadingShares::Absent,
-                   u"te"_s,
-                   {u"ta 1"_s, u"tumha 1"_s},
-                   {0, 0},
-                   QJsonValue::Null,
-                   {}},
-        FormOfCase{{"NoEstimateForTwoClasses"},
-                   ReadingShares::Absent,
-                   u"sati"_s,
-                   {u"sati 1"_s, u"sati 2"_s, u"sati 3"_s},
-                   {0, 0, 0},
-                   QJsonValue::Null,
-                   {}}),
-    kCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, DoubtfulFormOf,
+                         ::testing::Values(
+                             // Another headword nearly as likely; the shares to one decimal.
+                             FormOfCase{{"AnotherHeadword"},
+                                        ReadingShares::Present,
+                                        u"te"_s,
+                                        {u"ta 1"_s, u"tumha 1"_s},
+                                        {60, 40},
+                                        1,
+                                        kOrTumha},
+                             // Another class of the same headword, after the two senses of the first class.
+                             FormOfCase{{"AnotherClassOfTheHeadword"},
+                                        ReadingShares::Present,
+                                        u"sati"_s,
+                                        {u"sati 1"_s, u"sati 3"_s, u"sati 2"_s},
+                                        {50, 40, 48},
+                                        2,
+                                        kOrSati2},
+                             // A second reading under half the first's stays a row only.
+                             FormOfCase{{"ClearFirstReading"},
+                                        ReadingShares::Present,
+                                        u"no"_s,
+                                        {u"no 1"_s, u"amha 1"_s},
+                                        {90, 20.3},
+                                        QJsonValue::Null,
+                                        {}},
+                             // Without FormShare and EntryShare nothing is doubtful and nothing has a share.
+                             FormOfCase{{"NoEstimateForTwoHeadwords"},
+                                        ReadingShares::Absent,
+                                        u"te"_s,
+                                        {u"ta 1"_s, u"tumha 1"_s},
+                                        {0, 0},
+                                        QJsonValue::Null,
+                                        {}},
+                             FormOfCase{{"NoEstimateForTwoClasses"},
+                                        ReadingShares::Absent,
+                                        u"sati"_s,
+                                        {u"sati 1"_s, u"sati 2"_s, u"sati 3"_s},
+                                        {0, 0, 0},
+                                        QJsonValue::Null,
+                                        {}}),
+                         kCaseName);
 
 // A form, a split with a doubtful second piece, a clear form, a form of one headword in two classes
 // and an unknown word.
@@ -151,7 +150,8 @@ void collectDoubts(const QJsonObject& object, QStringList& alternatives, QJsonAr
         EXPECT_EQ(alternative[field], entry.value(field)) << field.toStdString();
     }
     EXPECT_EQ(alternative.toObject().size(), 3);
-    alternatives.append(u"%1 %2"_s.arg(alternative[u"Pali"_s].toString()).arg(alternative[u"Defn"_s].toInt()));
+    alternatives.append(
+        u"%1 %2"_s.arg(alternative[u"Pali"_s].toString()).arg(alternative[u"Defn"_s].toInt()));
 }
 
 TEST_P(DoubtfulRead, EachWordAndPieceCarriesItsDoubt) {

@@ -456,9 +456,9 @@ void ReaderWindowTest::wordsInDoubtAreTintedAndTheirSecondReadingNamed_data() {
     // it is hidden.
     QTest::addColumn<QStringList>("doubts");
     const QString orTumha = u"or tumha 1 (pron) \u2014 you; to you"_s;
-    QTest::newRow("with the estimate")
-        << true
-        << QStringList{orTumha, u"te: "_s + orTumha, QString(), u"or sati 2 (prp) \u2014 when there is"_s, QString()};
+    QTest::newRow("with the estimate") << true
+                                       << QStringList{orTumha, u"te: "_s + orTumha, QString(),
+                                                      u"or sati 2 (prp) \u2014 when there is"_s, QString()};
     QTest::newRow("without the estimate") << false << QStringList(5);
 }
 

@@ -43,7 +43,8 @@ protected:
 
     PassageReading read(bool withEntries) const {
         WordAnalyser analyser(m_folder.files(), m_lexicon);
-        return withEntries ? readPassageWithEntries(kPassage, analyser) : readPassageKinds(kPassage, analyser);
+        return withEntries ? readPassageWithEntries(kPassage, analyser)
+                           : readPassageKinds(kPassage, analyser);
     }
 
     FixtureFolder m_folder;
@@ -71,7 +72,8 @@ TEST_P(ReadingDoubtTest, ThePiecesCarryTheirLookupsDoubt) {
         EXPECT_EQ(alternativesOf(form), GetParam().alternatives[i]) << reading.words[i].text.toStdString();
         // The index is the lookup's own, into the same rows.
         for (const AnalysedPiece& piece : form.pieces) {
-            EXPECT_EQ(piece.doubtful, lookup.lookup(piece.piece.form).doubtful) << piece.piece.form.toStdString();
+            EXPECT_EQ(piece.doubtful, lookup.lookup(piece.piece.form).doubtful)
+                << piece.piece.form.toStdString();
         }
     }
 }
@@ -103,24 +105,21 @@ TEST_P(ReadingDoubtTest, TheGlossGivesTheDoubtfulReadingBesideTheFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadingDoubtTest,
     ::testing::Values(
-        DoubtCase{{"WithTheEstimate"},
-                  ReadingShares::Present,
-                  {{u"te: tumha 1"_s},
-                   {u"kusalo: -"_s, u"te: tumha 1"_s},
-                   {u"no: -"_s},
-                   {u"sati: sati 2"_s},
-                   {}},
-                  {{kOrTumha}, {u"te: "_s + kOrTumha}, {}, {kOrSati2}, {}},
-                  {u"ta (or: tumha) | that (or: you)"_s,
-                   u"kusala + ta (or: tumha) | wholesome + that (or: you)"_s, u"no | not"_s,
-                   // One headword in two classes is named once.
-                   u"sati | mindfulness (or: when there is)"_s, u" | "_s}},
+        DoubtCase{
+            {"WithTheEstimate"},
+            ReadingShares::Present,
+            {{u"te: tumha 1"_s}, {u"kusalo: -"_s, u"te: tumha 1"_s}, {u"no: -"_s}, {u"sati: sati 2"_s}, {}},
+            {{kOrTumha}, {u"te: "_s + kOrTumha}, {}, {kOrSati2}, {}},
+            {u"ta (or: tumha) | that (or: you)"_s, u"kusala + ta (or: tumha) | wholesome + that (or: you)"_s,
+             u"no | not"_s,
+             // One headword in two classes is named once.
+             u"sati | mindfulness (or: when there is)"_s, u" | "_s}},
         DoubtCase{{"WithoutTheEstimate"},
                   ReadingShares::Absent,
                   {{u"te: -"_s}, {u"kusalo: -"_s, u"te: -"_s}, {u"no: -"_s}, {u"sati: -"_s}, {}},
                   {{}, {}, {}, {}, {}},
-                  {u"ta | that"_s, u"kusala + ta | wholesome + that"_s, u"no | not"_s, u"sati | mindfulness"_s,
-                   u" | "_s}}),
+                  {u"ta | that"_s, u"kusala + ta | wholesome + that"_s, u"no | not"_s,
+                   u"sati | mindfulness"_s, u" | "_s}}),
     kCaseName);
 
 struct ChoiceCase : NamedCase {
@@ -145,11 +144,11 @@ TEST_P(GlossChoiceTest, AChosenEntryStandsAlone) {
               u"kusala + "_s + lines[0].headword + u" | wholesome + "_s + lines[0].meaning);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GlossChoiceTest,
-                         ::testing::Values(ChoiceCase{{"TheFirst"}, {u"ta"_s, 1}, u"ta | that"_s},
-                                           ChoiceCase{{"TheAlternative"}, {u"tumha"_s, 1}, u"tumha | you"_s},
-                                           ChoiceCase{{"AStaleChoice"}, {u"ta"_s, 9},
-                                                      u"ta (or: tumha) | that (or: you)"_s}),
-                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GlossChoiceTest,
+    ::testing::Values(ChoiceCase{{"TheFirst"}, {u"ta"_s, 1}, u"ta | that"_s},
+                      ChoiceCase{{"TheAlternative"}, {u"tumha"_s, 1}, u"tumha | you"_s},
+                      ChoiceCase{{"AStaleChoice"}, {u"ta"_s, 9}, u"ta (or: tumha) | that (or: you)"_s}),
+    kCaseName);
 
 } // namespace

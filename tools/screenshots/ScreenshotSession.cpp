@@ -236,12 +236,13 @@ void ScreenshotSession::takeReading(MainWindow& main) {
     QEventLoop loop;
     bool applied = false;
     bool marked = false;
-    QObject::connect(&reader, &ReaderWindow::analysisEnded, &loop, [&](ReaderWindow::AnalysisOutcome outcome) {
-        applied = outcome == ReaderWindow::AnalysisOutcome::Applied;
-        if (!applied) {
-            loop.quit();
-        }
-    });
+    QObject::connect(&reader, &ReaderWindow::analysisEnded, &loop,
+                     [&](ReaderWindow::AnalysisOutcome outcome) {
+                         applied = outcome == ReaderWindow::AnalysisOutcome::Applied;
+                         if (!applied) {
+                             loop.quit();
+                         }
+                     });
     QObject::connect(&reader, &ReaderWindow::doubtsMarked, &loop, [&] {
         marked = true;
         loop.quit();
