@@ -15,9 +15,9 @@ class SavedWordList;
 
 // The Read window's panel for the word under the caret: the word, its kind, its pieces, the
 // entries of each piece in the engine's ranked order, and under them the second reading nearly as
-// likely as the first ("or tumha 1 (pron) — you") of each piece whose lookup has one. Inflect, Save Word and
-// Check Usage act on the entry row the user selects, as on the results screen; the row selected becomes the
-// entry chosen for that piece.
+// likely as the first ("or tumha 1 (pron) — you") of each piece whose lookup has one. Inflect,
+// Save Word and Check Usage act on the entry row the user selects, as on the results screen; the
+// row selected becomes the entry chosen for that piece.
 class WordPanel : public QGroupBox {
     Q_OBJECT
 public:
