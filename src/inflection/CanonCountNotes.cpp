@@ -2,35 +2,50 @@
 
 #include "storage/DataFiles.h"
 #include "usage/CanonTotals.h"
+#include "usage/PlaceShares.h"
 #include "widgets/OneLineList.h"
 
 namespace kelvara {
 
-void showCanonCounts(const DataFiles& files, const QVector<OneLineList*>& lists) {
+namespace {
+
+// The note beside a form: its share here beside its total, or the total alone. A spelling the Canon
+// lacks says so plainly, with or without a share.
+QString countNote(const RowCount& count) {
+    return count.share && count.total > 0 ? placeShareText(*count.share, count.total)
+                                          : canonTotalText(count.total);
+}
+
+} // namespace
+
+void showCanonCounts(const DataFiles& files, const QVector<CountedList>& lists) {
     QStringList forms;
-    for (const OneLineList* list : lists) {
-        for (int row = 0; row < list->count(); ++row) {
-            forms.append(list->formAt(row));
+    QVector<RowReading> readings;
+    for (const CountedList& counted : lists) {
+        for (int row = 0; row < counted.list->count(); ++row) {
+            forms.append(counted.list->formAt(row));
+            readings.append(counted.readings.value(row));
         }
     }
     if (forms.isEmpty()) {
         return;
     }
-    const std::optional<CanonTotals> totals = readCanonTotals(files, forms);
-    if (!totals) {
+    const std::optional<QVector<RowCount>> counts = readRowCounts(files, forms, readings);
+    if (!counts) {
         return;
     }
-    for (OneLineList* list : lists) {
+    qsizetype next = 0;
+    for (const CountedList& counted : lists) {
         QStringList notes;
-        bool anyInCanon = false;
-        for (int row = 0; row < list->count(); ++row) {
-            const qint64 total = totals->value(list->formAt(row), 0);
-            notes.append(canonTotalText(total));
-            anyInCanon = anyInCanon || total > 0;
+        bool used = false;
+        for (int row = 0; row < counted.list->count(); ++row) {
+            const RowCount& count = (*counts)[next++];
+            notes.append(countNote(count));
+            used = used || count.used();
         }
-        // A place is grey only when the Canon has none of its forms: one that it has, even in a
-        // later row, makes the place a real one.
-        list->setRowNotes(notes, QVector<bool>(list->count(), !anyInCanon));
+        // A place is grey only when none of its forms is used there: one that is, even in a later
+        // row, makes the place a real one.
+        counted.list->setRowNotes(notes, QVector<bool>(counted.list->count(), !used));
     }
 }
 

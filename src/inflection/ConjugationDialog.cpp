@@ -231,12 +231,25 @@ void ConjugationDialog::showParadigm() {
 }
 
 void ConjugationDialog::showEveryCanonCount() {
-    // Every list's forms with their Canon totals, read at once.
-    QVector<OneLineList*> lists(m_finiteLists.cbegin(), m_finiteLists.cend());
-    lists += QVector<OneLineList*>(m_participleLists.cbegin(), m_participleLists.cend());
-    lists.append(m_indeterminateList);
-    lists += QVector<OneLineList*>(m_personLists.cbegin(), m_personLists.cend());
+    // Every list's forms with their Canon counts, read at once.
+    QVector<CountedList> lists;
+    for (int index = 0; index < kFiniteListCount; ++index) {
+        lists.append({m_finiteLists[index], m_paradigm.finiteReadings(index)});
+    }
+    for (int index = 0; index < kParticipleListCount; ++index) {
+        lists.append({m_participleLists[index], m_paradigm.participleReadings(index)});
+    }
+    lists.append({m_indeterminateList, m_paradigm.indeterminateReadings()});
+    lists += personCountedLists();
     showCanonCounts(m_files, lists);
+}
+
+QVector<CountedList> ConjugationDialog::personCountedLists() const {
+    QVector<CountedList> lists;
+    for (int index = 0; index < kPersonCount; ++index) {
+        lists.append({m_personLists[index], m_paradigm.personReadings(index)});
+    }
+    return lists;
 }
 
 void ConjugationDialog::showConjugation() {
@@ -304,7 +317,7 @@ void ConjugationDialog::onPersonRowChosen(int index, int row) {
 void ConjugationDialog::onConjugateClicked() {
     const Messages messages = m_paradigm.conjugate();
     showConjugation();
-    showCanonCounts(m_files, QVector<OneLineList*>(m_personLists.cbegin(), m_personLists.cend()));
+    showCanonCounts(m_files, personCountedLists());
     showMessages(messages);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inflection/CanonCountNotes.h"
 #include "inflection/FormPlace.h"
 #include "inflection/VerbParadigm.h"
 #include "storage/DataFiles.h"
@@ -43,8 +44,10 @@ private:
     // Shows the engine's lists and selections in the widgets, without raising selection events.
     void showParadigm();
     void showConjugation();
-    // The Canon totals of every list, after its forms were set.
+    // The Canon counts of every list, after its forms were set.
     void showEveryCanonCount();
+    // The person lists with what each of their rows stands for.
+    QVector<CountedList> personCountedLists() const;
     void onFiniteRowChosen(int index, int row);
     void onPersonRowChosen(int index, int row);
     void onConjugateClicked();

@@ -157,7 +157,11 @@ void DeclensionDialog::showDeclension() {
         m_declinedLists[static_cast<size_t>(index)]->setForms(
             m_declension.declinedLists()[static_cast<size_t>(index)]);
     }
-    showCanonCounts(m_files, QVector<OneLineList*>(m_declinedLists.cbegin(), m_declinedLists.cend()));
+    QVector<CountedList> lists;
+    for (int index = 0; index < kDeclinedListCount; ++index) {
+        lists.append({m_declinedLists[static_cast<size_t>(index)], m_declension.declinedReadings(index)});
+    }
+    showCanonCounts(m_files, lists);
 }
 
 void DeclensionDialog::selectPlace(const FormPlace& place) {

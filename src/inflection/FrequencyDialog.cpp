@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace kelvara {
 
@@ -25,7 +27,9 @@ namespace {
 
 // The shades, lightest to darkest; the last two carry white text.
 constexpr std::array<QRgb, 5> kShades{0xffffff, 0xd6e4f0, 0x9dbcd8, 0x4f7fae, 0x1f3f66};
-constexpr int kFirstCountColumn = 2; // Form, Places, then the seven collections and Total
+constexpr int kFirstCountColumn = 2; // Form, Places, then the seven collections, Total and Here
+constexpr int kTotalColumn = kFirstCountColumn + kCanonCollectionCount;
+constexpr int kHereColumn = kTotalColumn + 1;
 constexpr int kPlacesWidth = 240;
 
 QStringList collectionNames() {
@@ -76,6 +80,21 @@ private:
     CanonCounts m_totals;
 };
 
+// A cell of a whole number, right-aligned, that sorts as a number; empty for none.
+QTableWidgetItem* numberItem(std::optional<qint64> value) {
+    auto* item = new QTableWidgetItem;
+    if (value) {
+        item->setData(Qt::DisplayRole, *value);
+    }
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+// An estimated share as the Here column shows it: rounded to a whole number.
+std::optional<qint64> shownShare(std::optional<double> share) {
+    return share ? std::optional<qint64>(std::llround(*share)) : std::nullopt;
+}
+
 QWidget* makeLegend(QWidget* parent) {
     auto* legend = new QWidget(parent);
     legend->setObjectName(QStringLiteral("fraLegend"));
@@ -102,8 +121,10 @@ QTableWidget* makeTable(const QString& name, QWidget* parent) {
     QStringList headings{texts::kFrequencyForm, texts::kFrequencyPlaces};
     headings += collectionNames();
     headings.append(QStringLiteral("Total"));
+    headings.append(texts::kFrequencyHere);
     table->setColumnCount(static_cast<int>(headings.size()));
     table->setHorizontalHeaderLabels(headings);
+    table->horizontalHeaderItem(kHereColumn)->setToolTip(texts::kFrequencyHereTip);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -149,6 +170,9 @@ FrequencyDialog::FrequencyDialog(const DictionaryEntry& entry, const DataFiles& 
     layout->addLayout(buttons);
     fillForms();
     fillTotals();
+    // Without the estimate of shares the Here column would stay empty: it is left out.
+    m_formsTable->setColumnHidden(kHereColumn, !m_map.sharesAvailable);
+    m_totalsTable->setColumnHidden(kHereColumn, !m_map.sharesAvailable);
     // The totals row follows the forms table's column widths.
     connect(m_formsTable->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { m_totalsTable->setColumnWidth(column, width); });
@@ -181,10 +205,8 @@ void FrequencyDialog::fillForms() {
             m_formsTable->setItem(r, kFirstCountColumn + c,
                                   countItem(row.counts[static_cast<size_t>(c)], highest));
         }
-        auto* total = new QTableWidgetItem;
-        total->setData(Qt::DisplayRole, row.total);
-        total->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_formsTable->setItem(r, kFirstCountColumn + kCanonCollectionCount, total);
+        m_formsTable->setItem(r, kTotalColumn, numberItem(row.total));
+        m_formsTable->setItem(r, kHereColumn, numberItem(shownShare(row.here)));
     }
     m_formsTable->setSortingEnabled(true);
     m_formsTable->horizontalHeader()->setSortIndicatorShown(true);
@@ -202,10 +224,8 @@ void FrequencyDialog::fillTotals() {
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_totalsTable->setItem(0, kFirstCountColumn + c, item);
     }
-    auto* total = new QTableWidgetItem;
-    total->setData(Qt::DisplayRole, m_map.total);
-    total->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_totalsTable->setItem(0, kFirstCountColumn + kCanonCollectionCount, total);
+    m_totalsTable->setItem(0, kTotalColumn, numberItem(m_map.total));
+    m_totalsTable->setItem(0, kHereColumn, numberItem(shownShare(m_map.here)));
     for (int column = 0; column < m_formsTable->columnCount(); ++column) {
         m_totalsTable->setColumnWidth(column, m_formsTable->columnWidth(column));
     }

@@ -6,6 +6,7 @@
 #include "inflection/VerbLists.h"
 #include "inflection/VerbParadigm.h"
 #include "inflection/VerbTexts.h"
+#include "usage/PlaceShares.h"
 
 #include <QHash>
 
@@ -13,27 +14,51 @@ namespace kelvara {
 
 namespace {
 
-// The rows in the order their forms are first met, each form's places in that order, each once.
+// The rows in the order their forms are first met, each form's places in that order, each once,
+// and what the form stands for in each place, each reading once.
 class RowCollector {
 public:
-    void add(const QString& form, const QString& place) {
+    void add(const QString& form, const QString& place, const RowReading& reading) {
         if (form.isEmpty()) {
             return;
         }
         auto found = m_index.constFind(form);
         if (found == m_index.cend()) {
             found = m_index.insert(form, static_cast<int>(m_rows.size()));
-            m_rows.append({form, {}, {}, 0});
+            m_rows.append({form, {}, {}, 0, std::nullopt});
+            m_readings.append(QVector<RowReading>());
         }
         QStringList& places = m_rows[*found].places;
         if (!place.isEmpty() && !places.contains(place)) {
             places.append(place);
         }
+        QVector<RowReading>& readings = m_readings[*found];
+        if (reading.hasEntry() && !readings.contains(reading)) {
+            readings.append(reading);
+        }
+    }
+    // Each row's share in its places, where the estimate knows any of them.
+    void addShares(const FormShares& shares) {
+        for (qsizetype row = 0; row < m_rows.size(); ++row) {
+            for (const RowReading& reading : std::as_const(m_readings[row])) {
+                if (const std::optional<double> share = shareOf(shares, m_rows[row].form, reading)) {
+                    m_rows[row].here = m_rows[row].here.value_or(0.0) + *share;
+                }
+            }
+        }
+    }
+    QStringList forms() const {
+        QStringList forms;
+        for (const FrequencyRow& row : m_rows) {
+            forms.append(row.form);
+        }
+        return forms;
     }
     QVector<FrequencyRow> take() { return std::move(m_rows); }
 
 private:
     QVector<FrequencyRow> m_rows;
+    QVector<QVector<RowReading>> m_readings; // parallel to m_rows
     QHash<QString, int> m_index;
 };
 
@@ -41,8 +66,10 @@ Messages collectDeclension(const DataFiles& files, const DictionaryEntry& entry,
     NounDeclension declension(files);
     Messages messages = declension.load(entry);
     for (int list = 0; list < kDeclinedListCount; ++list) {
-        for (const QString& form : declension.declinedLists()[static_cast<size_t>(list)]) {
-            rows.add(form, declensionPlaceName(list));
+        const QStringList& forms = declension.declinedLists()[static_cast<size_t>(list)];
+        const QVector<RowReading> readings = declension.declinedReadings(list);
+        for (qsizetype row = 0; row < forms.size(); ++row) {
+            rows.add(forms[row], declensionPlaceName(list), readings.value(row));
         }
     }
     return messages;
@@ -60,8 +87,10 @@ Messages collectConjugation(const DataFiles& files, const DictionaryEntry& entry
             for (int person = 0; person < kPersonCount; ++person) {
                 const QString place =
                     conjugationPlaceName(paradigm.voiceName(), paradigm.tenseName(), person);
-                for (const QString& form : paradigm.personLists()[static_cast<size_t>(person)].rows) {
-                    rows.add(form, place);
+                const QStringList& forms = paradigm.personLists()[static_cast<size_t>(person)].rows;
+                const QVector<RowReading> readings = paradigm.personReadings(person);
+                for (qsizetype personRow = 0; personRow < forms.size(); ++personRow) {
+                    rows.add(forms[personRow], place, readings.value(personRow));
                 }
             }
         }
@@ -69,12 +98,15 @@ Messages collectConjugation(const DataFiles& files, const DictionaryEntry& entry
     for (int list = 0; list < kParticipleListCount; ++list) {
         const QString place = texts::kVoiceNames.value(list / kParticipleTypeCount) + QLatin1Char(' ') +
                               texts::kParticipleCaptions.value(list % kParticipleTypeCount);
-        for (const QString& form : paradigm.participleLists()[static_cast<size_t>(list)]) {
-            rows.add(form, place);
+        const QStringList& forms = paradigm.participleLists()[static_cast<size_t>(list)];
+        const QVector<RowReading> readings = paradigm.participleReadings(list);
+        for (qsizetype row = 0; row < forms.size(); ++row) {
+            rows.add(forms[row], place, readings.value(row));
         }
     }
-    for (const QString& form : paradigm.indeterminateForms()) {
-        rows.add(form, QString());
+    const QVector<RowReading> readings = paradigm.indeterminateReadings();
+    for (qsizetype row = 0; row < paradigm.indeterminateForms().size(); ++row) {
+        rows.add(paradigm.indeterminateForms()[row], QString(), readings.value(row));
     }
     return messages;
 }
@@ -98,13 +130,17 @@ FrequencyMap frequencyMap(const DataFiles& files, const DictionaryEntry& entry) 
         map.messages = decision.messages;
         return map;
     }
+    const QStringList forms = rows.forms();
+    if (const std::optional<FormShares> shares = FormShares::read(files, forms)) {
+        map.sharesAvailable = true;
+        rows.addShares(*shares);
+    }
     map.rows = rows.take();
+    for (const FrequencyRow& row : map.rows) {
+        map.here += row.here.value_or(0.0);
+    }
     if (!map.countsAvailable) {
         return map;
-    }
-    QStringList forms;
-    for (const FrequencyRow& row : map.rows) {
-        forms.append(row.form);
     }
     const QHash<QString, CanonCounts> counts = readCanonCounts(files.canonWord(), forms);
     for (FrequencyRow& row : map.rows) {

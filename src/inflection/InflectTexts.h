@@ -49,6 +49,11 @@ inline const QString kFrequencyCaption = QStringLiteral("Frequency of %1 %2 in t
 inline const QString kFrequencyForm = QStringLiteral("Form");
 inline const QString kFrequencyPlaces = QStringLiteral("Places");
 inline const QString kFrequencyTotals = QStringLiteral("All forms");
+// The column of the estimated occurrences in the form's places, and what its heading's tooltip says.
+inline const QString kFrequencyHere = QStringLiteral("Here");
+inline const QString kFrequencyHereTip =
+    QStringLiteral("Of the form's total, about how many occurrences are this word's in these places (an "
+                   "estimate; empty where it knows none of them)");
 inline const QString kFrequencyLegend = QStringLiteral("Shades, by share of the highest count:");
 inline const QStringList kFrequencyShades{QStringLiteral("none"), QStringLiteral("up to \u00bc"),
                                           QStringLiteral("up to \u00bd"), QStringLiteral("up to \u00be"),

@@ -209,6 +209,14 @@ UsageRequest NounDeclension::checkUsage() const {
     return {selectedForm(), {}};
 }
 
+QVector<RowReading> NounDeclension::declinedReadings(int list) const {
+    if (list < 0 || list >= kDeclinedListCount) {
+        return {};
+    }
+    return QVector<RowReading>(m_lists[static_cast<size_t>(list)].size(),
+                               RowReading{{{m_pali, m_defn}}, list, std::nullopt});
+}
+
 QStringList NounDeclension::allForms() const {
     QStringList forms;
     for (const QStringList& list : m_lists) {

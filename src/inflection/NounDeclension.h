@@ -4,6 +4,7 @@
 #include "core/Message.h"
 #include "core/UsageRequest.h"
 #include "inflection/DeclensionPlaces.h"
+#include "inflection/RowCounts.h"
 #include "storage/DataFiles.h"
 
 #include <QStringList>
@@ -55,6 +56,8 @@ public:
     const std::array<QStringList, kDeclinedListCount>& declinedLists() const { return m_lists; }
     // Every form the 48 lists show, list by list.
     QStringList allForms() const;
+    // What each row of list `list` stands for: the entry, at that declined place.
+    QVector<RowReading> declinedReadings(int list) const;
 
 private:
     Messages loadRoles();

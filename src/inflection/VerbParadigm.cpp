@@ -78,6 +78,52 @@ QString textOf(const QVariant& value) {
     return value.isNull() ? QString() : value.toString();
 }
 
+// The row of the entry's own form in the list of its voice and tense, in the order of loading: the
+// last row with its Pali there, else the first row. Nothing for a code marked undetermined or
+// missing, one naming no list, or an empty list.
+std::optional<std::pair<int, int>> ownFormRow(const DictionaryEntry& selected,
+                                              const std::array<FormList, kFiniteListCount>& finite,
+                                              Messages& messages) {
+    const QVariant& info = selected[DictionaryEntry::InflectInfo];
+    if (info.isNull() || info.toString() == QLatin1StringView("Indeterm") ||
+        info.toString() == QLatin1StringView("indeterm")) {
+        return std::nullopt;
+    }
+    const GrammarCode code = parseInflectInfo(info.toString());
+    const qint16 voice = voiceIndex(code.voice, messages);
+    const qint16 tense = tenseIndex(code.tense, messages);
+    if (voice < 0 || tense < 0) {
+        return std::nullopt;
+    }
+    const int list = finiteList(voice, tense);
+    const QStringList& rows = finite[list].rows;
+    if (rows.isEmpty()) {
+        return std::nullopt;
+    }
+    const qsizetype own = rows.lastIndexOf(textOf(selected[DictionaryEntry::Pali]));
+    return std::pair{list, own < 0 ? 0 : static_cast<int>(own)};
+}
+
+// A row that stands for the entry of its record, as a whole; for no entry when the record has none.
+QVector<RowReading> recordReadings(const QStringList& records) {
+    QVector<RowReading> readings;
+    readings.reserve(records.size());
+    for (const QString& text : records) {
+        const VerbFormRecord record = parseVerbFormRecord(text);
+        readings.append(record.pali.isEmpty() ? RowReading{} : wholeEntryReading(record.pali, record.defn));
+    }
+    return readings;
+}
+
+QStringList reordered(const QStringList& rows, const QVector<int>& order) {
+    QStringList shown;
+    shown.reserve(rows.size());
+    for (const int row : order) {
+        shown.append(rows[row]);
+    }
+    return shown;
+}
+
 } // namespace
 
 const QStringList& derivationInfixes() {
@@ -103,26 +149,15 @@ Messages VerbParadigm::open(const DictionaryEntry& selected) {
     m_baseDefn = toInt16OrZero(selected[DictionaryEntry::BaseDefn], QStringLiteral("BaseDefn"));
     loadVerbParadigm(messages);
 
-    // The entry's own form: the last row with its Pali in the list of its voice and tense, else the
-    // first row there. A code marked undetermined has no list, like a missing one.
-    const QVariant& info = selected[DictionaryEntry::InflectInfo];
-    if (info.isNull() || info.toString() == QLatin1StringView("Indeterm") ||
-        info.toString() == QLatin1StringView("indeterm")) {
+    // The entry's own form is found in the order of loading, then followed to where the order by
+    // count put it.
+    const std::optional<std::pair<int, int>> own = ownFormRow(selected, m_finite, messages);
+    const std::array<QVector<int>, kFiniteListCount> moved = orderByCount();
+    if (!own) {
         return messages;
     }
-    const GrammarCode code = parseInflectInfo(info.toString());
-    const qint16 voice = voiceIndex(code.voice, messages);
-    const qint16 tense = tenseIndex(code.tense, messages);
-    if (voice < 0 || tense < 0) {
-        return messages;
-    }
-    const int list = finiteList(voice, tense);
-    const QStringList& rows = m_finite[list].rows;
-    if (rows.isEmpty()) {
-        return messages;
-    }
-    const qsizetype own = rows.lastIndexOf(textOf(selected[DictionaryEntry::Pali]));
-    selectFinite(list, own < 0 ? 0 : static_cast<int>(own));
+    const auto [list, row] = *own;
+    selectFinite(list, moved[list].isEmpty() ? row : moved[list][row]);
     messages += conjugate();
     return messages;
 }
@@ -166,6 +201,7 @@ void VerbParadigm::placeDictionaryForm(const QString& pali, qint16 defn, const Q
     const QString record = formatVerbFormRecord(pali, defn, code, funcStem, regular);
     if (info.isNull() || code == QLatin1StringView("Indeterm") || code == QLatin1StringView("indeterm")) {
         m_indeterminate.append(pali);
+        m_indeterminateDetail.append(record);
         return;
     }
     const GrammarCode grammar = parseInflectInfo(code);
@@ -179,6 +215,7 @@ void VerbParadigm::placeDictionaryForm(const QString& pali, qint16 defn, const Q
         const std::optional<int> type = participleTypeIndex(grammar.tense, messages);
         if (voice >= 0 && type) {
             m_participles[participleList(voice, *type)].append(pali);
+            m_participleDetail[participleList(voice, *type)].append(record);
         }
     }
 }
@@ -253,8 +290,8 @@ void VerbParadigm::deriveFiniteForms(const QString& verbInflectInfo, int target,
 }
 
 void VerbParadigm::derivePresentParticiples(const QString& verbInflectInfo, const QString& ending) {
-    QStringList& participles = m_participles[participleList(0, 1)];
-    if (!participles.isEmpty()) {
+    const int list = participleList(0, 1);
+    if (!m_participles[list].isEmpty()) {
         return;
     }
     const QString rowClass = parseInflectInfo(verbInflectInfo).classCode;
@@ -265,9 +302,93 @@ void VerbParadigm::derivePresentParticiples(const QString& verbInflectInfo, cons
     for (const QString& text : m_finiteDetail[0]) {
         const VerbFormRecord source = parseVerbFormRecord(text);
         if (source.isRegular() && source.grammar.classCode == rowClass) {
-            participles.append(source.funcStem + vowel + QStringLiteral("nta"));
+            m_participles[list].append(source.funcStem + vowel + QStringLiteral("nta"));
+            m_participleDetail[list].append(
+                formatVerbFormRecord(QString(), std::nullopt, verbInflectInfo, source.funcStem, kRegular));
         }
     }
+}
+
+std::array<QVector<int>, kFiniteListCount> VerbParadigm::orderByCount() {
+    QStringList forms;
+    QVector<RowReading> readings;
+    for (int list = 0; list < kFiniteListCount; ++list) {
+        forms += m_finite[list].rows;
+        readings += finiteReadings(list);
+    }
+    for (int list = 0; list < kParticipleListCount; ++list) {
+        forms += m_participles[list];
+        readings += participleReadings(list);
+    }
+    std::array<QVector<int>, kFiniteListCount> moved;
+    if (forms.isEmpty()) {
+        return moved;
+    }
+    const std::optional<QVector<RowCount>> counts = readRowCounts(m_files, forms, readings);
+    if (!counts) {
+        return moved;
+    }
+    qsizetype next = 0;
+    // The order, commonest first, of the next `size` rows.
+    const auto nextOrder = [&](qsizetype size) {
+        QVector<int> order = commonestFirst(counts->mid(next, size));
+        next += size;
+        return order;
+    };
+    for (int list = 0; list < kFiniteListCount; ++list) {
+        const QVector<int> order = nextOrder(m_finite[list].rows.size());
+        m_finite[list].rows = reordered(m_finite[list].rows, order);
+        m_finiteDetail[list] = reordered(m_finiteDetail[list], order);
+        moved[list].resize(order.size());
+        for (int shown = 0; shown < order.size(); ++shown) {
+            moved[list][order[shown]] = shown;
+        }
+    }
+    for (int list = 0; list < kParticipleListCount; ++list) {
+        const QVector<int> order = nextOrder(m_participles[list].size());
+        m_participles[list] = reordered(m_participles[list], order);
+        m_participleDetail[list] = reordered(m_participleDetail[list], order);
+    }
+    return moved;
+}
+
+QVector<RowReading> VerbParadigm::finiteReadings(int list) const {
+    return list >= 0 && list < kFiniteListCount ? recordReadings(m_finiteDetail[list])
+                                                : QVector<RowReading>();
+}
+
+QVector<RowReading> VerbParadigm::participleReadings(int list) const {
+    return list >= 0 && list < kParticipleListCount ? recordReadings(m_participleDetail[list])
+                                                    : QVector<RowReading>();
+}
+
+QVector<RowReading> VerbParadigm::indeterminateReadings() const {
+    return recordReadings(m_indeterminateDetail);
+}
+
+QVector<RowReading> VerbParadigm::personReadings(int person) const {
+    if (person < 0 || person >= kPersonCount) {
+        return {};
+    }
+    // The persons of an irregular tense hold the forms of all its stems, each counted for its own
+    // entry, and a derived tense's forms are counted for the entry it is derived from: so the place
+    // stands for every finite entry of the verb.
+    const RowReading reading{finiteEntries(), m_conjFinite, person};
+    return QVector<RowReading>(m_conjugated[person].rows.size(), reading);
+}
+
+QVector<EntryKey> VerbParadigm::finiteEntries() const {
+    QVector<EntryKey> entries;
+    for (const QStringList& records : m_finiteDetail) {
+        for (const QString& text : records) {
+            const VerbFormRecord record = parseVerbFormRecord(text);
+            const EntryKey entry{record.pali, record.defn};
+            if (!record.pali.isEmpty() && !entries.contains(entry)) {
+                entries.append(entry);
+            }
+        }
+    }
+    return entries;
 }
 
 } // namespace kelvara

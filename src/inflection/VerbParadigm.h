@@ -3,6 +3,7 @@
 #include "core/DictionaryEntry.h"
 #include "core/Message.h"
 #include "core/UsageRequest.h"
+#include "inflection/RowCounts.h"
 #include "inflection/VerbFormRecord.h"
 #include "inflection/VerbLists.h"
 #include "inflection/VerbTexts.h"
@@ -17,12 +18,12 @@ namespace kelvara {
 
 class SavedWordList;
 
-// A list of forms as the screen shows it: its rows in the order they were added and the row the
-// user selected (-1 for none).
 // The infixes the paradigm puts between a present stem and the ending of a tense it derives (the
 // future's iss, the optative's eyy …).
 const QStringList& derivationInfixes();
 
+// A list of forms as the screen shows it: its rows in order and the row the user selected (-1 for
+// none).
 struct FormList {
     QStringList rows;
     int selected = -1;
@@ -49,11 +50,15 @@ struct SourceEntry {
 };
 
 // The conjugation screen without its widgets: every form of one verb sorted into the finite,
-// participle and indeterminate lists, the record beside each finite form, the conjugation of the
-// chosen form through the persons, and the actions on a conjugated form. One object per opening
-// of the screen; it reads the Dictionary.mdb and Ancillary.mdb of the DataFiles it is given. Every action
-// returns the messages the screen must show, in order. Selections made here raise no events, so
-// only the screen's handlers for the user's own selections call selectFinite and selectPerson.
+// participle and indeterminate lists, the record beside each of these forms, the conjugation of the
+// chosen form through the persons, and the actions on a conjugated form. Each finite and
+// participle list shows its commonest form first: its rows are ordered by their count in the Canon
+// (the share of the form for its entry where the dictionary holds the estimate, else the
+// spelling's total), ties and a folder without CanonWord.mdb keeping the order of loading; each
+// row's record moves with it. One object per opening of the screen; it reads the Dictionary.mdb,
+// CanonWord.mdb and Ancillary.mdb of the DataFiles it is given. Every action returns the messages
+// the screen must show, in order. Selections made here raise no events, so only the screen's
+// handlers for the user's own selections call selectFinite and selectPerson.
 class VerbParadigm {
 public:
     explicit VerbParadigm(DataFiles files) : m_files(std::move(files)) {}
@@ -88,18 +93,30 @@ public:
     // Every form the screen shows: finite lists, participles, undetermined forms, persons.
     QStringList allForms() const;
 
-    // Lists as the screen shows them. Row r of a finite list has row r of its records beside it
-    // (a VerbFormRecord text).
+    // Lists as the screen shows them. Row r of a finite, participle or indeterminate list has row r
+    // of its records beside it (a VerbFormRecord text).
     const std::array<FormList, kFiniteListCount>& finiteLists() const { return m_finite; }
     const std::array<QStringList, kFiniteListCount>& finiteRecords() const { return m_finiteDetail; }
     const std::array<QStringList, kParticipleListCount>& participleLists() const { return m_participles; }
+    const std::array<QStringList, kParticipleListCount>& participleRecords() const {
+        return m_participleDetail;
+    }
     const QStringList& indeterminateForms() const { return m_indeterminate; }
+    const QStringList& indeterminateRecords() const { return m_indeterminateDetail; }
     const std::array<FormList, kPersonCount>& personLists() const { return m_conjugated; }
     // The caption above the person lists.
     const QString& conjugatedCaption() const { return m_conjugatedCaption; }
     // The voice and tense names of the last conjugation.
     const QString& voiceName() const { return m_voiceName; }
     const QString& tenseName() const { return m_tenseName; }
+
+    // What each row of a list stands for, row by row: a finite, participle or indeterminate form its
+    // entry as a whole (nothing for a derived or irregular head form); a conjugated person form
+    // every finite entry of the verb at the finite list and person it shows.
+    QVector<RowReading> finiteReadings(int list) const;
+    QVector<RowReading> participleReadings(int list) const;
+    QVector<RowReading> indeterminateReadings() const;
+    QVector<RowReading> personReadings(int person) const;
 
 private:
     // Loading and derivation.
@@ -111,6 +128,11 @@ private:
     void deriveFiniteForms(const QString& verbInflectInfo, int target, const QString& ending);
     void derivePresentParticiples(const QString& verbInflectInfo, const QString& ending);
     void addFinite(int list, const QString& form, const QString& record);
+    // Orders the finite and participle lists commonest first; returns, for each finite list, the
+    // row each row of the order of loading now stands in (empty when nothing moved).
+    std::array<QVector<int>, kFiniteListCount> orderByCount();
+    // The entries of the finite forms' records, each once.
+    QVector<EntryKey> finiteEntries() const;
 
     // Conjugation.
     void clearConjugation();
@@ -123,7 +145,9 @@ private:
     std::array<FormList, kFiniteListCount> m_finite;
     std::array<QStringList, kFiniteListCount> m_finiteDetail;
     std::array<QStringList, kParticipleListCount> m_participles;
+    std::array<QStringList, kParticipleListCount> m_participleDetail;
     QStringList m_indeterminate;
+    QStringList m_indeterminateDetail;
     std::array<FormList, kPersonCount> m_conjugated;
     QString m_conjugatedCaption = texts::kVerbConjugatedFirst;
 

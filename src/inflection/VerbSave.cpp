@@ -8,6 +8,8 @@
 #include "saved/SavedWordList.h"
 #include "storage/Database.h"
 
+#include <algorithm>
+
 namespace kelvara {
 
 namespace {
@@ -60,13 +62,15 @@ SourceEntry VerbParadigm::findSourceEntry() const {
                                             "Regular  from PaliDictionary where Pali = ? and Defn = ?"),
                              {record.pali, record.defn});
     } else {
-        // A derived or irregular head form: a present entry of its voice when that list begins with
-        // a dictionary form, else an active present one.
+        // A derived or irregular head form: a present entry of its voice when that list holds a
+        // dictionary form, else an active present one. (As loaded, a list that holds one begins
+        // with one; ordered by count, an irregular head form may come first.)
         QString pattern;
         const int present = presentListOf(m_conjFinite);
-        if (!m_finiteDetail[present].isEmpty() && isDictionaryRecord(m_finiteDetail[present].first())) {
+        if (std::any_of(m_finiteDetail[present].cbegin(), m_finiteDetail[present].cend(),
+                        isDictionaryRecord)) {
             pattern = kPresentPatterns[voiceOfFinite(present)];
-        } else if (!m_finiteDetail[0].isEmpty() && isDictionaryRecord(m_finiteDetail[0].first())) {
+        } else if (std::any_of(m_finiteDetail[0].cbegin(), m_finiteDetail[0].cend(), isDictionaryRecord)) {
             pattern = kPresentPatterns[0];
         }
         if (!pattern.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "storage/DataFiles.h"
 #include "storage/Database.h"
+#include "usage/CanonTotals.h"
 #include "usage/UsageTexts.h"
 
 #include <QFileInfo>
@@ -25,6 +26,18 @@ QString countedForm(const QString& form) {
 
 QString placeKey(const QString& form, int list, int person) {
     return countedForm(form) + u'\t' + QString::number(list) + u'\t' + QString::number(person);
+}
+
+QString formEntryKey(const QString& form, const QString& pali, int defn) {
+    return countedForm(form) + u'\t' + pali + u'\t' + QString::number(defn);
+}
+
+QString entryListKey(const QString& pali, int defn, int list) {
+    return pali + u'\t' + QString::number(defn) + u'\t' + QString::number(list);
+}
+
+int placeNumber(const QVariant& value) {
+    return value.isNull() ? -1 : value.toInt();
 }
 
 } // namespace
@@ -60,11 +73,64 @@ double PlaceShares::total(const QString& form) const {
     return m_byForm.value(countedForm(form));
 }
 
-QString placeShareText(double share, qint64 total) {
-    const QLocale english(QLocale::English);
+std::optional<FormShares> FormShares::read(const DataFiles& files, const QStringList& forms) {
+    const Database dictionary = files.dictionary();
+    if (!dictionary.hasTable(kFormShareTable)) {
+        return std::nullopt;
+    }
+    QStringList words;
+    QSet<QString> seen;
+    for (const QString& form : forms) {
+        const QString word = countedForm(form);
+        if (!word.isEmpty() && !seen.contains(word)) {
+            seen.insert(word);
+            words.append(word);
+        }
+    }
+    FormShares shares;
+    for (qsizetype first = 0; first < words.size(); first += kMaxFormsPerStatement) {
+        const QStringList part = words.mid(first, kMaxFormsPerStatement);
+        const Rows rows = dictionary.query(
+            QStringLiteral("select Form, Pali, Defn, List, Person, Share from FormShare where Form in (") +
+                placeholders(part.size()) + u')',
+            QVariantList(part.cbegin(), part.cend()));
+        for (const QVector<QVariant>& row : rows.values) {
+            const int list = placeNumber(row[3]);
+            shares.m_places[formEntryKey(row[0].toString(), row[1].toString(), row[2].toInt())].append(
+                {list, placeNumber(row[4]), row[5].toDouble()});
+            shares.m_lists.insert(entryListKey(row[1].toString(), row[2].toInt(), list));
+        }
+    }
+    return shares;
+}
+
+double FormShares::of(const QString& form, const QString& pali, int defn, std::optional<int> list,
+                      std::optional<int> person) const {
+    double sum = 0.0;
+    for (const Place& place : m_places.value(formEntryKey(form, pali, defn))) {
+        if ((!list || place.list == *list) && (!person || place.person == *person)) {
+            sum += place.share;
+        }
+    }
+    return sum;
+}
+
+double FormShares::total(const QString& form, const QString& pali, int defn) const {
+    return of(form, pali, defn, std::nullopt, std::nullopt);
+}
+
+bool FormShares::knowsList(const QString& pali, int defn, int list) const {
+    return m_lists.contains(entryListKey(pali, defn, list));
+}
+
+QString shareHereText(double share) {
     const qint64 rounded = std::llround(share);
-    const QString here = rounded < 1 ? texts::kNoneHere : texts::kAboutHere.arg(english.toString(rounded));
-    return here + texts::kOfInTheCanon.arg(english.toString(total));
+    return rounded < 1 ? texts::kNoneHere
+                       : texts::kAboutHere.arg(QLocale(QLocale::English).toString(rounded));
+}
+
+QString placeShareText(double share, qint64 total) {
+    return shareHereText(share) + texts::kOfInTheCanon.arg(QLocale(QLocale::English).toString(total));
 }
 
 } // namespace kelvara

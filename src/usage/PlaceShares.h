@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <optional>
 
 namespace kelvara {
@@ -29,8 +32,39 @@ private:
     QHash<QString, double> m_byForm;
 };
 
+// The shares of many forms for every entry that reads them, read with one statement (more only
+// beyond kMaxFormsPerStatement forms): the rows of the verb screen stand for many entries. Forms are
+// CSX+; a rare form's parentheses are ignored.
+class FormShares {
+public:
+    // The shares of `forms`; std::nullopt when Dictionary.mdb has no FormShare table.
+    static std::optional<FormShares> read(const DataFiles& files, const QStringList& forms);
+
+    // The share of `form` for the entry `pali`, `defn` in the declined list or finite list `list`
+    // (any list for std::nullopt) and person code `person` (any person for std::nullopt; a
+    // declined place has none); 0 when the estimate gives it none there.
+    double of(const QString& form, const QString& pali, int defn, std::optional<int> list,
+              std::optional<int> person) const;
+    // The share of `form` for the entry in every place together.
+    double total(const QString& form, const QString& pali, int defn) const;
+    // Whether the estimate reads any of the forms read in list `list` of the entry: whether it
+    // knows that list of the entry at all.
+    bool knowsList(const QString& pali, int defn, int list) const;
+
+private:
+    struct Place {
+        int list = -1; // -1: a form read whole or only linked
+        int person = -1;
+        double share = 0.0;
+    };
+    QHash<QString, QVector<Place>> m_places; // by form and entry
+    QSet<QString> m_lists;                   // the entries' lists read, by entry and list
+};
+
 // A shared count as a screen shows it beside the form's total: "about 40 here of 13,287 in the
 // Canon"; "none here of 13,287 in the Canon" when the estimate gives the place less than a half.
 QString placeShareText(double share, qint64 total);
+// The shared count alone: "about 40 here", "none here".
+QString shareHereText(double share);
 
 } // namespace kelvara

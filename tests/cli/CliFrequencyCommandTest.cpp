@@ -1,8 +1,10 @@
 // frequency over the shipped sample data: every form of a noun's and a verb's screen once, with its
 // places and its counts per collection adding up to its total, the entry's totals adding up the
-// rows; counts null without CanonWord.mdb; an indeclinable has no forms.
+// rows; counts null without CanonWord.mdb; the estimated occurrences in the form's places, null
+// without the estimate; an indeclinable has no forms.
 #include "support/CliJson.h"
 #include "support/FolderTest.h"
+#include "support/FormShareRows.h"
 #include "support/SampleData.h"
 #include "support/ValuePrinters.h"
 
@@ -43,7 +45,7 @@ TEST_F(FrequencyCommand, EveryFormOnceWithItsPlacesAndCountsAddingUp) {
         qint64 total = 0;
         for (const QJsonValue value : rows) {
             const QJsonObject row = value.toObject();
-            EXPECT_EQ(row.size(), 10); // form, places, the seven collections, Total
+            EXPECT_EQ(row.size(), 11); // form, places, the seven collections, Total, Here
             EXPECT_FALSE(forms.contains(row.value(u"form"_s).toString()))
                 << row.value(u"form"_s).toString().toStdString();
             forms.insert(row.value(u"form"_s).toString());
@@ -80,6 +82,40 @@ TEST_F(FrequencyCommand, WithoutTheCanonCountsTheCountsAreNull) {
     EXPECT_TRUE(dhammo.value(u"Total"_s).isNull());
     EXPECT_TRUE(dhammo.value(u"Digha"_s).isNull());
     EXPECT_TRUE(result.value(u"totals"_s).toObject().value(u"Total"_s).isNull());
+}
+
+// Here: the entry's shares in the form's places together, rounded as the window shows them; in the
+// text, beside the total.
+TEST_F(FrequencyCommand, HereGivesTheEntrysSharesInTheFormsPlacesAndNullWithoutTheEstimate) {
+    const QVariant none;
+    replaceFormShares(m_folder.files(), {formShare(u"dhammā"_s, u"dhamma"_s, 1, 8, none, 12000.0),
+                                         formShare(u"dhammā"_s, u"dhamma"_s, 1, 5, none, 40.2),
+                                         formShare(u"dhammā"_s, u"dhamma"_s, 2, 9, none, 1247.0),
+                                         formShare(u"dhammo"_s, u"dhamma"_s, 1, 0, none, 0.4)});
+    const QJsonObject result = runJson({"frequency", "dhamma", "1"});
+    EXPECT_EQ(rowOf(result, u"dhammā"_s).value(u"Here"_s), QJsonValue(12040));
+    EXPECT_EQ(rowOf(result, u"dhammo"_s).value(u"Here"_s), QJsonValue(0));
+    EXPECT_EQ(result.value(u"totals"_s).toObject().value(u"Here"_s), QJsonValue(12041));
+    const QString text = runCaptured({"frequency", "dhamma", "1"}).out;
+    const QStringList lines = text.split(u'\n');
+    const auto lineOf = [&](const QString& form) {
+        for (const QString& line : lines) {
+            if (line.startsWith(form + u' ')) {
+                return line.simplified();
+            }
+        }
+        return QString();
+    };
+    EXPECT_TRUE(lineOf(u"dhammā"_s).contains(u" about 12,040 here Masculine"_s))
+        << lineOf(u"dhammā"_s).toStdString();
+    EXPECT_TRUE(lineOf(u"dhammo"_s).contains(u" none here Masculine Nom. Sg"_s))
+        << lineOf(u"dhammo"_s).toStdString();
+
+    dropFormShares(m_folder.files());
+    const QJsonObject without = runJson({"frequency", "dhamma", "1"});
+    EXPECT_TRUE(rowOf(without, u"dhammā"_s).value(u"Here"_s).isNull());
+    EXPECT_TRUE(without.value(u"totals"_s).toObject().value(u"Here"_s).isNull());
+    EXPECT_FALSE(runCaptured({"frequency", "dhamma", "1"}).out.contains(u" here"_s));
 }
 
 TEST_F(FrequencyCommand, AnIndeclinableHasNoFormsAndSaysWhy) {

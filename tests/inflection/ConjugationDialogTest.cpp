@@ -10,6 +10,7 @@
 #include "support/Controls.h"
 #include "support/EntryBuilders.h"
 #include "support/FixtureFolder.h"
+#include "support/FormShareRows.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ResultsScreen.h"
@@ -105,6 +106,11 @@ QStringList shownState(const ConjugationDialog& screen) {
     return state;
 }
 
+// Whether a list is drawn grey (as a whole: its first row tells).
+bool isGrey(const OneLineList* list) {
+    return list->item(0)->data(Qt::ForegroundRole).value<QBrush>().color() == list->dimmedColor();
+}
+
 void clickRow(OneLineList* list, int row) {
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -128,12 +134,16 @@ private slots:
     void loadingMessagesComeBeforeTheScreenAppears();
     void everyFormShowsItsCanonTotalAlsoAfterConjugate();
     void screenOpenedAtAPlaceShowsTheCanonTotals();
+    void sharesGoToTheEntryOfEachRowAndToTheVerbAtEachPerson();
     void placesTheScreenDoesNotHaveChangeNothing();
 
 private:
     // Selects row `row` of an exact search for `word`, presses Inflect and runs `drive` on the
     // conjugation screen from inside its own event loop; the screen is closed afterwards.
     void inflect(const QString& word, int row, const std::function<void(ConjugationDialog&)>& drive);
+    // Counts and shares of some of gacchati's forms, with agamā, an aorist of another stem, added to
+    // the sample dictionary.
+    void useGacchatiShares();
 
     std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<VisibilityRecordingSink> m_sink;
@@ -327,9 +337,11 @@ void ConjugationDialogTest::loadingMessagesComeBeforeTheScreenAppears() {
     QCOMPARE(m_sink->screenVisible, QVector<bool>{false});
 }
 
-// The finite, participle, undetermined and person lists all show their forms' Canon totals, a list
-// none of whose forms is attested grey; Conjugate gives the new person forms theirs.
+// Without the estimate of shares, the finite, participle, undetermined and person lists all show
+// their forms' Canon totals, a list none of whose forms is attested grey; Conjugate gives the new
+// person forms theirs.
 void ConjugationDialogTest::everyFormShowsItsCanonTotalAlsoAfterConjugate() {
+    dropFormShares(m_folder->files());
     QVERIFY(QFile::remove(m_folder->filePath(kCanonWordFile)));
     m_folder->createCanonWord({canonRow(u"gacchati"_s, {1000, 200, 30, 4, 0, 0, 0}),
                                canonRow(u"gata"_s, {5, 0, 0, 0, 0, 0, 0}),
@@ -364,6 +376,7 @@ void ConjugationDialogTest::everyFormShowsItsCanonTotalAlsoAfterConjugate() {
 // Opened at a form's place (Inflect after the inflected-form search), the screen fills its lists
 // anew; they keep their Canon totals and the grey of a place the Canon lacks.
 void ConjugationDialogTest::screenOpenedAtAPlaceShowsTheCanonTotals() {
+    dropFormShares(m_folder->files());
     QVERIFY(QFile::remove(m_folder->filePath(kCanonWordFile)));
     m_folder->createCanonWord({canonRow(u"gacchati"_s, {1000, 200, 30, 4, 0, 0, 0}),
                                canonRow(u"gacchatha"_s, {2, 0, 0, 0, 0, 0, 0})},
@@ -380,6 +393,102 @@ void ConjugationDialogTest::screenOpenedAtAPlaceShowsTheCanonTotals() {
                  personList(screen, 5)->dimmedColor());
     });
     QVERIFY(m_sink->messages.isEmpty());
+}
+
+// With the estimate of shares: a finite, participle or undetermined form gives the share of its own
+// entry in all its places (a head form the screen derives, which stands for no entry, its total
+// alone); a person form the share at its finite list and person of the verb's finite entries (an
+// irregular tense lists the forms of all its stems, each its own entry's), or its total alone in a
+// tense the estimate does not know for the verb. A person list is grey when none of its forms has
+// a share there, however common the spelling is in another tense.
+void ConjugationDialogTest::sharesGoToTheEntryOfEachRowAndToTheVerbAtEachPerson() {
+    useGacchatiShares();
+    inflect(u"gacchati"_s, 0, [](ConjugationDialog& screen) {
+        const QString dash = u" \u2014 "_s;
+        const struct {
+            const char* name;
+            OneLineList* list;
+            QString tip;
+            bool grey;
+        } opened[] = {
+            {"a finite form's own entry", finiteList(screen, 0),
+             u"gacchati"_s + dash + u"about 1,000 here of 1,234 in the Canon"_s, false},
+            {"irregular entries, all their places", finiteList(screen, 2),
+             u"agamāsi"_s + dash + u"about 35 here of 127 in the Canon\nagamā"_s + dash +
+                 u"about 14 here of 23 in the Canon"_s,
+             false},
+            {"a derived form: the total alone", finiteList(screen, 4),
+             u"gaccheyya"_s + dash + u"262 in the Canon"_s, false},
+            {"a participle's own entry", participleList(screen, 0),
+             u"gata"_s + dash + u"about 3 here of 5 in the Canon"_s, false},
+            {"an entry without shares", control<OneLineList>(screen, u"lstIndeterminate"_s),
+             u"gacche"_s + dash + u"0 in the Canon"_s, true},
+            {"the present's 3rd singular", personList(screen, 0),
+             u"gacchati"_s + dash + u"about 1,000 here of 1,234 in the Canon"_s, false},
+            {"a spelling used only in another tense", personList(screen, 3),
+             u"gacchatha"_s + dash + u"none here of 65 in the Canon"_s, true},
+            {"the present's 1st plural", personList(screen, 5),
+             u"gacchāma"_s + dash + u"about 80 here of 82 in the Canon"_s, false},
+        };
+        for (const auto& c : opened) {
+            QVERIFY2(c.list->toolTip() == c.tip, qPrintable(c.list->toolTip()));
+            QVERIFY2(isGrey(c.list) == c.grey, c.name);
+        }
+
+        // The irregular aorist conjugated: agamā, another stem's form, counts for its own entry; the
+        // share agamāsi has in another tense does not count here.
+        clickRow(finiteList(screen, 2), 0);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        QCOMPARE(personList(screen, 0)->toolTip(),
+                 u"agamāsi"_s + dash + u"about 27 here of 127 in the Canon\nagamā"_s + dash +
+                     u"about 14 here of 23 in the Canon\nagañchi"_s + dash + u"0 in the Canon"_s);
+        QCOMPARE(personList(screen, 2)->toolTip(), u"agamāsi"_s + dash +
+                                                       u"about 5 here of 127 in the Canon\nagamo"_s + dash +
+                                                       u"0 in the Canon"_s);
+
+        // The derived imperative: the estimate counts its forms for the present's entry.
+        clickRow(finiteList(screen, 1), 0);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        QCOMPARE(personList(screen, 0)->toolTip(),
+                 u"gacchatu"_s + dash + u"about 20 here of 21 in the Canon"_s);
+        QCOMPARE(personList(screen, 3)->toolTip(),
+                 u"gacchatha"_s + dash + u"about 65 here of 65 in the Canon"_s);
+        QVERIFY(isGrey(personList(screen, 1)));
+
+        // The derived optative: the estimate knows no optative of the verb, so its persons give their
+        // totals alone.
+        clickRow(finiteList(screen, 4), 0);
+        QTest::mouseClick(button(screen, u"cmdConjugate"_s), Qt::LeftButton);
+        QCOMPARE(personList(screen, 0)->toolTip(), u"gaccheyya"_s + dash + u"262 in the Canon"_s);
+        QVERIFY(!isGrey(personList(screen, 0)));
+    });
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+void ConjugationDialogTest::useGacchatiShares() {
+    m_folder->addEntries({testVerb(u"agam\u00e0"_s, u"went"_s, u"ac.past.a"_s, u"gacchati"_s, {}, u"N"_s)});
+    QVERIFY(QFile::remove(m_folder->filePath(kCanonWordFile)));
+    m_folder->createCanonWord(
+        {canonRow(u"gacchati"_s, {1234, 0, 0, 0, 0, 0, 0}), canonRow(u"gacchatha"_s, {65, 0, 0, 0, 0, 0, 0}),
+         canonRow(u"gacch\u00e0ma"_s, {82, 0, 0, 0, 0, 0, 0}),
+         canonRow(u"agam\u00e0si"_s, {127, 0, 0, 0, 0, 0, 0}),
+         canonRow(u"agam\u00e0"_s, {23, 0, 0, 0, 0, 0, 0}), canonRow(u"gaccheyya"_s, {262, 0, 0, 0, 0, 0, 0}),
+         canonRow(u"gata"_s, {5, 0, 0, 0, 0, 0, 0}), canonRow(u"gacchatu"_s, {21, 0, 0, 0, 0, 0, 0})},
+        CanonIndex::Plain);
+    const QVariant none;
+    replaceFormShares(m_folder->files(), {
+                                             formShare(u"gacchati"_s, u"gacchati"_s, 1, 0, 0, 1000.4),
+                                             formShare(u"gacchati"_s, u"gacchanta"_s, 1, 7, none, 233.6),
+                                             // gacchatha only as the imperative: none of it in the present.
+                                             formShare(u"gacchatha"_s, u"gacchati"_s, 1, 1, 3, 65.0),
+                                             formShare(u"gacchatu"_s, u"gacchati"_s, 1, 1, 0, 20.0),
+                                             formShare(u"gacchāma"_s, u"gacchati"_s, 1, 0, 5, 80.0),
+                                             formShare(u"agamāsi"_s, u"agamāsi"_s, 1, 2, 0, 26.6),
+                                             formShare(u"agamāsi"_s, u"agamāsi"_s, 1, 2, 2, 5.2),
+                                             formShare(u"agamāsi"_s, u"agamāsi"_s, 1, 14, 0, 3.0),
+                                             formShare(u"agamā"_s, u"agamā"_s, 1, 2, 0, 13.7),
+                                             formShare(u"gata"_s, u"gata"_s, 1, 1, none, 3.0),
+                                         });
 }
 
 // selectPlace with a finite list, person list or row the screen does not have: nothing is

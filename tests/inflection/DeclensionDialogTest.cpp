@@ -9,6 +9,7 @@
 #include "saved/SavedWordList.h"
 #include "support/Controls.h"
 #include "support/FixtureFolder.h"
+#include "support/FormShareRows.h"
 #include "support/ModalDialog.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ResultsScreen.h"
@@ -73,6 +74,78 @@ QStringList shownState(const DeclensionDialog& screen) {
     return state;
 }
 
+// One place of dhamma's declension: the note beside each of its forms, by the form as shown, and
+// whether it is grey.
+struct PlaceCase {
+    const char* name;
+    int list;
+    QHash<QString, QString> notes;
+    bool grey;
+};
+
+const QString kNotInCanon = u"0 in the Canon"_s;
+
+// With useDhammaShares.
+const PlaceCase kPlacesWithShares[] = {
+    {"the whole spelling here", 0, {{u"dhammo"_s, u"about 15,072 here of 15,072 in the Canon"_s}}, false},
+    {"most of a spelling here",
+     8,
+     {{u"dhammā"_s, u"about 12,000 here of 13,287 in the Canon"_s}, {u"dhammāse"_s, kNotInCanon}},
+     false},
+    {"a little of it here",
+     5,
+     {{u"dhammā"_s, u"about 40 here of 13,287 in the Canon"_s},
+      {u"dhammasmā"_s, kNotInCanon},
+      {u"dhammamhā"_s, kNotInCanon}},
+     false},
+    {"less than a half here",
+     1,
+     {{u"dhammā"_s, u"none here of 13,287 in the Canon"_s}, {u"dhamma"_s, kNotInCanon}},
+     true},
+    {"a common spelling, another entry's here",
+     9,
+     {{u"dhammā"_s, u"none here of 13,287 in the Canon"_s}},
+     true},
+    {"a spelling all another entry's", 3, {{u"dhammena"_s, u"none here of 545 in the Canon"_s}}, true},
+    {"one form used makes the place real",
+     4,
+     {{u"dhammassa"_s, u"about 2,000 here of 6,386 in the Canon"_s},
+      {u"dhammāya"_s, u"none here of 2 in the Canon"_s},
+      {u"(dhammatthaṃ)"_s, kNotInCanon}},
+     false},
+    {"another place of the same spelling",
+     6,
+     {{u"dhammassa"_s, u"about 4,386 here of 6,386 in the Canon"_s}},
+     false},
+};
+
+// The same counts without the estimate.
+const PlaceCase kPlacesWithoutShares[] = {
+    {"the total alone", 0, {{u"dhammo"_s, u"15,072 in the Canon"_s}}, false},
+    {"a spelling the Canon has is used",
+     1,
+     {{u"dhammā"_s, u"13,287 in the Canon"_s}, {u"dhamma"_s, kNotInCanon}},
+     false},
+    {"whatever its entry", 3, {{u"dhammena"_s, u"545 in the Canon"_s}}, false},
+    {"and wherever it stands", 9, {{u"dhammā"_s, u"13,287 in the Canon"_s}}, false},
+};
+
+// The place's tooltip gives each of its forms with its note, in the list's order, and every row is
+// grey, or none.
+void checkPlace(const DeclensionDialog& screen, const PlaceCase& c) {
+    OneLineList* list = declinedList(screen, c.list);
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString form = list->item(row)->text();
+        QVERIFY2(c.notes.contains(form), qPrintable(u"%1: %2"_s.arg(QLatin1StringView(c.name), form)));
+        lines.append(form + u" \u2014 "_s + c.notes.value(form));
+        const QVariant colour = list->item(row)->data(Qt::ForegroundRole);
+        QVERIFY2(c.grey ? colour.value<QBrush>().color() == list->dimmedColor() : !colour.isValid(), c.name);
+    }
+    QVERIFY2(list->count() == c.notes.size(), c.name);
+    QVERIFY2(list->toolTip() == lines.join(u'\n'), qPrintable(list->toolTip()));
+}
+
 } // namespace
 
 // The declension screen over the shipped sample data, opened from a real results screen.
@@ -89,6 +162,8 @@ private slots:
     void inflectionScreensKeepTheSizeTheirListsNeed();
     void everyFormShowsItsCanonTotalAndUnattestedFormsAreGrey();
     void anotherRoleGetsItsOwnCounts();
+    void sharesGiveTheCountHereAndGreyThePlacesTheEntryDoesNotUse();
+    void withoutTheEstimateTheSameCountsGiveTheTotalsAlone();
     void withoutCanonCountsTheListsStayAsBefore();
     void placesTheScreenDoesNotHaveChangeNothing();
 
@@ -96,8 +171,13 @@ private:
     // Replaces the sample CanonWord.mdb by one holding only `rows`.
     void useCanonCounts(const QVector<CanonRow>& rows) const;
     // Counts for dhammo, dhammassa (one collection null), a form beyond 16 bits and dhammamhi, the
-    // locative singular's last form.
+    // locative singular's last form, in a dictionary without the estimate of shares (which the
+    // sample data made from other counts): the totals alone, as before the estimate.
     void useDhammaCounts() const;
+    // Counts for five forms of dhamma with the estimate of their shares: dhammā mostly nominative
+    // plural, a little ablative singular, under a half vocative singular, and some of it another
+    // entry's vocative plural; dhammena all another entry's.
+    void useDhammaShares() const;
     // Opens the results screen for an exact search of `word` and selects its row `row`.
     SearchResultsDialog& results(const QString& word, int row = 0);
     void clickForm(DeclensionDialog& screen, int list, int row = 0);
@@ -270,6 +350,7 @@ void DeclensionDialogTest::useDhammaCounts() const {
                     canonRow(u"dhammassa"_s, {2, QVariant(), 10, 0, 0, 0, 0}),
                     canonRow(u"dhamma\u00fc"_s, {30000, 30000, 30000, 30000, 30000, 30000, 30000}),
                     canonRow(u"dhammamhi"_s, {1, 0, 0, 0, 0, 0, 0})});
+    dropFormShares(m_folder->files());
 }
 
 // Each list's tooltip gives every form with its total in the Canon; a list none of whose forms the
@@ -337,6 +418,54 @@ void DeclensionDialogTest::anotherRoleGetsItsOwnCounts() {
     QVERIFY(neuter->toolTip().startsWith(toDisplay(neuter->formAt(0)) + u" \u2014 0 in the Canon"_s));
     QCOMPARE(neuter->item(0)->data(Qt::ForegroundRole).value<QBrush>().color(), neuter->dimmedColor());
     QVERIFY(m_sink->messages.isEmpty());
+}
+
+// With the estimate of shares, each row gives its share at the entry's place beside its
+// spelling's total, and a place is grey when none of its forms is used there, however common its
+// spellings are elsewhere.
+void DeclensionDialogTest::sharesGiveTheCountHereAndGreyThePlacesTheEntryDoesNotUse() {
+    useDhammaShares();
+    SearchResultsDialog& found = results(u"dhamma"_s);
+    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
+    for (const PlaceCase& c : kPlacesWithShares) {
+        checkPlace(screen, c);
+    }
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+// The same counts in a dictionary built without the estimate: the totals alone, and a place is grey
+// only when the Canon lacks all its spellings.
+void DeclensionDialogTest::withoutTheEstimateTheSameCountsGiveTheTotalsAlone() {
+    useDhammaShares();
+    dropFormShares(m_folder->files());
+    SearchResultsDialog& found = results(u"dhamma"_s);
+    DeclensionDialog screen(found.selectedEntry(), m_main->savedWords(), m_main->files(), &found);
+    for (const PlaceCase& c : kPlacesWithoutShares) {
+        checkPlace(screen, c);
+    }
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+void DeclensionDialogTest::useDhammaShares() const {
+    useCanonCounts({canonRow(u"dhammo"_s, {15072, 0, 0, 0, 0, 0, 0}),
+                    canonRow(u"dhamm\u00e0"_s, {13000, 287, 0, 0, 0, 0, 0}),
+                    canonRow(u"dhammassa"_s, {6386, 0, 0, 0, 0, 0, 0}),
+                    canonRow(u"dhammena"_s, {545, 0, 0, 0, 0, 0, 0}),
+                    canonRow(u"dhamm\u00e0ya"_s, {2, 0, 0, 0, 0, 0, 0})});
+    const QVariant none;
+    replaceFormShares(
+        m_folder->files(),
+        {
+            formShare(u"dhammo"_s, u"dhamma"_s, 1, 0, none, 15072.0),
+            formShare(u"dhammā"_s, u"dhamma"_s, 1, 8, none, 12000.0),
+            formShare(u"dhammā"_s, u"dhamma"_s, 1, 5, none, 40.2),
+            formShare(u"dhammā"_s, u"dhamma"_s, 1, 1, none, 0.4), // rounds to none
+            formShare(u"dhammassa"_s, u"dhamma"_s, 1, 4, none, 2000.4),
+            formShare(u"dhammassa"_s, u"dhamma"_s, 1, 6, none, 4385.6),
+            // All of dhammena is another entry's; and another entry's share in a place of this one.
+            formShare(u"dhammena"_s, u"dhamma"_s, 2, 3, none, 545.0),
+            formShare(u"dhammā"_s, u"dhamma"_s, 2, 9, none, 1247.0),
+        });
 }
 
 // A working folder without CanonWord.mdb: the screen opens as it always did, with no counts.
