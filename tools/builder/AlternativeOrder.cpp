@@ -10,11 +10,6 @@
 
 namespace kelvara {
 
-namespace {
-
-constexpr int kMaxRoles = 4;
-
-// The word the Canon list would hold for a form: a rare form's parentheses dropped, lower case.
 QString countedWord(const QString& form) {
     QString word = form;
     if (word.startsWith(u'(')) {
@@ -25,6 +20,10 @@ QString countedWord(const QString& form) {
     }
     return word.toLower();
 }
+
+namespace {
+
+constexpr int kMaxRoles = 4;
 
 // The places of `rows` (rows sharing the values of `keyColumns`) with more than one alternative get
 // the numbers 1, 2, … in `seqColumn` by descending `countOf`, earlier numbers first among equals.

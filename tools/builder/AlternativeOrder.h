@@ -10,6 +10,10 @@
 
 namespace kelvara {
 
+// The word the Canon counts hold for a form of the tables: a rare form's parentheses dropped, lower
+// case.
+QString countedWord(const QString& form);
+
 // The Canon occurrences of each form of CanonWord rows (PaliWord and the seven collections' counts),
 // under its lower-case spelling: a word written with a capital counts for its lower-case form.
 QHash<QString, qint64> canonOccurrences(const QVector<QVariantList>& canonWords);

@@ -18,19 +18,7 @@ QString keyOf(const QString& pali, qint64 defn) {
     return pali + u'\t' + QString::number(defn);
 }
 
-// The word the Canon counts hold for a form of the tables: a rare form's parentheses dropped.
-QString countedForm(const QString& form) {
-    QString word = form;
-    if (word.startsWith(u'(')) {
-        word.remove(0, 1);
-        if (word.endsWith(u')')) {
-            word.chop(1);
-        }
-    }
-    return word.toLower();
-}
-
-int intOr(const QVariant& value, int fallback) {
+int numberOr(const QVariant& value, int fallback) {
     bool ok = false;
     const int number = value.toInt(&ok);
     return value.isNull() || !ok ? fallback : number;
@@ -127,7 +115,7 @@ int ReadingCollector::alternative(const QString& place, const QString& ending) {
 }
 
 void ReadingCollector::add(const QString& form, const FormReading& reading) {
-    const int slot = formSlot(countedForm(form));
+    const int slot = formSlot(countedWord(form));
     if (slot < 0) {
         return;
     }
@@ -207,7 +195,7 @@ void ReadingCollector::addDeclined() {
     const int ending = nouns.columnIndex(QStringLiteral("Inflection"));
     QHash<QString, QVector<QPair<int, QString>>> endingsOf;
     for (const QVariantList& row : rowsOf("NounInflection")) {
-        endingsOf[row[subgroup].toString()].append({intOr(row[caseId], -1), row[ending].toString()});
+        endingsOf[row[subgroup].toString()].append({numberOr(row[caseId], -1), row[ending].toString()});
     }
     for (const int entry : m_regularNominals) {
         const QStringList& fields = m_entryFields[entry];
@@ -238,7 +226,7 @@ void ReadingCollector::addIrregularNouns() {
     for (const QVariantList& row : rowsOf("IrregularNoun")) {
         const int entry = m_entryIndex.value(keyOf(row[base].toString(), row[defn].toLongLong()), -1);
         if (entry >= 0 && !row[inflected].isNull()) {
-            add(row[inflected].toString(), {entry, ReadingKind::Declined, intOr(row[caseId], -1), -1});
+            add(row[inflected].toString(), {entry, ReadingKind::Declined, numberOr(row[caseId], -1), -1});
         }
     }
 }
@@ -263,8 +251,8 @@ void ReadingCollector::addConjugated() {
                 QString(fields[1]).replace(QLatin1StringView(".pres."), QLatin1StringView(".impv.")));
         }
         for (const QVariantList* row : rows) {
-            const int list = intOr((*row)[tense], -1);
-            const int personCode = intOr((*row)[person], -1);
+            const int list = numberOr((*row)[tense], -1);
+            const int personCode = numberOr((*row)[person], -1);
             const QString place =
                 (*row)[code].toString() + u' ' + QString::number(list) + u' ' + QString::number(personCode);
             add(formWithEnding(fields[2], (*row)[ending].toString()),
@@ -289,8 +277,8 @@ void ReadingCollector::addIrregularVerbs() {
         const int entry = m_entryIndex.value(keyOf(row[current].toString(), row[defn].toLongLong()), -1);
         if (entry >= 0) {
             // A row without a list holds a person of the entry's own tense.
-            const int list = intOr(row[tense], m_result.entries[entry].ownList);
-            add(text, {entry, ReadingKind::Conjugated, list, intOr(row[person], -1)});
+            const int list = numberOr(row[tense], m_result.entries[entry].ownList);
+            add(text, {entry, ReadingKind::Conjugated, list, numberOr(row[person], -1)});
         }
     }
 }
